@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds and runs every test through CTest.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+bash scripts/build.sh
+settings_dir=$(mktemp -d)
+trap 'rm -rf "$settings_dir"' EXIT
+export QT_QPA_PLATFORM=offscreen
+export ORVANE_WINDIR="$settings_dir/windows"
+export XDG_CONFIG_HOME="$settings_dir/config"
+mkdir -p "$ORVANE_WINDIR" "$XDG_CONFIG_HOME"
+cd build
+ctest --output-on-failure --parallel "$(nproc)"
