@@ -1,0 +1,947 @@
+#include "forms/Controls.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "forms/Form.h"
+#include "forms/RunTimeError.h"
+
+namespace orvane::forms {
+
+namespace {
+
+std::int16_t checked16(int v)
+{
+    if (v < -32768 || v > 32767)
+        raise(err::Overflow);
+    return static_cast<std::int16_t>(v);
+}
+
+// Case-insensitive order of a sorted list.
+bool lessNoCase(const std::string &a, const std::string &b)
+{
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- ScrollBar
+
+ScrollBar::ScrollBar(Form *form, std::string name, int index)
+    : Control(form, ControlKind::ScrollBar, std::move(name), index)
+{
+}
+
+void ScrollBar::setValue(int v)
+{
+    if (v < low() || v > high())
+        raise(err::InvalidPropertyValue);
+    if (v == m_value)
+        return;
+    m_value = static_cast<std::int16_t>(v);
+    notify(Prop::Value);
+    fire(Change);
+}
+
+void ScrollBar::setMin(int v)
+{
+    std::int16_t n = checked16(v);
+    if (n == m_min)
+        return;
+    m_min = n;
+    notify(Prop::Range);
+    clampAfterLimitChange(m_min);
+}
+
+void ScrollBar::setMax(int v)
+{
+    std::int16_t n = checked16(v);
+    if (n == m_max)
+        return;
+    m_max = n;
+    notify(Prop::Range);
+    clampAfterLimitChange(m_max);
+}
+
+void ScrollBar::clampAfterLimitChange(std::int16_t newLimit)
+{
+    if (m_value >= low() && m_value <= high())
+        return;
+    m_value = newLimit;
+    notify(Prop::Value);
+    fire(Change);
+}
+
+void ScrollBar::setSmallChange(int v)
+{
+    if (v < 0 || v > 32767)
+        raise(err::InvalidPropertyValue);
+    m_smallChange = static_cast<std::int16_t>(v);
+    notify(Prop::Range);
+}
+
+void ScrollBar::setLargeChange(int v)
+{
+    if (v < 0 || v > 32767)
+        raise(err::InvalidPropertyValue);
+    m_largeChange = static_cast<std::int16_t>(v);
+    notify(Prop::Range);
+}
+
+void ScrollBar::userScroll(int v)
+{
+    runUserAction(form(), [this, v] {
+        if (!userCanAct())
+            return;
+        setValue(std::clamp<int>(v, low(), high()));
+    });
+}
+
+void ScrollBar::userStep(int steps)
+{
+    runUserAction(form(), [this, steps] {
+        if (!userCanAct() || steps == 0)
+            return;
+        int magnitude = (steps == 1 || steps == -1) ? m_smallChange : m_largeChange;
+        int direction = steps > 0 ? 1 : -1;
+        if (m_max < m_min)
+            direction = -direction; // towards Max
+        int next = std::clamp<int>(m_value + direction * magnitude, low(), high());
+        setValue(next);
+    });
+}
+
+// ---------------------------------------------------------------- TextBox
+
+TextBox::TextBox(Form *form, std::string name, int index)
+    : Control(form, ControlKind::TextBox, std::move(name), index)
+{
+    setBackColor(colors::WindowBackground);
+}
+
+void TextBox::setText(const std::string &t)
+{
+    if (t == m_text)
+        return;
+    m_text = t;
+    notify(Prop::Text);
+    fire(Change);
+}
+
+void TextBox::setLocked(bool b)
+{
+    if (m_locked == b)
+        return;
+    m_locked = b;
+    notify(Prop::Locked);
+}
+
+void TextBox::setAlignment(int a)
+{
+    m_alignment = a;
+    notify(Prop::Other);
+}
+
+void TextBox::userEdit(const std::string &t)
+{
+    runUserAction(form(), [this, t] {
+        if (m_locked || !userCanAct())
+            return;
+        std::string text = t;
+        if (m_maxLength > 0 && static_cast<int>(text.size()) > m_maxLength)
+            text.resize(static_cast<size_t>(m_maxLength));
+        setText(text);
+    });
+}
+
+// ---------------------------------------------------------------- Label
+
+Label::Label(Form *form, std::string name, int index) : Control(form, ControlKind::Label, std::move(name), index) {}
+
+void Label::setCaption(const std::string &c)
+{
+    if (m_caption == c)
+        return;
+    m_caption = c;
+    notify(Prop::Caption);
+}
+
+void Label::setAlignment(int a)
+{
+    m_alignment = a;
+    notify(Prop::Other);
+}
+
+void Label::setBorderStyle(bool b)
+{
+    m_border = b;
+    notify(Prop::Other);
+}
+
+void Label::setBackStyle(int s)
+{
+    m_backStyle = s;
+    notify(Prop::Colors);
+}
+
+void Label::userClick()
+{
+    runUserAction(form(), [this] {
+        if (userCanAct())
+            fire(Click);
+    });
+}
+
+void Label::userDblClick()
+{
+    runUserAction(form(), [this] {
+        if (userCanAct())
+            fire(DblClick);
+    });
+}
+
+// ---------------------------------------------------------------- ListControl
+
+ListControl::ListControl(Form *form, ControlKind kind, std::string name, int index)
+    : Control(form, kind, std::move(name), index)
+{
+    setBackColor(colors::WindowBackground);
+}
+
+std::string ListControl::List(int i) const
+{
+    if (i < -1)
+        raise(err::InvalidPropertyArrayIndex);
+    if (i == -1)
+        return selectedText();
+    if (i >= ListCount())
+        return {};
+    return m_items[static_cast<size_t>(i)];
+}
+
+void ListControl::setList(int i, const std::string &text)
+{
+    if (i < 0 || i >= ListCount())
+        raise(err::InvalidPropertyArrayIndex);
+    m_items[static_cast<size_t>(i)] = text;
+    notify(Prop::Items);
+}
+
+std::int32_t ListControl::ItemData(int i) const
+{
+    if (i < 0 || i >= ListCount())
+        raise(err::InvalidPropertyArrayIndex);
+    return m_itemData[static_cast<size_t>(i)];
+}
+
+void ListControl::setItemData(int i, std::int32_t v)
+{
+    if (i < 0 || i >= ListCount())
+        raise(err::InvalidPropertyArrayIndex);
+    m_itemData[static_cast<size_t>(i)] = v;
+}
+
+void ListControl::setListIndex(int i) { selectIndex(i, false); }
+
+void ListControl::selectIndex(int i, bool fireAlways)
+{
+    if (i < -1 || i >= ListCount())
+        raise(err::InvalidPropertyValue);
+    if (i == m_listIndex && !fireAlways)
+        return;
+    bool changed = i != m_listIndex;
+    m_listIndex = i;
+    if (changed)
+        notify(Prop::Selection);
+    fire(Click);
+}
+
+void ListControl::AddItem(const std::string &text, int index)
+{
+    int count = ListCount();
+    int at;
+    if (index >= 0) {
+        if (index > count)
+            raise(err::InvalidProcedureCall);
+        at = index;
+    } else if (m_sorted) {
+        auto pos = std::upper_bound(m_items.begin(), m_items.end(), text, lessNoCase);
+        at = static_cast<int>(pos - m_items.begin());
+    } else {
+        at = count;
+    }
+    m_items.insert(m_items.begin() + at, text);
+    m_itemData.insert(m_itemData.begin() + at, 0);
+    m_newIndex = at;
+    bool selectionMoved = m_listIndex >= at;
+    if (selectionMoved)
+        ++m_listIndex;
+    notify(Prop::Items);
+    if (selectionMoved)
+        notify(Prop::Selection);
+}
+
+void ListControl::RemoveItem(int index)
+{
+    if (index < 0 || index >= ListCount())
+        raise(err::InvalidProcedureCall);
+    m_items.erase(m_items.begin() + index);
+    m_itemData.erase(m_itemData.begin() + index);
+    bool selectionChanged = false;
+    if (index == m_listIndex) {
+        m_listIndex = -1;
+        selectionChanged = true;
+    } else if (index < m_listIndex) {
+        --m_listIndex;
+        selectionChanged = true;
+    }
+    notify(Prop::Items);
+    if (selectionChanged)
+        notify(Prop::Selection);
+}
+
+void ListControl::Clear()
+{
+    if (m_items.empty() && m_listIndex == -1)
+        return;
+    m_items.clear();
+    m_itemData.clear();
+    m_listIndex = -1;
+    m_newIndex = -1;
+    notify(Prop::Items);
+    notify(Prop::Selection);
+}
+
+std::string ListControl::selectedText() const
+{
+    return m_listIndex >= 0 ? m_items[static_cast<size_t>(m_listIndex)] : std::string();
+}
+
+int ListControl::findItem(const std::string &text) const
+{
+    auto it = std::find(m_items.begin(), m_items.end(), text);
+    return it == m_items.end() ? -1 : static_cast<int>(it - m_items.begin());
+}
+
+void ListControl::userPick(int index)
+{
+    runUserAction(form(), [this, index] {
+        if (!userCanAct() || index < 0 || index >= ListCount())
+            return;
+        selectIndex(index, m_pickCurrentClicks);
+    });
+}
+
+// ---------------------------------------------------------------- ComboBox
+
+ComboBox::ComboBox(Form *form, std::string name, int index)
+    : ListControl(form, ControlKind::ComboBox, std::move(name), index)
+{
+    m_pickCurrentClicks = true;
+}
+
+std::string ComboBox::Text() const
+{
+    if (m_style == DropdownList)
+        return selectedText();
+    return ListIndex() >= 0 ? selectedText() : m_freeText;
+}
+
+void ComboBox::setText(const std::string &t)
+{
+    if (m_style == DropdownList) {
+        if (ListIndex() >= 0 && selectedText() == t)
+            return;
+        int i = findItem(t);
+        if (i < 0)
+            raise(err::PropertyCannotBeSet);
+        setListIndex(i);
+        return;
+    }
+    int i = findItem(t);
+    if (i >= 0) {
+        setListIndex(i);
+        return;
+    }
+    std::string before = Text();
+    if (ListIndex() != -1) {
+        setListIndex(-1);
+    }
+    m_freeText = t;
+    if (before != t) {
+        notify(Prop::Text);
+        fire(Change);
+    }
+}
+
+void ComboBox::userEdit(const std::string &t)
+{
+    runUserAction(form(), [this, t] {
+        if (m_style == DropdownList || !userCanAct())
+            return;
+        setText(t);
+    });
+}
+
+// ---------------------------------------------------------------- ListBox
+
+ListBox::ListBox(Form *form, std::string name, int index)
+    : ListControl(form, ControlKind::ListBox, std::move(name), index)
+{
+}
+
+void ListBox::setText(const std::string &t)
+{
+    if (ListIndex() >= 0 && selectedText() == t)
+        return;
+    int i = findItem(t);
+    if (i < 0)
+        raise(err::PropertyCannotBeSet);
+    setListIndex(i);
+}
+
+// ---------------------------------------------------------------- OptionButton
+
+OptionButton::OptionButton(Form *form, std::string name, int index)
+    : Control(form, ControlKind::OptionButton, std::move(name), index)
+{
+}
+
+void OptionButton::setCaption(const std::string &c)
+{
+    if (m_caption == c)
+        return;
+    m_caption = c;
+    notify(Prop::Caption);
+}
+
+std::vector<OptionButton *> OptionButton::group() const
+{
+    std::vector<OptionButton *> out;
+    if (!form()) {
+        out.push_back(const_cast<OptionButton *>(this));
+        return out;
+    }
+    for (Control *c : form()->controls()) {
+        if (c->kind() != ControlKind::OptionButton)
+            continue;
+        bool same = isArrayElement() ? (c->isArrayElement() && c->Name() == Name())
+                                     : (!c->isArrayElement() && c->Container() == Container());
+        if (same)
+            out.push_back(static_cast<OptionButton *>(c));
+    }
+    return out;
+}
+
+void OptionButton::setValue(bool v)
+{
+    if (v == m_value)
+        return;
+    m_value = v;
+    if (v) {
+        for (OptionButton *other : group()) {
+            if (other != this && other->m_value) {
+                other->m_value = false;
+                other->notify(Prop::Value);
+            }
+        }
+    }
+    notify(Prop::Value);
+    if (v)
+        fire(Click);
+}
+
+void OptionButton::userClick()
+{
+    runUserAction(form(), [this] {
+        if (!userCanAct())
+            return;
+        if (m_value)
+            fire(Click);
+        else
+            setValue(true);
+    });
+}
+
+// ---------------------------------------------------------------- CheckBox
+
+CheckBox::CheckBox(Form *form, std::string name, int index)
+    : Control(form, ControlKind::CheckBox, std::move(name), index)
+{
+}
+
+void CheckBox::setCaption(const std::string &c)
+{
+    if (m_caption == c)
+        return;
+    m_caption = c;
+    notify(Prop::Caption);
+}
+
+void CheckBox::setValue(int v)
+{
+    if (v < 0 || v > 2)
+        raise(err::InvalidPropertyValue);
+    if (v == m_value)
+        return;
+    m_value = v;
+    notify(Prop::Value);
+    fire(Click);
+}
+
+void CheckBox::userClick()
+{
+    runUserAction(form(), [this] {
+        if (userCanAct())
+            setValue(m_value == 1 ? 0 : 1);
+    });
+}
+
+// ---------------------------------------------------------------- CommandButton
+
+CommandButton::CommandButton(Form *form, std::string name, int index)
+    : Control(form, ControlKind::CommandButton, std::move(name), index)
+{
+}
+
+void CommandButton::setCaption(const std::string &c)
+{
+    if (m_caption == c)
+        return;
+    m_caption = c;
+    notify(Prop::Caption);
+}
+
+void CommandButton::setPicture(const std::string &p)
+{
+    m_picture = p;
+    notify(Prop::Picture);
+}
+
+void CommandButton::press() { fire(Click); }
+
+void CommandButton::userClick()
+{
+    runUserAction(form(), [this] {
+        if (userCanAct())
+            fire(Click);
+    });
+}
+
+// ---------------------------------------------------------------- Frame, PictureBox, Image
+
+Frame::Frame(Form *form, std::string name, int index) : Control(form, ControlKind::Frame, std::move(name), index) {}
+
+void Frame::setCaption(const std::string &c)
+{
+    if (m_caption == c)
+        return;
+    m_caption = c;
+    notify(Prop::Caption);
+}
+
+void Frame::setBorderStyle(bool b)
+{
+    m_border = b;
+    notify(Prop::Other);
+}
+
+PictureBox::PictureBox(Form *form, std::string name, int index)
+    : Control(form, ControlKind::PictureBox, std::move(name), index)
+{
+}
+
+void PictureBox::setPicture(const std::string &p)
+{
+    if (m_picture == p)
+        return;
+    m_picture = p;
+    notify(Prop::Picture);
+}
+
+void PictureBox::setBorderStyle(bool b)
+{
+    m_border = b;
+    notify(Prop::Other);
+}
+
+void PictureBox::Print(const std::string &line)
+{
+    m_printed.push_back(line);
+    notify(Prop::Picture);
+}
+
+void PictureBox::Cls()
+{
+    m_printed.clear();
+    notify(Prop::Picture);
+}
+
+void PictureBox::userClick()
+{
+    runUserAction(form(), [this] {
+        if (userCanAct())
+            fire(Click);
+    });
+}
+
+void PictureBox::userDblClick()
+{
+    runUserAction(form(), [this] {
+        if (userCanAct())
+            fire(DblClick);
+    });
+}
+
+Image::Image(Form *form, std::string name, int index) : Control(form, ControlKind::Image, std::move(name), index) {}
+
+void Image::setPicture(const std::string &p)
+{
+    if (m_picture == p)
+        return;
+    m_picture = p;
+    notify(Prop::Picture);
+}
+
+void Image::setStretch(bool s)
+{
+    m_stretch = s;
+    notify(Prop::Picture);
+}
+
+void Image::userClick()
+{
+    runUserAction(form(), [this] {
+        if (userCanAct())
+            fire(Click);
+    });
+}
+
+// ---------------------------------------------------------------- Shape, Line
+
+Shape::Shape(Form *form, std::string name, int index) : Control(form, ControlKind::Shape, std::move(name), index) {}
+
+void Shape::setShapeKind(int s)
+{
+    m_shape = s;
+    notify(Prop::Shape);
+}
+
+void Shape::setFillStyle(int s)
+{
+    if (m_fillStyle == s)
+        return;
+    m_fillStyle = s;
+    notify(Prop::Colors);
+}
+
+void Shape::setFillColor(Color c)
+{
+    if (m_fillColor == c)
+        return;
+    m_fillColor = c;
+    notify(Prop::Colors);
+}
+
+void Shape::setBorderColor(Color c)
+{
+    if (m_borderColor == c)
+        return;
+    m_borderColor = c;
+    notify(Prop::Colors);
+}
+
+void Shape::setBorderWidth(int w)
+{
+    m_borderWidth = w;
+    notify(Prop::Shape);
+}
+
+Line::Line(Form *form, std::string name, int index) : Control(form, ControlKind::Line, std::move(name), index) {}
+
+void Line::setEnds(int x1, int y1, int x2, int y2)
+{
+    m_x1 = x1;
+    m_y1 = y1;
+    m_x2 = x2;
+    m_y2 = y2;
+    Move(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1));
+    notify(Prop::Shape);
+}
+
+void Line::setBorderColor(Color c)
+{
+    if (m_borderColor == c)
+        return;
+    m_borderColor = c;
+    notify(Prop::Colors);
+}
+
+void Line::setBorderWidth(int w)
+{
+    m_borderWidth = w;
+    notify(Prop::Shape);
+}
+
+// ---------------------------------------------------------------- TabStrip
+
+TabStrip::TabStrip(Form *form, std::string name, int index)
+    : Control(form, ControlKind::TabStrip, std::move(name), index)
+{
+}
+
+const TabStrip::Tab &TabStrip::tab(int i) const
+{
+    if (i < 1 || i > TabCount())
+        raise(err::InvalidPropertyArrayIndex);
+    return m_tabs[static_cast<size_t>(i - 1)];
+}
+
+void TabStrip::addTab(const std::string &caption, const std::string &key, const std::string &toolTip)
+{
+    m_tabs.push_back({caption, toolTip, key});
+    bool first = m_selected == 0;
+    if (first)
+        m_selected = 1;
+    notify(Prop::Tabs);
+    if (first)
+        notify(Prop::Selection);
+}
+
+void TabStrip::setTabCaption(int i, const std::string &caption)
+{
+    tab(i);
+    m_tabs[static_cast<size_t>(i - 1)].caption = caption;
+    notify(Prop::Tabs);
+}
+
+void TabStrip::setTabToolTip(int i, const std::string &toolTip)
+{
+    tab(i);
+    m_tabs[static_cast<size_t>(i - 1)].toolTip = toolTip;
+    notify(Prop::Tabs);
+}
+
+void TabStrip::clearTabs()
+{
+    m_tabs.clear();
+    m_selected = 0;
+    notify(Prop::Tabs);
+    notify(Prop::Selection);
+}
+
+void TabStrip::setSelectedItem(int i)
+{
+    tab(i);
+    if (i == m_selected)
+        return;
+    m_selected = i;
+    notify(Prop::Selection);
+    fire(Click);
+}
+
+void TabStrip::userSelect(int i)
+{
+    runUserAction(form(), [this, i] {
+        if (userCanAct() && i >= 1 && i <= TabCount())
+            setSelectedItem(i);
+    });
+}
+
+// ---------------------------------------------------------------- ProgressBar, Timer
+
+ProgressBar::ProgressBar(Form *form, std::string name, int index)
+    : Control(form, ControlKind::ProgressBar, std::move(name), index)
+{
+}
+
+void ProgressBar::setMin(double v)
+{
+    if (v > m_max)
+        raise(err::InvalidPropertyValue);
+    m_min = v;
+    if (m_value < m_min)
+        m_value = m_min;
+    notify(Prop::Range);
+}
+
+void ProgressBar::setMax(double v)
+{
+    if (v < m_min)
+        raise(err::InvalidPropertyValue);
+    m_max = v;
+    if (m_value > m_max)
+        m_value = m_max;
+    notify(Prop::Range);
+}
+
+void ProgressBar::setValue(double v)
+{
+    if (v < m_min || v > m_max)
+        raise(err::InvalidPropertyValue);
+    if (v == m_value)
+        return;
+    m_value = v;
+    notify(Prop::Value);
+}
+
+Timer::Timer(Form *form, std::string name, int index) : Control(form, ControlKind::Timer, std::move(name), index)
+{
+    setVisible(false);
+}
+
+void Timer::setInterval(int ms)
+{
+    if (ms < 0 || ms > 65535)
+        raise(err::InvalidPropertyValue);
+    if (ms == m_interval)
+        return;
+    m_interval = ms;
+    notify(Prop::Interval);
+}
+
+void Timer::tick()
+{
+    if (!running())
+        return;
+    runUserAction(form(), [this] { fire(TimerEvent); });
+}
+
+// ---------------------------------------------------------------- Menu
+
+Menu::Menu(Form *form, std::string name, int index) : Control(form, ControlKind::Menu, std::move(name), index) {}
+
+void Menu::setCaption(const std::string &c)
+{
+    if (m_caption == c)
+        return;
+    m_caption = c;
+    notify(Prop::Caption);
+}
+
+void Menu::setShortcut(const std::string &s)
+{
+    m_shortcut = s;
+    notify(Prop::Other);
+}
+
+void Menu::setChecked(bool b)
+{
+    if (m_checked == b)
+        return;
+    m_checked = b;
+    notify(Prop::Checked);
+}
+
+void Menu::addSubItem(Menu *child)
+{
+    child->m_parent = this;
+    m_children.push_back(child);
+    notify(Prop::Items);
+}
+
+void Menu::userClick()
+{
+    runUserAction(form(), [this] {
+        if (Enabled() && Visible())
+            fire(Click);
+    });
+}
+
+// ---------------------------------------------------------------- StatusBar, Toolbar
+
+StatusBar::StatusBar(Form *form, std::string name, int index)
+    : Control(form, ControlKind::StatusBar, std::move(name), index)
+{
+}
+
+const StatusBar::Panel &StatusBar::panel(int i) const
+{
+    if (i < 1 || i > PanelCount())
+        raise(err::InvalidPropertyArrayIndex);
+    return m_panels[static_cast<size_t>(i - 1)];
+}
+
+void StatusBar::addPanel(const Panel &p)
+{
+    m_panels.push_back(p);
+    notify(Prop::Panels);
+}
+
+void StatusBar::setPanelText(int i, const std::string &text)
+{
+    panel(i);
+    m_panels[static_cast<size_t>(i - 1)].text = text;
+    notify(Prop::Panels);
+}
+
+Toolbar::Toolbar(Form *form, std::string name, int index)
+    : Control(form, ControlKind::Toolbar, std::move(name), index)
+{
+}
+
+const Toolbar::Button &Toolbar::button(int i) const
+{
+    if (i < 1 || i > ButtonCount())
+        raise(err::InvalidPropertyArrayIndex);
+    return m_buttons[static_cast<size_t>(i - 1)];
+}
+
+int Toolbar::findKey(const std::string &key) const
+{
+    for (size_t i = 0; i < m_buttons.size(); ++i)
+        if (m_buttons[i].key == key)
+            return static_cast<int>(i + 1);
+    return 0;
+}
+
+void Toolbar::addButton(const Button &b)
+{
+    m_buttons.push_back(b);
+    notify(Prop::Buttons);
+}
+
+void Toolbar::setButtonCaption(int i, const std::string &caption)
+{
+    button(i);
+    m_buttons[static_cast<size_t>(i - 1)].caption = caption;
+    notify(Prop::Buttons);
+}
+
+void Toolbar::setButtonToolTip(int i, const std::string &toolTip)
+{
+    button(i);
+    m_buttons[static_cast<size_t>(i - 1)].toolTip = toolTip;
+    notify(Prop::Buttons);
+}
+
+void Toolbar::setButtonVisible(int i, bool visible)
+{
+    button(i);
+    m_buttons[static_cast<size_t>(i - 1)].visible = visible;
+    notify(Prop::Buttons);
+}
+
+void Toolbar::setButtonEnabled(int i, bool enabled)
+{
+    button(i);
+    m_buttons[static_cast<size_t>(i - 1)].enabled = enabled;
+    notify(Prop::Buttons);
+}
+
+void Toolbar::userClick(int i)
+{
+    runUserAction(form(), [this, i] {
+        if (!userCanAct() || i < 1 || i > ButtonCount())
+            return;
+        const Button &b = m_buttons[static_cast<size_t>(i - 1)];
+        if (b.separator || !b.visible || !b.enabled || !ButtonClick)
+            return;
+        Button copy = b;
+        fire([this, copy] { ButtonClick(copy); });
+    });
+}
+
+} // namespace orvane::forms

@@ -1,0 +1,312 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "forms/ControlArray.h"
+#include "forms/Controls.h"
+#include "forms/Form.h"
+#include "forms/Workspace.h"
+#include "support/ScriptedServices.h"
+
+using namespace orvane::forms;
+using orvane::testsupport::ScriptedServices;
+
+namespace {
+
+// A form with one control of each kind the tests drive, and a log of the events they fire.
+class Panel : public Form {
+public:
+    Panel() : Form("frmPanel")
+    {
+        Bar.Change = [this] { log.push_back("Bar=" + std::to_string(Bar.Value())); };
+        Bounded.Change = [this] { log.push_back("Bounded=" + std::to_string(Bounded.Value())); };
+        Box.Change = [this] { log.push_back("Box=" + Box.Text()); };
+        Pick.Click = [this] { log.push_back("Pick=" + Pick.Text()); };
+        Pool.Click = [this] { log.push_back("Pool=" + std::to_string(Pool.ListIndex())); };
+        Mode.on(&OptionButton::Click, [this](int i) { log.push_back("Mode" + std::to_string(i)); });
+        for (int i : {0, 1, 2})
+            Mode.Load(i);
+        Rows.Load(0);
+        Rows.Load(5);
+    }
+    ScrollBar Bar{this, "Bar"};
+    ScrollBar Bounded{this, "Bounded"};
+    TextBox Box{this, "Box"};
+    ComboBox Pick{this, "Pick"};
+    ListBox Pool{this, "Pool"};
+    ControlArray<OptionButton> Mode{this, "Mode"};
+    ControlArray<ScrollBar> Rows{this, "Rows"};
+    std::vector<std::string> log;
+};
+
+class ControlsTest : public ::testing::Test {
+protected:
+    ScriptedServices env;
+    Panel &f = Workspace::current().create<Panel>();
+};
+
+int errorNumber(const std::function<void()> &fn)
+{
+    try {
+        fn();
+    } catch (const RunTimeError &e) {
+        return e.number();
+    }
+    return 0;
+}
+
+TEST_F(ControlsTest, ScrollBarValueRules)
+{
+    f.Bar.setMin(0);
+    f.Bar.setMax(100);
+    struct Case {
+        int value;
+        int error;
+        std::vector<std::string> events;
+    };
+    const std::vector<Case> cases = {
+        {40, 0, {"Bar=40"}},   // a new value fires Change once
+        {40, 0, {}},           // the current value fires nothing
+        {101, 380, {}},        // above Max: error 380, nothing changes
+        {-1, 380, {}},         // below Min
+        {100, 0, {"Bar=100"}}, // the limit itself is allowed
+    };
+    int expected = 0;
+    for (const auto &c : cases) {
+        f.log.clear();
+        EXPECT_EQ(errorNumber([&] { f.Bar.setValue(c.value); }), c.error) << c.value;
+        EXPECT_EQ(f.log, c.events) << c.value;
+        if (c.error == 0)
+            expected = c.value;
+        EXPECT_EQ(f.Bar.Value(), expected);
+    }
+}
+
+TEST_F(ControlsTest, ScrollBarLimitThatCutsTheValueFiresOneNestedChange)
+{
+    f.Bar.setMax(100);
+    f.Bar.setValue(80);
+    f.log.clear();
+    f.Bar.setMax(120); // raising a limit never moves the value
+    EXPECT_TRUE(f.log.empty());
+    f.Bar.setMax(50);
+    EXPECT_EQ(f.Bar.Value(), 50);
+    EXPECT_EQ(f.log, std::vector<std::string>{"Bar=50"});
+    f.log.clear();
+    f.Bar.setMin(60); // reversed range: Min above Max is accepted; 50 still lies within 50..60
+    EXPECT_EQ(f.Bar.Min(), 60);
+    EXPECT_EQ(f.Bar.Max(), 50);
+    EXPECT_EQ(f.Bar.Value(), 50);
+    EXPECT_TRUE(f.log.empty());
+    EXPECT_EQ(errorNumber([&] { f.Bar.setValue(55); }), 0);
+    EXPECT_EQ(errorNumber([&] { f.Bar.setValue(61); }), 380);
+}
+
+TEST_F(ControlsTest, ScrollBarMinWrittenAboveDesignMaxDoesNotFail)
+{
+    // A range written minimum first, while the old maximum still stands.
+    f.Bar.setMax(100);
+    f.Bar.setValue(20);
+    f.log.clear();
+    f.Bar.setMin(130);
+    f.Bar.setMax(312);
+    f.Bar.setValue(260);
+    EXPECT_EQ(f.Bar.Value(), 260);
+    EXPECT_EQ(f.log, (std::vector<std::string>{"Bar=130", "Bar=260"}));
+}
+
+TEST_F(ControlsTest, NestedWritesRunDepthFirstAndErrorsReachTheWriter)
+{
+    f.Bar.setMax(100);
+    f.Bounded.setMax(100);
+    f.Bounded.setValue(90);
+    // Bar bounds Bounded; Bounded's handler writes the text box.
+    f.Bar.Change = [this] {
+        f.log.push_back("Bar begin");
+        f.Bounded.setMax(f.Bar.Value());
+        f.log.push_back("Bar end");
+    };
+    f.Bounded.Change = [this] {
+        f.log.push_back("Bounded=" + std::to_string(f.Bounded.Value()));
+        f.Box.setText(std::to_string(f.Bounded.Value()));
+    };
+    f.log.clear();
+    f.Bar.setValue(70);
+    EXPECT_EQ(f.log, (std::vector<std::string>{"Bar begin", "Bounded=70", "Box=70", "Bar end"}));
+
+    f.Box.Change = [] { throw RunTimeError(380); };
+    EXPECT_EQ(errorNumber([&] { f.Bar.setValue(60); }), 380);
+    EXPECT_EQ(f.Bounded.Value(), 60);
+}
+
+TEST_F(ControlsTest, UserActionsRunHandlersAndReportEscapingErrors)
+{
+    f.Bar.setMax(10);
+    f.Bar.setSmallChange(1);
+    f.Bar.setLargeChange(5);
+    f.Bar.userStep(2);
+    f.Bar.userStep(1);
+    f.Bar.userScroll(50); // a released thumb beyond the end stops at the end
+    EXPECT_EQ(f.log, (std::vector<std::string>{"Bar=5", "Bar=6", "Bar=10"}));
+
+    f.Bar.Change = [] { throw RunTimeError(6); };
+    f.Bar.userStep(-1);
+    ASSERT_EQ(env.errors.errors.size(), 1u);
+    EXPECT_EQ(env.errors.errors[0].number(), 6);
+    EXPECT_EQ(f.Bar.Value(), 9);
+
+    f.log.clear();
+    f.Box.setEnabled(false);
+    f.Box.userEdit("typed");
+    EXPECT_TRUE(f.log.empty());
+}
+
+TEST_F(ControlsTest, TextBoxFiresOnRealChangesOnly)
+{
+    f.Box.setText("Yes");
+    f.Box.setText("Yes");
+    f.Box.setText("");
+    f.Box.setLocked(true);
+    f.Box.userEdit("typed"); // locked: the user cannot type
+    f.Box.setLocked(false);
+    f.Box.setMaxLength(3);
+    f.Box.userEdit("abcdef");
+    EXPECT_EQ(f.log, (std::vector<std::string>{"Box=Yes", "Box=", "Box=abc"}));
+}
+
+TEST_F(ControlsTest, ComboSelectionRules)
+{
+    for (const char *item : {"00-Off", "01-On", "02-Auto", "01-On"})
+        f.Pick.AddItem(item);
+    EXPECT_EQ(f.Pick.ListIndex(), -1); // adding selects nothing
+    EXPECT_EQ(f.Pick.Text(), "");
+
+    f.Pick.setText("01-On"); // the first item with that text
+    EXPECT_EQ(f.Pick.ListIndex(), 1);
+    f.Pick.setText("01-On"); // the current item: nothing
+    f.Pick.setListIndex(1);
+    f.Pick.userPick(1); // the user picking the current item clicks
+    f.Pick.setListIndex(2);
+    EXPECT_EQ(errorNumber([&] { f.Pick.setText("03-Missing"); }), 383);
+    EXPECT_EQ(errorNumber([&] { f.Pick.setListIndex(4); }), 380);
+    EXPECT_EQ(f.log, (std::vector<std::string>{"Pick=01-On", "Pick=01-On", "Pick=02-Auto"}));
+
+    f.Pick.AddItem("Z", 0); // inserting before the selection keeps the same item selected
+    EXPECT_EQ(f.Pick.Text(), "02-Auto");
+    f.Pick.RemoveItem(f.Pick.ListIndex());
+    EXPECT_EQ(f.Pick.ListIndex(), -1);
+    EXPECT_EQ(f.Pick.List(9), "");
+    EXPECT_EQ(errorNumber([&] { f.Pick.List(-2); }), 381);
+    f.Pick.Clear();
+    EXPECT_EQ(f.Pick.ListCount(), 0);
+}
+
+TEST_F(ControlsTest, SortedListKeepsOrderAndSelection)
+{
+    f.Pool.setSorted(true);
+    for (const char *item : {"05-Jog", "02-CF2", "11-FRS", "01-CF1"})
+        f.Pool.AddItem(item);
+    f.Pool.setText("05-Jog");
+    f.log.clear();
+    f.Pool.AddItem("03-cf3"); // compared without regard to case
+    f.Pool.AddItem("00-First");
+    EXPECT_EQ(f.Pool.items(), (std::vector<std::string>{"00-First", "01-CF1", "02-CF2", "03-cf3", "05-Jog", "11-FRS"}));
+    EXPECT_EQ(f.Pool.Text(), "05-Jog");
+    EXPECT_EQ(f.Pool.ListIndex(), 4);
+    EXPECT_TRUE(f.log.empty()); // moving the selection with the item is no click
+
+    f.Pool.userPick(4); // a list box clicks only on a change
+    EXPECT_TRUE(f.log.empty());
+    f.Pool.userPick(0);
+    EXPECT_EQ(f.log, std::vector<std::string>{"Pool=0"});
+    f.Pool.RemoveItem(0);
+    EXPECT_EQ(f.Pool.ListIndex(), -1);
+}
+
+TEST_F(ControlsTest, OptionGroupSelectsOneAndClicksOnChange)
+{
+    OptionButton single(&f, "Single"); // a single button of the form: another group
+    single.setValue(true);
+    f.Mode(1).setValue(true);
+    f.Mode(1).setValue(true);
+    f.Mode(2).setValue(true);
+    EXPECT_FALSE(f.Mode(0).Value());
+    EXPECT_FALSE(f.Mode(1).Value());
+    EXPECT_TRUE(f.Mode(2).Value());
+    EXPECT_TRUE(single.Value());
+    f.Mode(2).userClick(); // the user clicking the selected button clicks again
+    EXPECT_EQ(f.log, (std::vector<std::string>{"Mode1", "Mode2", "Mode2"}));
+    f.Mode(2).setValue(false); // a group may have none selected
+    EXPECT_FALSE(f.Mode(0).Value() || f.Mode(1).Value() || f.Mode(2).Value());
+}
+
+TEST_F(ControlsTest, ControlArrayAddressing)
+{
+    EXPECT_EQ(f.Rows.Count(), 2);
+    EXPECT_EQ(f.Rows.UBound(), 5);
+    EXPECT_NO_THROW(f.Rows(5));
+    try {
+        f.Rows(3);
+        FAIL() << "no error for a missing element";
+    } catch (const RunTimeError &e) {
+        EXPECT_EQ(e.number(), 340);
+        EXPECT_EQ(e.description(), "Control array element '3' doesn't exist");
+    }
+    EXPECT_EQ(errorNumber([&] { f.Rows.Load(5); }), 360);
+    f.Rows.Load(3);
+    EXPECT_EQ(f.findControl("Rows", 3), &f.Rows(3));
+    f.Rows.Unload(3);
+    EXPECT_EQ(f.findControl("Rows", 3), nullptr);
+}
+
+TEST_F(ControlsTest, CheckBoxTabStripProgressAndTimer)
+{
+    std::vector<std::string> log;
+    CheckBox check(&f, "Check");
+    check.Click = [&] { log.push_back("check=" + std::to_string(check.Value())); };
+    check.setValue(1);
+    check.userClick();
+    EXPECT_EQ(errorNumber([&] { check.setValue(3); }), 380);
+
+    TabStrip tabs(&f, "Tabs");
+    tabs.Click = [&] { log.push_back("tab=" + std::to_string(tabs.SelectedItem())); };
+    tabs.addTab("One");
+    tabs.addTab("Two");
+    EXPECT_EQ(tabs.SelectedItem(), 1);
+    tabs.setSelectedItem(2);
+    tabs.setSelectedItem(2);
+    EXPECT_EQ(errorNumber([&] { tabs.setSelectedItem(3); }), 381);
+
+    ProgressBar bar(&f, "Progress");
+    bar.setMax(80);
+    EXPECT_EQ(errorNumber([&] { bar.setValue(81); }), 380);
+    EXPECT_EQ(errorNumber([&] { bar.setValue(80); }), 0);
+
+    Timer timer(&f, "Poll");
+    timer.TimerEvent = [&] {
+        log.push_back("tick");
+        timer.setEnabled(false); // a tick may stop its own timer
+    };
+    timer.tick(); // interval 0: not running
+    timer.setInterval(100);
+    timer.tick();
+    timer.tick();
+    EXPECT_EQ(log, (std::vector<std::string>{"check=1", "check=0", "tab=2", "tick"}));
+}
+
+TEST_F(ControlsTest, ObserversSeeModelChanges)
+{
+    std::vector<Prop> seen;
+    f.Bar.addObserver([&](Control &, Prop p) { seen.push_back(p); });
+    f.Bar.setMax(10);
+    f.Bar.setValue(5);
+    f.Bar.setValue(5);
+    f.Bar.setToolTipText("A04");
+    f.Bar.setBackColor(colors::rgb(0xFF, 0xC0, 0xC0));
+    EXPECT_EQ(seen, (std::vector<Prop>{Prop::Range, Prop::Value, Prop::ToolTip, Prop::Colors}));
+    EXPECT_EQ(f.Bar.BackColor(), 0xC0C0FFu);
+    EXPECT_TRUE(colors::isSystem(colors::WindowBackground));
+}
+
+} // namespace

@@ -1,0 +1,337 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "forms/RunTimeError.h"
+#include "forms/files.h"
+
+namespace {
+
+using namespace orvane::forms;
+using namespace std::string_literals;
+
+// The number of the run-time error f raises, or 0 when it raises none.
+int errorOf(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const RunTimeError &error) {
+        return error.number();
+    }
+    return 0;
+}
+
+QByteArray bytes(const std::string &text)
+{
+    return QByteArray::fromStdString(text);
+}
+
+std::string pathIn(const QTemporaryDir &dir, const char *name)
+{
+    return dir.filePath(QString::fromUtf8(name)).toStdString();
+}
+
+void writeFile(const std::string &path, const QByteArray &content)
+{
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(content), content.size());
+}
+
+QByteArray readFile(const std::string &path)
+{
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// --- Windows-1252 -------------------------------------------------------------------------
+
+TEST(Cp1252, DecodesTheCodePage)
+{
+    const struct {
+        std::string bytes;
+        std::string utf8;
+    } cases[] = {
+        {"A ~", "A ~"},
+        {"\x80", "\u20AC"},
+        {"\x8A\x9F", "\u0160\u0178"},
+        {"\x96\x99", "\u2013\u2122"},
+        {"\x81\x8D\x8F\x90\x9D", "\u0081\u008D\u008F\u0090\u009D"},
+        {"\xA0\xB0\xE4\xFF", "\u00A0\u00B0\u00E4\u00FF"},
+        {"a\0b"s, "a\0b"s},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(cp1252ToUtf8(c.bytes), c.utf8) << c.utf8;
+}
+
+TEST(Cp1252, EveryByteSurvivesARoundTrip)
+{
+    std::string all;
+    for (int byte = 0; byte < 256; ++byte)
+        all += static_cast<char>(byte);
+    const std::string decoded = cp1252ToUtf8(all);
+    EXPECT_EQ(utf8ToCp1252(decoded), all);
+}
+
+TEST(Cp1252, EncodesMissingCharactersAsTheReplacement)
+{
+    const struct {
+        std::string utf8;
+        char replacement;
+        std::string bytes;
+    } cases[] = {
+        {"\u20AC 5 \u00E4", '?', "\x80 5 \xE4"},
+        {"\u6F22", '?', "?"},
+        {"\u6F22", '_', "_"},
+        {"\U0001F600", '?', "?"}, // one replacement for a character outside the BMP
+        {"\u0080", '?', "?"},     // 0x80 holds the euro sign, not this control character
+        {"a\xFF" "b", '?', "a?b"}, // malformed UTF-8
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(utf8ToCp1252(c.utf8, c.replacement), c.bytes) << c.utf8;
+}
+
+// --- SequentialReader -----------------------------------------------------------------------
+
+TEST(SequentialReader, SplitsItemsAtCommasAndLineEnds)
+{
+    const struct {
+        const char *name;
+        std::string input;
+        std::vector<std::string> items;
+    } cases[] = {
+        {"plain", "a,b,c\r\n", {"a", "b", "c"}},
+        {"blanks around items", "  a  , b\t,\tc", {"a", "b", "c"}},
+        {"inner blanks kept", "a b c\r\n", {"a b c"}},
+        {"quoted comma", "\"x, y\",z\r\n", {"x, y", "z"}},
+        {"blanks after quote", "\"q\"  ,next\n", {"q", "next"}},
+        {"quoted blanks kept", "\"  padded  \"\r\n", {"  padded  "}},
+        {"quoted line end kept", "\"two\r\nlines\",x", {"two\r\nlines", "x"}},
+        {"unterminated quote", "\"open", {"open"}},
+        {"empty line", "a\r\n\r\nb\n", {"a", "", "b"}},
+        {"LF and lone CR", "a\rb\nc\r\n", {"a", "b", "c"}},
+        {"empty field", "a,,b\r\n", {"a", "", "b"}},
+        {"empty last field", "a,\r\n", {"a", ""}},
+        {"Ctrl-Z ends the data", "a\r\n\x1A" "b\r\n", {"a"}},
+        {"Ctrl-Z inside a line", "a\x1A" "b", {"a"}},
+        {"Windows-1252 text", "caf\xE9,\x80 5\r\n", {"caf\u00E9", "\u20AC 5"}},
+        {"nothing", "", {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SequentialReader reader(bytes(c.input));
+        std::vector<std::string> items;
+        while (!reader.eof() && items.size() <= c.items.size())
+            items.push_back(reader.readItem());
+        EXPECT_EQ(items, c.items);
+        EXPECT_EQ(errorOf([&] { reader.readItem(); }), err::InputPastEndOfFile);
+    }
+}
+
+TEST(SequentialReader, ReadsNumbers)
+{
+    SequentialReader reader(bytes("1, -2.5 ,+3,1e3, 1.5E-2,.5,\r\n\r\n\"12\",  \r\n"));
+    for (const double expected : {1.0, -2.5, 3.0, 1000.0, 0.015, 0.5, 0.0, 0.0, 12.0, 0.0})
+        EXPECT_EQ(reader.readNumber(), expected);
+    EXPECT_TRUE(reader.eof());
+}
+
+TEST(SequentialReader, ItemsThatAreNoNumbersAreATypeMismatch)
+{
+    for (const char *item : {"abc", "1x", "1 2", "inf", "nan", "--1", "+", "0x10", "1e", "1.2.3"}) {
+        SequentialReader reader(bytes(item));
+        EXPECT_EQ(errorOf([&] { reader.readNumber(); }), err::TypeMismatch) << item;
+    }
+}
+
+TEST(SequentialReader, ReadsWholeLinesAfterItems)
+{
+    SequentialReader reader(bytes("first, line \r\n\r\n  third\rfourth\nkey,rest, of it\r\nlast"));
+    EXPECT_EQ(reader.readLine(), "first, line ");
+    EXPECT_EQ(reader.readLine(), "");
+    EXPECT_EQ(reader.readLine(), "  third");
+    EXPECT_EQ(reader.readLine(), "fourth");
+    EXPECT_EQ(reader.readItem(), "key");
+    EXPECT_EQ(reader.readLine(), "rest, of it");
+    EXPECT_FALSE(reader.eof());
+    EXPECT_EQ(reader.readLine(), "last");
+    EXPECT_TRUE(reader.eof());
+    EXPECT_EQ(errorOf([&] { reader.readLine(); }), err::InputPastEndOfFile);
+}
+
+TEST(SequentialReader, EofOnlyAfterTheLastLineEnd)
+{
+    SequentialReader reader(bytes("x\r\n"));
+    EXPECT_FALSE(reader.eof());
+    EXPECT_EQ(reader.readItem(), "x");
+    EXPECT_TRUE(reader.eof());
+}
+
+TEST(SequentialReader, FromFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = pathIn(dir, "setup.txt");
+    writeFile(path, "\"Inverter \x96 A\",380\r\n");
+    SequentialReader reader = SequentialReader::fromFile(path);
+    EXPECT_EQ(reader.readItem(), "Inverter \u2013 A");
+    EXPECT_EQ(reader.readNumber(), 380);
+    EXPECT_TRUE(reader.eof());
+
+    EXPECT_EQ(errorOf([&] { SequentialReader::fromFile(pathIn(dir, "missing.txt")); }),
+              err::FileNotFound);
+    EXPECT_EQ(errorOf([&] { SequentialReader::fromFile(dir.path().toStdString()); }),
+              err::PathFileAccessError);
+}
+
+// --- LineWriter ---------------------------------------------------------------------------
+
+TEST(LineWriter, EndsEveryLineWithCrLfAndEncodesTheText)
+{
+    LineWriter writer;
+    writer.writeLine("a,\"b\"");
+    writer.writeLine();
+    writer.writeLine("\u20AC 5 \u00E4");
+    EXPECT_EQ(writer.bytes(), QByteArray("a,\"b\"\r\n\r\n\x80 5 \xE4\r\n"));
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = pathIn(dir, "out.txt");
+    writer.saveTo(path);
+    EXPECT_EQ(readFile(path), writer.bytes());
+
+    SequentialReader reader = SequentialReader::fromFile(path);
+    EXPECT_EQ(reader.readItem(), "a");
+    EXPECT_EQ(reader.readItem(), "b");
+    EXPECT_EQ(reader.readItem(), "");
+    EXPECT_EQ(reader.readLine(), "\u20AC 5 \u00E4");
+    EXPECT_TRUE(reader.eof());
+}
+
+// --- BinaryFile ---------------------------------------------------------------------------
+
+TEST(BinaryFile, LittleEndianValuesAtOneBasedPositions)
+{
+    BinaryFile file;
+    file.putInt16(1, -2);
+    file.putInt32(3, 0x12345678);
+    file.putByte(7, 0xAB);
+    file.putUInt16(8, 0xBEEF);
+    EXPECT_EQ(file.bytes(), QByteArray("\xFE\xFF\x78\x56\x34\x12\xAB\xEF\xBE"));
+
+    EXPECT_EQ(file.getInt16(1), -2);
+    EXPECT_EQ(file.getUInt16(1), 0xFFFE);
+    EXPECT_EQ(file.getInt32(3), 0x12345678);
+    EXPECT_EQ(file.getByte(7), 0xAB);
+    EXPECT_EQ(file.getInt16(8), static_cast<std::int16_t>(0xBEEF));
+    EXPECT_EQ(file.getBytes(3, 2), QByteArray("\x78\x56"));
+
+    file.putBytes(2, QByteArray("\x01\x02"));
+    EXPECT_EQ(file.getInt32(1), 0x560201FE);
+}
+
+TEST(BinaryFile, GrowsWithZerosAndReadsZerosBeyondTheEnd)
+{
+    BinaryFile file;
+    file.putByte(5, 7);
+    EXPECT_EQ(file.bytes(), QByteArray("\0\0\0\0\x07", 5));
+    file.putInt16(7, 0x0102);
+    EXPECT_EQ(file.bytes(), QByteArray("\0\0\0\0\x07\0\x02\x01", 8));
+
+    EXPECT_EQ(file.getInt16(8), 0x0001);
+    EXPECT_EQ(file.getInt32(100), 0);
+    EXPECT_EQ(file.getBytes(7, 4), QByteArray("\x02\x01\0\0", 4));
+    EXPECT_EQ(file.size(), 8);
+
+    for (const qint64 pos : {0, -1})
+        EXPECT_EQ(errorOf([&] { file.getByte(pos); }), 63) << pos;
+    EXPECT_EQ(errorOf([&] { file.putByte(0, 1); }), 63);
+}
+
+TEST(BinaryFile, VariantStringField)
+{
+    BinaryFile file(QByteArray("XY"));
+    EXPECT_EQ(file.putVariantString(3, "Caf\u00E9"), 11);
+    EXPECT_EQ(file.putVariantString(11, ""), 15);
+    EXPECT_EQ(file.bytes(), QByteArray("XY\x08\0\x04\0" "Caf\xE9\x08\0\0\0", 14));
+
+    qint64 next = 0;
+    EXPECT_EQ(file.getVariantString(3, &next), "Caf\u00E9");
+    EXPECT_EQ(next, 11);
+    EXPECT_EQ(file.getVariantString(next, &next), "");
+    EXPECT_EQ(next, 15);
+
+    EXPECT_EQ(errorOf([] { BinaryFile().putVariantString(1, std::string(65536, 'x')); }),
+              err::Overflow);
+}
+
+TEST(BinaryFile, MalformedVariantStringFields)
+{
+    const struct {
+        const char *name;
+        QByteArray content;
+        int error;
+    } cases[] = {
+        {"other type word", QByteArray("\x02\0\x01\0" "a", 5), err::TypeMismatch},
+        {"nothing there", QByteArray(), err::TypeMismatch},
+        {"count beyond the end", QByteArray("\x08\0\x05\0" "abcd", 8), err::InputPastEndOfFile},
+        {"count up to the end", QByteArray("\x08\0\x04\0" "abcd", 8), 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(errorOf([&] { BinaryFile(c.content).getVariantString(1); }), c.error) << c.name;
+}
+
+TEST(BinaryFile, LoadAndSave)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = pathIn(dir, "setup.bin");
+    BinaryFile file;
+    file.putInt32(1, -5);
+    file.putVariantString(5, "MPPT");
+    file.save(path);
+    EXPECT_EQ(readFile(path), file.bytes());
+
+    const BinaryFile loaded = BinaryFile::load(path);
+    EXPECT_EQ(loaded.getInt32(1), -5);
+    EXPECT_EQ(loaded.getVariantString(5), "MPPT");
+
+    EXPECT_EQ(errorOf([&] { BinaryFile::load(pathIn(dir, "missing.bin")); }), err::FileNotFound);
+    EXPECT_EQ(errorOf([&] { BinaryFile::load(dir.path().toStdString()); }),
+              err::PathFileAccessError);
+}
+
+// --- atomicWrite --------------------------------------------------------------------------
+
+TEST(AtomicWrite, ReplacesTheWholeFileAndLeavesNoTemporaryFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = pathIn(dir, "data.txt");
+    atomicWrite(path, "a much longer old content");
+    atomicWrite(path, "new");
+    EXPECT_EQ(readFile(path), QByteArray("new"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"data.txt"});
+}
+
+TEST(AtomicWrite, Failures)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    const std::string folder = pathIn(dir, "folder");
+    writeFile(pathIn(dir, "folder/kept.txt"), "kept");
+
+    EXPECT_EQ(errorOf([&] { atomicWrite(pathIn(dir, "absent/data.txt"), "x"); }), 76);
+    EXPECT_EQ(errorOf([&] { atomicWrite(folder, "x"); }), err::PathFileAccessError);
+    EXPECT_EQ(readFile(pathIn(dir, "folder/kept.txt")), QByteArray("kept"));
+}
+
+} // namespace

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "forms/Controls.h"
+#include "forms/Form.h"
+#include "forms/Services.h"
+#include "forms/Workspace.h"
+#include "support/ScriptedServices.h"
+
+using namespace orvane::forms;
+using orvane::testsupport::ScriptedServices;
+
+namespace {
+
+std::vector<std::string> g_log;
+
+// A dialog that closes itself from its own button handler.
+class Dialog : public Form {
+public:
+    Dialog() : Form("frmDialog")
+    {
+        cmdOK.Click = [this] {
+            g_log.push_back("ok clicked");
+            Unload();
+            // Still valid here: the form goes only when the handler has returned.
+            g_log.push_back("after unload: " + cmdOK.Caption() + (isLoaded() ? " loaded" : " unloaded"));
+        };
+    }
+    CommandButton cmdOK{this, "cmdOK"};
+    TextBox txtName{this, "txtName"};
+
+protected:
+    void Form_Load() override
+    {
+        g_log.push_back("load");
+        cmdOK.setCaption("OK");
+    }
+    void Form_Unload(int &) override { g_log.push_back("unload"); }
+};
+
+class MainWindow : public Form {
+public:
+    MainWindow() : Form("frmMain") { setMDIForm(true); }
+
+protected:
+    void Form_Unload(int &) override { g_log.push_back("main unload"); }
+};
+
+class Document : public Form {
+public:
+    explicit Document(std::string caption, bool veto = false) : Form("frmDocument"), m_veto(veto)
+    {
+        setMDIChild(true);
+        setCaption(caption);
+    }
+    bool m_veto;
+
+protected:
+    void Form_Unload(int &Cancel) override
+    {
+        g_log.push_back("close " + Caption());
+        if (m_veto)
+            Cancel = 1;
+    }
+};
+
+class FormsTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_log.clear(); }
+    ScriptedServices env;
+    Workspace &ws() { return Workspace::current(); }
+};
+
+TEST_F(FormsTest, DefaultInstanceLoadsOnTouchAndReloadsFromDesign)
+{
+    EXPECT_EQ(ws().loadedInstance<Dialog>(), nullptr);
+    Dialog &d = instance<Dialog>();
+    EXPECT_TRUE(d.isLoaded());
+    EXPECT_FALSE(d.Visible());
+    d.txtName.setText("changed");
+    EXPECT_EQ(&instance<Dialog>(), &d); // the same instance while loaded
+    EXPECT_EQ(g_log, std::vector<std::string>{"load"});
+
+    EXPECT_TRUE(d.Unload());
+    EXPECT_EQ(ws().loadedInstance<Dialog>(), nullptr);
+    Dialog &again = instance<Dialog>();
+    EXPECT_EQ(again.txtName.Text(), ""); // a reload starts from the design state
+    EXPECT_EQ(g_log, (std::vector<std::string>{"load", "unload", "load"}));
+}
+
+TEST_F(FormsTest, ModalFormUnloadsItselfFromItsButton)
+{
+    env.modalHost.onShow = [](Form &form) {
+        EXPECT_TRUE(form.Visible());
+        EXPECT_TRUE(form.isModal());
+        static_cast<Dialog &>(form).cmdOK.userClick();
+    };
+    instance<Dialog>().Show(ShowMode::Modal);
+    EXPECT_EQ(env.modalHost.shown, std::vector<std::string>{"frmDialog"});
+    EXPECT_EQ(g_log, (std::vector<std::string>{"load", "ok clicked", "unload", "after unload: OK unloaded"}));
+    EXPECT_EQ(ws().loadedInstance<Dialog>(), nullptr);
+    EXPECT_TRUE(env.errors.errors.empty());
+}
+
+TEST_F(FormsTest, HideLoadsWithoutShowing)
+{
+    Dialog &d = instance<Dialog>();
+    d.Hide();
+    EXPECT_TRUE(d.isLoaded());
+    EXPECT_FALSE(d.Visible());
+    d.Show();
+    EXPECT_TRUE(d.Visible());
+    EXPECT_THROW(d.Show(ShowMode::Modal), RunTimeError); // already shown: cannot be shown modally
+}
+
+TEST_F(FormsTest, ActiveChildFollowsCreationActivationAndClosing)
+{
+    MainWindow &main = instance<MainWindow>();
+    EXPECT_EQ(ws().mainForm(), &main);
+    EXPECT_EQ(ws().ActiveForm(), nullptr);
+
+    Document &a = ws().create<Document>("A");
+    EXPECT_EQ(ws().ActiveForm(), &a); // active from the moment it loads
+    EXPECT_TRUE(a.Visible());
+    Document &b = ws().create<Document>("B");
+    Document &c = ws().create<Document>("C");
+    EXPECT_EQ(ws().ActiveForm(), &c);
+
+    a.userActivate();
+    EXPECT_EQ(ws().ActiveForm(), &a);
+    EXPECT_EQ(ws().children(), (std::vector<Form *>{&a, &c, &b}));
+
+    a.Unload(); // closing the active child activates the one below it
+    EXPECT_EQ(ws().ActiveForm(), &c);
+    b.Unload(); // closing another child leaves the active one
+    EXPECT_EQ(ws().ActiveForm(), &c);
+    c.Unload();
+    EXPECT_EQ(ws().ActiveForm(), nullptr);
+}
+
+TEST_F(FormsTest, MainFormUnloadStopsAtChildVeto)
+{
+    MainWindow &main = instance<MainWindow>();
+    ws().create<Document>("A");
+    ws().create<Document>("B", true);
+    ws().create<Document>("C");
+    // Children close in window order, active first: C, then B refuses.
+    EXPECT_FALSE(main.Unload());
+    EXPECT_EQ(g_log, (std::vector<std::string>{"close C", "close B"}));
+    EXPECT_TRUE(main.isLoaded());
+    ASSERT_EQ(ws().children().size(), 2u);
+    EXPECT_EQ(ws().ActiveForm()->Caption(), "B");
+
+    static_cast<Document *>(ws().ActiveForm())->m_veto = false;
+    g_log.clear();
+    EXPECT_TRUE(main.Unload());
+    EXPECT_EQ(g_log, (std::vector<std::string>{"close B", "close A", "main unload"}));
+    EXPECT_TRUE(ws().Forms().empty());
+}
+
+TEST_F(FormsTest, UserCloseCanBeRoutedAndErrorsEscapeToTheService)
+{
+    Dialog &d = instance<Dialog>();
+    d.closeRequest = [] { throw RunTimeError(5); };
+    d.userClose();
+    EXPECT_TRUE(d.isLoaded());
+    ASSERT_EQ(env.errors.errors.size(), 1u);
+    EXPECT_EQ(env.errors.errors[0].number(), 5);
+    d.closeRequest = nullptr;
+    d.userClose();
+    EXPECT_EQ(ws().loadedInstance<Dialog>(), nullptr);
+}
+
+TEST(Services, MessageBoxDefaultsAndCommonDialogCancel)
+{
+    ScriptedServices env;
+    EXPECT_EQ(MsgBox("Do you want to save changes?", mb::YesNo | mb::Question), mb::Yes);
+    env.messageBox.answerNext(mb::No);
+    EXPECT_EQ(MsgBox("again", mb::YesNo), mb::No);
+    EXPECT_EQ(env.messageBox.calls.at(0).title, "Orvane");
+    EXPECT_EQ(defaultAnswer(mb::YesNoCancel | mb::DefaultButton3), mb::Cancel);
+
+    Dialog &d = instance<Dialog>();
+    CommonDialog dlg(&d, "dlgCommonDialog");
+    dlg.FileName = "before";
+    dlg.ShowOpen(); // cancelled: the file name stays
+    EXPECT_EQ(dlg.FileName, "before");
+    env.dialogs.fileAnswers.push_back("/tmp/a.ISF");
+    dlg.ShowSave();
+    EXPECT_EQ(dlg.FileName, "/tmp/a.ISF");
+    dlg.CancelError = true;
+    env.dialogs.printerAccepts = false;
+    try {
+        dlg.ShowPrinter();
+        FAIL();
+    } catch (const RunTimeError &e) {
+        EXPECT_EQ(e.number(), 32755);
+        EXPECT_EQ(e.description(), "Cancel was selected.");
+        EXPECT_EQ(e.source(), "Orvane");
+    }
+}
+
+} // namespace

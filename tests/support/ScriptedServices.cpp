@@ -1,0 +1,74 @@
+#include "support/ScriptedServices.h"
+
+#include "forms/Workspace.h"
+
+namespace orvane::testsupport {
+
+int ScriptedMessageBox::show(const std::string &text, int flags, const std::string &title)
+{
+    calls.push_back({text, flags, title});
+    if (whileOpen)
+        whileOpen(calls.back());
+    if (!answers.empty()) {
+        int a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    return forms::defaultAnswer(flags);
+}
+
+void FakeClock::busyWait(std::int64_t ms)
+{
+    if (ms <= 0)
+        return;
+    nowMs += ms;
+    if (onAdvance)
+        onAdvance(nowMs);
+}
+
+bool ScriptedDialogs::answer(forms::CommonDialog &d, const char *kind)
+{
+    shown.push_back(std::string(kind) + ":" + d.DialogTitle);
+    if (fileAnswers.empty())
+        return false;
+    std::string a = fileAnswers.front();
+    fileAnswers.pop_front();
+    if (a.empty())
+        return false;
+    d.FileName = a;
+    return true;
+}
+
+bool ScriptedDialogs::showPrinter(forms::CommonDialog &d)
+{
+    shown.push_back("printer");
+    if (!printerAccepts)
+        return false;
+    d.Copies = printerCopies;
+    d.DeviceName = printerName;
+    return true;
+}
+
+void ScriptedModalHost::runModal(forms::Form &form, forms::Form *)
+{
+    shown.push_back(form.Name());
+    if (onShow)
+        onShow(form);
+    if (form.isLoaded() && form.Visible())
+        form.Hide();
+}
+
+ScriptedServices::ScriptedServices()
+{
+    forms::Workspace::reset();
+    m_previous = forms::installServices(
+        forms::Services{&messageBox, &sound, &clock, &dialogs, &cursor, &modalHost, &errors});
+}
+
+ScriptedServices::~ScriptedServices()
+{
+    forms::Workspace::reset();
+    forms::installServices(m_previous);
+}
+
+} // namespace orvane::testsupport
