@@ -1,0 +1,105 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "document/common/RowLayout.h"
+#include "document/common/SetupDocument.h"
+
+namespace orvane::document::ro100 {
+
+// The set-up document of a ZN linnet, ZN marabou or ZN fulmar inverter. One class serves both
+// windows: frmDocument in English and frmDocument2 in German, which differ only in their texts
+// and in two tool-tip behaviours of the German window (no tab tool tips; each value box shows
+// its text as tool tip).
+class frmDocument : public SetupDocument {
+public:
+    explicit frmDocument(DocLanguage language = DocLanguage::English);
+    ~frmDocument() override;
+
+    DocumentFamily family() const override { return DocumentFamily::RO100; }
+
+    // Pages 1 to 18 are TabPic(0) to TabPic(17). Pages 17 and 18 carry a sub-tab strip; their
+    // sub-pages SLVPic(0..2) and SecPic(0..6) belong to the window and lie over the page.
+    forms::ControlArray<forms::PictureBox> TabPic{this, "TabPic"};
+    forms::TabStrip SLVTabStrip{this, "SLVTabStrip"};
+    forms::TabStrip SecTabStrip{this, "SecTabStrip"};
+    forms::ControlArray<forms::PictureBox> SLVPic{this, "SLVPic"};
+    forms::ControlArray<forms::PictureBox> SecPic{this, "SecPic"};
+
+    // Choice parameters.
+    forms::ComboBox Combo1{this, "Combo1"}, Combo2{this, "Combo2"}, Combo3{this, "Combo3"}, Combo4{this, "Combo4"},
+        Combo5{this, "Combo5"}, Combo6{this, "Combo6"}, Combo7{this, "Combo7"}, Combo8{this, "Combo8"},
+        Combo9{this, "Combo9"}, Combo10{this, "Combo10"}, Combo11{this, "Combo11"}, Combo12{this, "Combo12"},
+        Combo13{this, "Combo13"}, Combo14{this, "Combo14"}, Combo15{this, "Combo15"}, Combo16{this, "Combo16"},
+        Combo17{this, "Combo17"}, Combo18{this, "Combo18"}, Combo19{this, "Combo19"}, Combo20{this, "Combo20"},
+        Combo21{this, "Combo21"}, Combo22{this, "Combo22"}, Combo23{this, "Combo23"}, Combo24{this, "Combo24"},
+        Combo25{this, "Combo25"}, Combo26{this, "Combo26"}, Combo27{this, "Combo27"}, Combo28{this, "Combo28"},
+        Combo29{this, "Combo29"}, Combo30{this, "Combo30"}, Combo31{this, "Combo31"}, Combo32{this, "Combo32"},
+        Combo33{this, "Combo33"};
+
+    // Option groups: the index of the selected button is the parameter value.
+    forms::ControlArray<forms::OptionButton> AVR{this, "AVR"};
+    forms::ControlArray<forms::OptionButton> DCBrake{this, "DCBrake"};
+    forms::ControlArray<forms::OptionButton> PID{this, "PID"};
+    forms::ControlArray<forms::OptionButton> VBoost{this, "VBoost"};
+    forms::ControlArray<forms::OptionButton> VBoost2{this, "VBoost2"};
+
+    // Multi-speed rows A21 to A35.
+    forms::ControlArray<forms::Label> Multi{this, "Multi"};
+
+    // Terminals: input function buttons and contact toggles, the free input functions, the
+    // output contact toggles.
+    forms::ControlArray<forms::CommandButton> InputButton{this, "InputButton"};
+    forms::ControlArray<forms::CommandButton> InputToggle{this, "InputToggle"};
+    forms::ListBox InputList{this, "InputList"};
+    forms::ControlArray<forms::CommandButton> OutputToggle{this, "OutputToggle"};
+
+    // Page switching: the panel of the chosen tab comes to the front; a sub-page keeps its
+    // choice while other pages are shown.
+    void TabSetup_Click();
+    void SLVTabStrip_Click();
+    void SecTabStrip_Click();
+
+    // The layout of the document's variant, run by the document filler once the model text is
+    // set: a ZN fulmar document shows its own rows and enables its sub-pages.
+    void applyVariantLayout();
+
+    // The panel a row stands on and its place there (left of its column and top of the row, in
+    // twips); the row is named by its parameter code as in pageRows(). Raises 5 for a code no
+    // page holds.
+    forms::PictureBox &panelOf(std::string_view code) const;
+    int rowLeft(std::string_view code) const;
+    int rowTop(std::string_view code) const;
+    // Puts a row's controls at the row's place on its panel, their offsets taken from the
+    // row's column.
+    void placeRow(std::string_view code, const Row &row);
+
+    static constexpr int RowPitch = 360;
+
+protected:
+    void Form_Load() override;
+    void markChanges() override;
+
+private:
+    void createPages();
+    void createNotes();
+    void createVariantRows();
+    void showFrontPanels();
+
+    forms::ScrollBar &createSlider(int i, int min, int max, int value, int pageStep);
+    forms::TextBox &createValueBox(int i, const std::string &text);
+    forms::Label &createLabel(int k, const std::string &caption, const std::string &code);
+
+    int m_page = 0;
+    int m_slvPage = 0;
+    int m_secPage = 0;
+};
+
+// The German window.
+class frmDocument2 : public frmDocument {
+public:
+    frmDocument2() : frmDocument(DocLanguage::German) {}
+};
+
+} // namespace orvane::document::ro100
