@@ -454,6 +454,9 @@ public:
     bool Checked() const { return m_checked; }
     void setChecked(bool b);
     bool isSeparator() const { return m_caption == "-"; }
+    // A menu of the main window whose drop-down lists the open child windows below its items.
+    bool WindowList() const { return m_windowList; }
+    void setWindowList(bool b) { m_windowList = b; }
 
     Menu *parentMenu() const { return m_parent; }
     const std::vector<Menu *> &subItems() const { return m_children; }
@@ -467,6 +470,7 @@ private:
     std::string m_caption;
     std::string m_shortcut;
     bool m_checked = false;
+    bool m_windowList = false;
     Menu *m_parent = nullptr;
     std::vector<Menu *> m_children;
 };

@@ -208,6 +208,14 @@ void Form::userActivate()
         workspace().activate(this);
 }
 
+void Form::userBounds(int left, int top, int width, int height)
+{
+    m_left = left;
+    m_top = top;
+    m_width = width < 0 ? 0 : width;
+    m_height = height < 0 ? 0 : height;
+}
+
 Control *Form::findControl(const std::string &name, int index) const
 {
     for (Control *c : m_controls)

@@ -109,6 +109,9 @@ public:
     // The view's requests: the user closed the window or activated it.
     void userClose();
     void userActivate();
+    // The view's report of the window's outer bounds as they are on the screen, also while it is
+    // minimized or maximized. Records them without asking the view to move the window.
+    void userBounds(int left, int top, int width, int height);
     // When set, the user's close request (and Esc in a form that asks for it) runs this in place
     // of the ordinary unload; for forms without a control box.
     std::function<void()> closeRequest;

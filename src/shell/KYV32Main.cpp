@@ -1,0 +1,237 @@
+#include "shell/KYV32Main.h"
+
+#include <algorithm>
+#include <array>
+
+#include "forms/RunTimeError.h"
+#include "forms/Services.h"
+#include "forms/Workspace.h"
+#include "forms/basic.h"
+#include "forms/files.h"
+#include "platform/SettingsPaths.h"
+#include "shell/frmMain.h"
+#include "shell/frmOptions.h"
+#include "shell/frmSplash.h"
+
+namespace orvane::shell {
+
+frmMain *MainForm = nullptr;
+std::int16_t CommTimeoutSeconds = 0;
+std::string ProgressSwitch;
+std::string ProgramFolder;
+std::int16_t CompareEnabled = 0;
+std::int16_t MarkingSuppressed = 0;
+std::function<void()> OnProgramEnd;
+std::function<void()> ShowModelSelection;
+
+namespace {
+
+bool g_programEnded = false;
+// While set, a settings file failure other than a missing file ends the program: the reads of
+// start-up. Later reads report the failure and the program goes on.
+bool g_settingsFailureEnds = false;
+int g_workspaceObserver = 0;
+
+constexpr int kSplashMilliseconds = 3000;
+
+struct SettingsFailureEnds {
+    SettingsFailureEnds() { g_settingsFailureEnds = true; }
+    ~SettingsFailureEnds() { g_settingsFailureEnds = false; }
+    SettingsFailureEnds(const SettingsFailureEnds &) = delete;
+    SettingsFailureEnds &operator=(const SettingsFailureEnds &) = delete;
+};
+
+// Once the main window has gone the program is over: every window still loaded, visible or not,
+// closes with it.
+void mainWindowGone()
+{
+    MainForm = nullptr;
+    forms::Workspace &ws = forms::Workspace::current();
+    ws.removeObserver(g_workspaceObserver);
+    g_workspaceObserver = 0;
+    for (forms::Form *form : ws.Forms())
+        form->Unload(forms::UnloadMode::AppWindows);
+    g_programEnded = true;
+    if (OnProgramEnd)
+        OnProgramEnd();
+}
+
+void watchMainWindow(frmMain *main)
+{
+    forms::Workspace &ws = forms::Workspace::current();
+    if (g_workspaceObserver)
+        ws.removeObserver(g_workspaceObserver);
+    g_workspaceObserver = ws.addObserver([main](forms::WorkspaceEvent e, forms::Form *form) {
+        if (e == forms::WorkspaceEvent::FormUnloaded && form == main)
+            mainWindowGone();
+    });
+}
+
+void waitWithoutEvents(std::int64_t ms)
+{
+    forms::ClockService &clock = *forms::services().clock;
+    const std::int64_t start = clock.msecs();
+    for (std::int64_t elapsed = 0; elapsed < ms; elapsed = clock.msecs() - start)
+        clock.busyWait(ms - elapsed);
+}
+
+void showLegalNotice(Language language)
+{
+    frmSplash &splash = forms::instance<frmSplash>();
+    const bool english = language == Language::English;
+    splash.lblCopyright.setVisible(english);
+    splash.lblWarning.setVisible(english);
+    splash.lblWarningG.setVisible(!english);
+}
+
+} // namespace
+
+std::string VersionText()
+{
+    return std::to_string(ORVANE_VERSION_MAJOR) + "." + std::to_string(ORVANE_VERSION_MINOR) + "." +
+           std::to_string(ORVANE_VERSION_PATCH);
+}
+
+bool ProgramEnded() { return g_programEnded; }
+
+void ResetModuleState()
+{
+    MainForm = nullptr;
+    CommTimeoutSeconds = 0;
+    ProgressSwitch.clear();
+    ProgramFolder.clear();
+    CompareEnabled = 0;
+    MarkingSuppressed = 0;
+    OnProgramEnd = nullptr;
+    ShowModelSelection = nullptr;
+    g_programEnded = false;
+    g_settingsFailureEnds = false;
+    g_workspaceObserver = 0;
+}
+
+StartOutcome Main()
+{
+    g_programEnded = false;
+
+    // 1. The main window, loaded but not shown: placement and caption.
+    frmMain &main = forms::instance<frmMain>();
+    MainForm = &main;
+    watchMainWindow(&main);
+
+    // 2. The first touch of the settings store creates it and reads the settings file.
+    {
+        SettingsFailureEnds ends;
+        forms::instance<frmOptions>();
+    }
+    if (g_programEnded)
+        return StartOutcome::Ended;
+
+    // 3 and 4. Menus, toolbar and the splash box's legal notice in the chosen language.
+    for (Language language : {Language::English, Language::German}) {
+        if (!forms::instance<frmOptions>().Language(static_cast<int>(language)).Value())
+            continue;
+        main.ApplyLanguage(language);
+        showLegalNotice(language);
+    }
+
+    // 5 to 8. The main window, and the splash box over it for three seconds.
+    main.Show();
+    frmSplash &splash = forms::instance<frmSplash>();
+    splash.Show();
+    splash.Refresh();
+    waitWithoutEvents(kSplashMilliseconds);
+    forms::Workspace::current().unloadInstance<frmSplash>();
+
+    // 9.
+    CommTimeoutSeconds = 8;
+    ProgressSwitch = "ON";
+
+    // 10. Without a settings file the user chooses the settings first.
+    std::int16_t fileMissing = 0;
+    {
+        SettingsFailureEnds ends;
+        ReadSettings(fileMissing);
+    }
+    if (g_programEnded)
+        return StartOutcome::Ended;
+    if (fileMissing == 1)
+        forms::instance<frmOptions>().Show(forms::ShowMode::Modal, &main);
+
+    // 11. The first set-up.
+    if (MainForm)
+        MainForm->LoadNewDoc();
+    return StartOutcome::Running;
+}
+
+std::string CutAtNul(const std::string &text) { return text.substr(0, text.find('\0')); }
+
+std::string WindowsFolder() { return CutAtNul(platform::settingsFolder()); }
+
+std::string SettingsFilePath() { return WindowsFolder() + "/Orvane.ini"; }
+
+std::string SettingsErrorText(int number, const std::string &source, const std::string &description,
+                              const std::string &closingEnglish)
+{
+    const bool english = forms::instance<frmOptions>().Language(0).Value();
+    return (english ? "Error " : "Fehler ") + forms::Str(number) +
+           (english ? " was generated by " : " wurde erzeugt von ") + source + "\r" + description + "\r" +
+           (english ? closingEnglish : std::string("Bitte installieren Sie Orvane erneut!"));
+}
+
+void ReadSettings(std::int16_t &FileMissing)
+{
+    frmOptions &store = forms::instance<frmOptions>();
+    ProgramFolder = store.Dir1.Path();
+    std::array<std::string, 5> values;
+    try {
+        forms::SequentialReader file = forms::SequentialReader::fromFile(SettingsFilePath());
+        for (int i = 0; i < 3; ++i)
+            values[static_cast<size_t>(i)] = file.readItem();
+        if (file.eof())
+            CompareEnabled = 1;
+        else
+            values[3] = file.readItem();
+        if (file.eof())
+            forms::Beep();
+        else
+            values[4] = file.readItem();
+    } catch (const forms::RunTimeError &e) {
+        if (e.number() == forms::err::FileNotFound || e.number() == forms::err::PathFileAccessError) {
+            forms::Beep();
+            FileMissing = 1;
+            return;
+        }
+        forms::MsgBox(SettingsErrorText(e.number(), e.source(), e.description(), "Please Re-install Orvane."),
+                      forms::mb::Critical | forms::mb::OkOnly, "1. Orvane.ini Error ");
+        if (g_settingsFailureEnds)
+            g_programEnded = true;
+        return;
+    }
+
+    // Lines 1 to 5 in order; a value that matches no text of its line changes nothing.
+    const std::vector<SettingsLine> &lines = SettingsLines();
+    for (size_t line = 0; line < lines.size(); ++line) {
+        const std::vector<std::string> &texts = lines[line].texts;
+        const auto match = std::find(texts.begin(), texts.end(), values[line]);
+        if (match == texts.end())
+            continue;
+        const int index = static_cast<int>(match - texts.begin());
+        auto &group = store.*lines[line].group;
+        group(index).setValue(true);
+        switch (line) {
+        case 0:
+            forms::instance<frmMain>().MSComm1.CommPort = static_cast<std::int16_t>(index + 1);
+            break;
+        case 3:
+            CompareEnabled = index == 0 ? 1 : 0;
+            break;
+        case 4:
+            group(1 - index).setValue(false);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+} // namespace orvane::shell

@@ -1,0 +1,377 @@
+#include "shell/frmMain.h"
+
+#include <iterator>
+#include <utility>
+#include <vector>
+
+#include "forms/Workspace.h"
+#include "platform/UserSettings.h"
+#include "shell/KYV32Main.h"
+#include "shell/frmOptions.h"
+
+namespace orvane::shell {
+
+namespace {
+
+using MenuMember = forms::Menu frmMain::*;
+
+// The menu texts, in the order the language is applied.
+struct MenuText {
+    MenuMember item;
+    const char *english;
+    const char *german;
+};
+
+constexpr MenuText kMenuTexts[] = {
+    {&frmMain::mnuFile, "&File", "&Datei"},
+    {&frmMain::mnuFileNew, "&New", "Neu"},
+    {&frmMain::mnuFileOpen, "&Open", "Öffnen"},
+    {&frmMain::mnuFileSave, "&Save", "Speichern"},
+    {&frmMain::mnuFileSaveAs, "Save &As...", "Speichern unter..."},
+    {&frmMain::mnuFileCompare, "Compare Files", "Vergleich Datei"},
+    {&frmMain::mnuFileImportKYV, "Import KYV Plus File", "Importiere KYV Plus Datei"},
+    {&frmMain::mnuFileImportVPX, "Import VPX File", "Importiere VPX Datei"},
+    {&frmMain::mnuFilePrint, "&Print", "Drucken"},
+    {&frmMain::mnuFileDownload, "&Download", "Senden"},
+    {&frmMain::mnuFileUpload, "&Upload", "Empfang"},
+    {&frmMain::mnufileExit, "E&xit", "Beenden"},
+    {&frmMain::mnuCreateTXT, "Create Text File", "Erzeuge Textdatei"},
+    {&frmMain::mnuView, "&View", "&Ansicht"},
+    {&frmMain::mnuViewToolbar, "&Toolbar", "Symbolleiste"},
+    {&frmMain::mnuViewStatusBar, "Status &Bar", "Statusleiste"},
+    {&frmMain::Simulator, "Virtual Inverter", "Virtueller Umrichter"},
+    {&frmMain::mnuViewRefresh, "&Refresh", "Aktualisierung"},
+    {&frmMain::mnuViewOptions, "&Options", "Optionen"},
+    {&frmMain::mnuViewBrowser, "&Web Browser", "Web-Browser"},
+    {&frmMain::mnuMonitor, "Monitor", "&Monitor"},
+    {&frmMain::mnuMonOnline, "Online Monitor", "Online Monitor"},
+    {&frmMain::mnuWizard, "Macro-wi&zard", "Ma&kro-Assistent"},
+    {&frmMain::mnuFanLoad, "Pump, fan", "Pumpe, Lüfter"},
+    {&frmMain::mnuPID, "PID controller", "PID Regler"},
+    {&frmMain::mnuSLV, "SLV Autotune", "SLV Autotuning"},
+    {&frmMain::mnuRun, "Run", "&Start"},
+    {&frmMain::mnuRunKYVPlus, "Run KYV Plus", "Start KYV Plus"},
+    {&frmMain::mnuRunVPX, "Run VPX/TPX Simulator", "Start VPX/TPX Simulator"},
+    {&frmMain::mnuRunTrend, "Run Trend Analysis", "Start Trend Monitor"},
+    {&frmMain::mnuWindow, "&Window", "&Fenster"},
+    {&frmMain::mnuWindowCascade, "&Cascade", "Teilen"},
+    {&frmMain::mnuHelp, "&Help", "&Hilfe"},
+    {&frmMain::mnuHelpContents, "&Contents", "Inhalt"},
+    {&frmMain::mnuHelpAbout, "&About Orvane", "Über Orvane"},
+};
+static_assert(std::size(kMenuTexts) == 35);
+
+// The menu tree: each menu of the menu bar with its items from top to bottom.
+enum Start { Enabled, Disabled, Checked, Hidden, DisabledHidden };
+
+struct MenuItem {
+    MenuMember item;
+    const char *shortcut;
+    Start start;
+    void (frmMain::*command)();
+};
+
+struct MenuTree {
+    MenuMember menu;
+    std::vector<MenuItem> items;
+};
+
+const std::vector<MenuTree> &menuTree()
+{
+    static const std::vector<MenuTree> tree = {
+        {&frmMain::mnuFile,
+         {
+             {&frmMain::mnuFileNew, "Ctrl+N", Enabled, &frmMain::mnuFileNew_Click},
+             {&frmMain::mnuFileOpen, "Ctrl+O", Enabled, &frmMain::mnuFileOpen_Click},
+             {&frmMain::mnuFileSave, "Ctrl+S", Disabled, &frmMain::mnuFileSave_Click},
+             {&frmMain::mnuFileSaveAs, "", Disabled, &frmMain::mnuFileSaveAs_Click},
+             {&frmMain::mnuCreateTXT, "Ctrl+T", Disabled, &frmMain::mnuCreateTXT_Click},
+             {&frmMain::mnuFileCompare, "", Enabled, &frmMain::mnuFileCompare_Click},
+             {&frmMain::mnuFileBar7, "", Enabled, nullptr},
+             {&frmMain::mnuFileImportKYV, "", DisabledHidden, &frmMain::mnuFileImportKYV_Click},
+             {&frmMain::mnuFileImportVPX, "", DisabledHidden, &frmMain::mnuFileImportVPX_Click},
+             {&frmMain::mnuFilePrint, "", Disabled, &frmMain::mnuFilePrint_Click},
+             {&frmMain::mnuFileBar4, "", Enabled, nullptr},
+             {&frmMain::mnuFileDownload, "", Disabled, &frmMain::mnuFileDownload_Click},
+             {&frmMain::mnuFileUpload, "", Disabled, &frmMain::mnuFileUpload_Click},
+             {&frmMain::mnuFileBar5, "", Enabled, nullptr},
+             {&frmMain::mnufileExit, "", Enabled, &frmMain::mnufileExit_Click},
+         }},
+        {&frmMain::mnuView,
+         {
+             {&frmMain::mnuViewToolbar, "", Checked, &frmMain::mnuViewToolbar_Click},
+             {&frmMain::mnuViewStatusBar, "", Checked, &frmMain::mnuViewStatusBar_Click},
+             {&frmMain::Simulator, "", Disabled, &frmMain::Simulator_Click},
+             {&frmMain::mnuViewBar2, "", Enabled, nullptr},
+             {&frmMain::mnuViewRefresh, "", Enabled, &frmMain::mnuViewRefresh_Click},
+             {&frmMain::mnuViewOptions, "", Enabled, &frmMain::mnuViewOptions_Click},
+             {&frmMain::mnuViewBrowser, "", Enabled, &frmMain::mnuViewBrowser_Click},
+         }},
+        {&frmMain::mnuMonitor, {{&frmMain::mnuMonOnline, "", Enabled, &frmMain::mnuMonOnline_Click}}},
+        {&frmMain::mnuWizard,
+         {
+             {&frmMain::mnuFanLoad, "", Disabled, &frmMain::mnuFanLoad_Click},
+             {&frmMain::mnuPID, "", Disabled, &frmMain::mnuPID_Click},
+             {&frmMain::mnuSLV, "", Disabled, &frmMain::mnuSLV_Click},
+         }},
+        {&frmMain::mnuRun,
+         {
+             {&frmMain::mnuRunKYVPlus, "", Hidden, &frmMain::mnuRunKYVPlus_Click},
+             {&frmMain::mnuRunVPX, "", Hidden, &frmMain::mnuRunVPX_Click},
+             {&frmMain::mnuRunTrend, "", Enabled, &frmMain::mnuRunTrend_Click},
+         }},
+        {&frmMain::mnuWindow, {{&frmMain::mnuWindowCascade, "", Enabled, &frmMain::mnuWindowCascade_Click}}},
+        {&frmMain::mnuHelp,
+         {
+             {&frmMain::mnuHelpContents, "", Enabled, &frmMain::mnuHelpContents_Click},
+             {&frmMain::mnuHelpBar1, "", Enabled, nullptr},
+             {&frmMain::mnuHelpAbout, "", Enabled, &frmMain::mnuHelpAbout_Click},
+         }},
+    };
+    return tree;
+}
+
+// The toolbar buttons that carry texts (positions counted from 1), in the order their texts are
+// set.
+struct ButtonText {
+    int position;
+    const char *englishCaption;
+    const char *englishToolTip;
+    const char *germanCaption;
+    const char *germanToolTip;
+};
+
+constexpr ButtonText kButtonTexts[] = {
+    {1, "New", "New", "Neu", "Neu"},
+    {2, "Open", "Open", "Öffnen", "Öffnen"},
+    {3, "Save", "Save", "Speichern", "Speichern"},
+    {5, "Print", "Print", "Drucken", "Drucken"},
+    {7, "Download", "From PC to Inverter", "Senden", "Von PC zu Umrichter"},
+    {8, "Upload", "From Inverter to PC", "Empfang", "Von Umrichter zu PC"},
+    {10, "KYV+", "Run KYV Plus", "KYV+", "Start KYV Plus"},
+    {11, "VPX/TPX", "Run VPX/TPX Simulator", "VPX/TPX", "Start VPX/TPX Simulator"},
+    {12, "Trend", "Run Trend Analysis", "Trend", "Start Trend Monitor"},
+};
+
+// Placement keys of the per-user settings store and their defaults.
+constexpr const char *kPlacementSection = "Settings";
+constexpr int kDefaultLeft = 1000;
+constexpr int kDefaultTop = 1000;
+constexpr int kDefaultWidth = 6500;
+constexpr int kDefaultHeight = 6500;
+
+} // namespace
+
+std::string IdleStatusText(Language language)
+{
+    return language == Language::German ? "Offline Programmier-Modus" : "Offline Programming Mode";
+}
+
+frmMain::frmMain() : Form("frmMain")
+{
+    setMDIForm(true);
+    setCaption("Orvane");
+    setWindowState(forms::WindowState::Maximized);
+    setBackColor(forms::colors::rgb(192, 255, 255));
+    buildMenus();
+    buildToolbar();
+    buildStatusBar();
+}
+
+void frmMain::buildMenus()
+{
+    for (const MenuText &text : kMenuTexts)
+        (this->*text.item).setCaption(text.english);
+    for (const MenuTree &menu : menuTree()) {
+        forms::Menu &top = this->*menu.menu;
+        for (const MenuItem &entry : menu.items) {
+            forms::Menu &item = this->*entry.item;
+            top.addSubItem(&item);
+            if (!entry.command) {
+                item.setCaption("-");
+                continue;
+            }
+            item.setShortcut(entry.shortcut);
+            item.setEnabled(entry.start != Disabled && entry.start != DisabledHidden);
+            item.setVisible(entry.start != Hidden && entry.start != DisabledHidden);
+            item.setChecked(entry.start == Checked);
+            item.Click = [this, command = entry.command] { (this->*command)(); };
+        }
+    }
+    // The Window menu lists the open child windows below its own items.
+    mnuWindow.setWindowList(true);
+}
+
+void frmMain::buildToolbar()
+{
+    using Button = forms::Toolbar::Button;
+    auto separator = [] {
+        Button b;
+        b.separator = true;
+        return b;
+    };
+    auto button = [](const char *key, const char *caption, const char *toolTip, bool shown) {
+        Button b;
+        b.key = key;
+        b.caption = caption;
+        b.toolTip = toolTip;
+        b.image = key;
+        b.visible = shown;
+        return b;
+    };
+    tbToolBar.addButton(button("New", "New", "New", true));
+    tbToolBar.addButton(button("Open", "Open", "Open", true));
+    tbToolBar.addButton(button("Save", "Save", "Save", true));
+    tbToolBar.addButton(separator());
+    tbToolBar.addButton(button("Print", "Print", "Print", true));
+    tbToolBar.addButton(separator());
+    tbToolBar.addButton(button("Download", "Download", "From PC to Inverter", true));
+    tbToolBar.addButton(button("Upload", "Upload", "From Inverter to PC", true));
+    tbToolBar.addButton(separator());
+    tbToolBar.addButton(button("KYV Plus", "KYV+", "Run KYV Plus", false));
+    tbToolBar.addButton(button("VPX Sim", "VPX/TPX", "Run VPX/TPX Simulator", false));
+    tbToolBar.addButton(button("Trend", "Trend", "Run Trend Analysis", true));
+    tbToolBar.setTextUnderPictures(true);
+    tbToolBar.ButtonClick = [this](const forms::Toolbar::Button &b) { tbToolBar_ButtonClick(b); };
+}
+
+void frmMain::buildStatusBar()
+{
+    using Panel = forms::StatusBar::Panel;
+    Panel status;
+    status.text = IdleStatusText(Language::English);
+    status.width = 3315;
+    status.autoSize = true;
+    sbStatusBar.addPanel(status);
+    sbStatusBar.addPanel(Panel{});
+    Panel date;
+    date.style = forms::StatusBar::DatePanel;
+    sbStatusBar.addPanel(date);
+    Panel link;
+    link.text = "Offline";
+    sbStatusBar.addPanel(link);
+}
+
+forms::Form *frmMain::ActiveForm() const { return workspace().ActiveForm(); }
+
+std::array<forms::Menu *, 12> frmMain::DocumentMenuItems()
+{
+    return {&mnuFileDownload, &mnuFilePrint, &mnuFileSave,   &mnuFileSaveAs, &mnuCreateTXT,     &mnuFileUpload,
+            &mnuFanLoad,      &mnuPID,       &mnuSLV,        &Simulator,     &mnuFileImportKYV, &mnuFileImportVPX};
+}
+
+void frmMain::ApplyLanguage(Language language)
+{
+    const bool german = language == Language::German;
+    for (const MenuText &text : kMenuTexts)
+        (this->*text.item).setCaption(german ? text.german : text.english);
+    for (const ButtonText &b : kButtonTexts)
+        tbToolBar.setButtonToolTip(b.position, german ? b.germanToolTip : b.englishToolTip);
+    for (const ButtonText &b : kButtonTexts)
+        tbToolBar.setButtonCaption(b.position, german ? b.germanCaption : b.englishCaption);
+}
+
+void frmMain::Form_Load()
+{
+    // A stored size below zero cannot be a window's; it counts as missing.
+    auto size = [](const char *key, int fallback) {
+        const int value = platform::getNumberSetting(kPlacementSection, key, fallback);
+        return value < 0 ? fallback : value;
+    };
+    setLeft(platform::getNumberSetting(kPlacementSection, "MainLeft", kDefaultLeft));
+    setTop(platform::getNumberSetting(kPlacementSection, "MainTop", kDefaultTop));
+    setWidth(size("MainWidth", kDefaultWidth));
+    setHeight(size("MainHeight", kDefaultHeight));
+    setCaption("Orvane Ver " + VersionText());
+}
+
+void frmMain::Form_Unload(int &Cancel)
+{
+    if (windowState() != forms::WindowState::Minimized) {
+        platform::saveSetting(kPlacementSection, "MainLeft", std::to_string(Left()));
+        platform::saveSetting(kPlacementSection, "MainTop", std::to_string(Top()));
+        platform::saveSetting(kPlacementSection, "MainWidth", std::to_string(Width()));
+        platform::saveSetting(kPlacementSection, "MainHeight", std::to_string(Height()));
+    }
+    Cancel = 0;
+    workspace().unloadInstance<frmOptions>();
+}
+
+void frmMain::LoadNewDoc()
+{
+    if (ShowModelSelection)
+        ShowModelSelection();
+}
+
+void frmMain::mnuFileNew_Click() { LoadNewDoc(); }
+
+void frmMain::mnufileExit_Click() { Unload(); }
+
+void frmMain::mnuViewOptions_Click()
+{
+    frmOptions &options = forms::instance<frmOptions>();
+    if (options.Language(0).Value())
+        options.ApplyCaptions(Language::English);
+    if (options.Language(1).Value())
+        options.ApplyCaptions(Language::German);
+    options.setHeight(4710);
+    options.setWidth(3840);
+    options.Show(forms::ShowMode::Modal, this);
+}
+
+// The commands below arrive with the parts of the program that carry them out.
+void frmMain::mnuFileOpen_Click() {}
+void frmMain::mnuFileSave_Click() {}
+void frmMain::mnuFileSaveAs_Click() {}
+void frmMain::mnuCreateTXT_Click() {}
+void frmMain::mnuFileCompare_Click() {}
+void frmMain::mnuFileImportKYV_Click() {}
+void frmMain::mnuFileImportVPX_Click() {}
+void frmMain::mnuFilePrint_Click() {}
+void frmMain::mnuFileDownload_Click() {}
+void frmMain::mnuFileUpload_Click() {}
+void frmMain::mnuViewToolbar_Click() {}
+void frmMain::mnuViewStatusBar_Click() {}
+void frmMain::Simulator_Click() {}
+
+void frmMain::uncheckSimulatorAndUnloadInverter()
+{
+    // The virtual inverter window comes with its own command; its check mark goes now.
+    Simulator.setChecked(false);
+}
+void frmMain::mnuViewRefresh_Click() {}
+void frmMain::mnuViewBrowser_Click() {}
+void frmMain::mnuMonOnline_Click() {}
+void frmMain::mnuFanLoad_Click() {}
+void frmMain::mnuPID_Click() {}
+void frmMain::mnuSLV_Click() {}
+void frmMain::mnuRunKYVPlus_Click() {}
+void frmMain::mnuRunVPX_Click() {}
+void frmMain::mnuRunTrend_Click() {}
+void frmMain::mnuWindowCascade_Click() {}
+void frmMain::mnuHelpContents_Click() {}
+void frmMain::mnuHelpAbout_Click() {}
+
+void frmMain::tbToolBar_ButtonClick(const forms::Toolbar::Button &Button)
+{
+    using Command = void (frmMain::*)();
+    static const std::pair<const char *, Command> dispatch[] = {
+        {"New", &frmMain::LoadNewDoc},
+        {"Open", &frmMain::mnuFileOpen_Click},
+        {"Save", &frmMain::mnuFileSave_Click},
+        {"Print", &frmMain::mnuFilePrint_Click},
+        {"Download", &frmMain::mnuFileDownload_Click},
+        {"Upload", &frmMain::mnuFileUpload_Click},
+        {"KYV Plus", &frmMain::mnuRunKYVPlus_Click},
+        {"VPX Sim", &frmMain::mnuRunVPX_Click},
+        {"Trend", &frmMain::mnuRunTrend_Click},
+    };
+    for (const auto &[key, command] : dispatch) {
+        if (Button.key == key) {
+            (this->*command)();
+            return;
+        }
+    }
+}
+
+} // namespace orvane::shell

@@ -1,0 +1,370 @@
+#include "ShellFixture.h"
+
+#include <set>
+
+#include "document/ro100/frmDocument.h"
+#include "platform/UserSettings.h"
+
+using namespace orvane;
+using namespace orvane::shell;
+using orvane::shelltest::ShellTest;
+
+namespace {
+
+using MainWindowTest = ShellTest;
+
+forms::Menu &menu(const std::string &name)
+{
+    auto *item = dynamic_cast<forms::Menu *>(forms::instance<frmMain>().findControl(name));
+    if (!item)
+        throw std::runtime_error("no menu item " + name);
+    return *item;
+}
+
+// Every item of the menu bar, in the order it shows them.
+std::vector<std::string> menuBarInOrder()
+{
+    std::vector<std::string> names;
+    for (forms::Control *c : forms::instance<frmMain>().controls()) {
+        auto *item = dynamic_cast<forms::Menu *>(c);
+        if (!item || item->parentMenu())
+            continue;
+        names.push_back(item->Name());
+        for (forms::Menu *sub : item->subItems())
+            names.push_back("  " + sub->Name());
+    }
+    return names;
+}
+
+TEST_F(MainWindowTest, MenuItemsInBothLanguages)
+{
+    enum State { On, Off, Check, Hidden, OffHidden };
+    struct Row {
+        const char *name;
+        const char *english;
+        const char *german;
+        const char *shortcut;
+        State state;
+    };
+    const Row rows[] = {
+        {"mnuFile", "&File", "&Datei", "", On},
+        {"mnuFileNew", "&New", "Neu", "Ctrl+N", On},
+        {"mnuFileOpen", "&Open", "Öffnen", "Ctrl+O", On},
+        {"mnuFileSave", "&Save", "Speichern", "Ctrl+S", Off},
+        {"mnuFileSaveAs", "Save &As...", "Speichern unter...", "", Off},
+        {"mnuCreateTXT", "Create Text File", "Erzeuge Textdatei", "Ctrl+T", Off},
+        {"mnuFileCompare", "Compare Files", "Vergleich Datei", "", On},
+        {"mnuFileImportKYV", "Import KYV Plus File", "Importiere KYV Plus Datei", "", OffHidden},
+        {"mnuFileImportVPX", "Import VPX File", "Importiere VPX Datei", "", OffHidden},
+        {"mnuFilePrint", "&Print", "Drucken", "", Off},
+        {"mnuFileDownload", "&Download", "Senden", "", Off},
+        {"mnuFileUpload", "&Upload", "Empfang", "", Off},
+        {"mnufileExit", "E&xit", "Beenden", "", On},
+        {"mnuView", "&View", "&Ansicht", "", On},
+        {"mnuViewToolbar", "&Toolbar", "Symbolleiste", "", Check},
+        {"mnuViewStatusBar", "Status &Bar", "Statusleiste", "", Check},
+        {"Simulator", "Virtual Inverter", "Virtueller Umrichter", "", Off},
+        {"mnuViewRefresh", "&Refresh", "Aktualisierung", "", On},
+        {"mnuViewOptions", "&Options", "Optionen", "", On},
+        {"mnuViewBrowser", "&Web Browser", "Web-Browser", "", On},
+        {"mnuMonitor", "Monitor", "&Monitor", "", On},
+        {"mnuMonOnline", "Online Monitor", "Online Monitor", "", On},
+        {"mnuWizard", "Macro-wi&zard", "Ma&kro-Assistent", "", On},
+        {"mnuFanLoad", "Pump, fan", "Pumpe, Lüfter", "", Off},
+        {"mnuPID", "PID controller", "PID Regler", "", Off},
+        {"mnuSLV", "SLV Autotune", "SLV Autotuning", "", Off},
+        {"mnuRun", "Run", "&Start", "", On},
+        {"mnuRunKYVPlus", "Run KYV Plus", "Start KYV Plus", "", Hidden},
+        {"mnuRunVPX", "Run VPX/TPX Simulator", "Start VPX/TPX Simulator", "", Hidden},
+        {"mnuRunTrend", "Run Trend Analysis", "Start Trend Monitor", "", On},
+        {"mnuWindow", "&Window", "&Fenster", "", On},
+        {"mnuWindowCascade", "&Cascade", "Teilen", "", On},
+        {"mnuHelp", "&Help", "&Hilfe", "", On},
+        {"mnuHelpContents", "&Contents", "Inhalt", "", On},
+        {"mnuHelpAbout", "&About Orvane", "Über Orvane", "", On},
+    };
+    ASSERT_EQ(std::size(rows), 35u);
+    frmMain &main = mainForm();
+    for (Language language : {Language::German, Language::English, Language::German}) {
+        main.ApplyLanguage(language);
+        for (const Row &r : rows) {
+            SCOPED_TRACE(r.name);
+            const forms::Menu &item = menu(r.name);
+            EXPECT_EQ(item.Caption(), language == Language::German ? r.german : r.english);
+            EXPECT_EQ(item.Shortcut(), r.shortcut);
+            EXPECT_EQ(item.Enabled(), r.state == On || r.state == Check || r.state == Hidden);
+            EXPECT_EQ(item.Visible(), r.state != Hidden && r.state != OffHidden);
+            EXPECT_EQ(item.Checked(), r.state == Check);
+        }
+    }
+    // Separators keep their dash in every language.
+    for (const char *bar : {"mnuFileBar7", "mnuFileBar4", "mnuFileBar5", "mnuViewBar2", "mnuHelpBar1"})
+        EXPECT_TRUE(menu(bar).isSeparator()) << bar;
+}
+
+TEST_F(MainWindowTest, MenuTreeOrder)
+{
+    EXPECT_EQ(menuBarInOrder(),
+              (std::vector<std::string>{
+                  "mnuFile",          "  mnuFileNew",       "  mnuFileOpen",      "  mnuFileSave",
+                  "  mnuFileSaveAs",  "  mnuCreateTXT",     "  mnuFileCompare",   "  mnuFileBar7",
+                  "  mnuFileImportKYV", "  mnuFileImportVPX", "  mnuFilePrint",   "  mnuFileBar4",
+                  "  mnuFileDownload", "  mnuFileUpload",   "  mnuFileBar5",      "  mnufileExit",
+                  "mnuView",          "  mnuViewToolbar",   "  mnuViewStatusBar", "  Simulator",
+                  "  mnuViewBar2",    "  mnuViewRefresh",   "  mnuViewOptions",   "  mnuViewBrowser",
+                  "mnuMonitor",       "  mnuMonOnline",     "mnuWizard",          "  mnuFanLoad",
+                  "  mnuPID",         "  mnuSLV",           "mnuRun",             "  mnuRunKYVPlus",
+                  "  mnuRunVPX",      "  mnuRunTrend",      "mnuWindow",          "  mnuWindowCascade",
+                  "mnuHelp",          "  mnuHelpContents",  "  mnuHelpBar1",      "  mnuHelpAbout"}));
+
+    EXPECT_TRUE(mainForm().mnuWindow.WindowList()); // lists the open child windows
+
+    // What the German File menu shows.
+    mainForm().ApplyLanguage(Language::German);
+    std::vector<std::string> shown;
+    for (forms::Menu *item : mainForm().mnuFile.subItems())
+        if (item->Visible())
+            shown.push_back(item->Caption());
+    EXPECT_EQ(shown, (std::vector<std::string>{"Neu", "Öffnen", "Speichern", "Speichern unter...",
+                                               "Erzeuge Textdatei", "Vergleich Datei", "-", "Drucken", "-",
+                                               "Senden", "Empfang", "-", "Beenden"}));
+}
+
+TEST_F(MainWindowTest, DocumentMenuItemsStartDisabled)
+{
+    std::set<std::string> names;
+    for (forms::Menu *item : mainForm().DocumentMenuItems()) {
+        names.insert(item->Name());
+        EXPECT_FALSE(item->Enabled()) << item->Name();
+    }
+    EXPECT_EQ(names, (std::set<std::string>{"mnuFileDownload", "mnuFilePrint", "mnuFileSave", "mnuFileSaveAs",
+                                            "mnuCreateTXT", "mnuFileUpload", "mnuFanLoad", "mnuPID", "mnuSLV",
+                                            "Simulator", "mnuFileImportKYV", "mnuFileImportVPX"}));
+}
+
+TEST_F(MainWindowTest, ToolbarButtonsInBothLanguages)
+{
+    struct Row {
+        const char *key; // "" for a separator
+        const char *englishCaption;
+        const char *englishToolTip;
+        const char *germanCaption;
+        const char *germanToolTip;
+        bool shown;
+    };
+    const Row rows[] = {
+        {"New", "New", "New", "Neu", "Neu", true},
+        {"Open", "Open", "Open", "Öffnen", "Öffnen", true},
+        {"Save", "Save", "Save", "Speichern", "Speichern", true},
+        {"", "", "", "", "", true},
+        {"Print", "Print", "Print", "Drucken", "Drucken", true},
+        {"", "", "", "", "", true},
+        {"Download", "Download", "From PC to Inverter", "Senden", "Von PC zu Umrichter", true},
+        {"Upload", "Upload", "From Inverter to PC", "Empfang", "Von Umrichter zu PC", true},
+        {"", "", "", "", "", true},
+        {"KYV Plus", "KYV+", "Run KYV Plus", "KYV+", "Start KYV Plus", false},
+        {"VPX Sim", "VPX/TPX", "Run VPX/TPX Simulator", "VPX/TPX", "Start VPX/TPX Simulator", false},
+        {"Trend", "Trend", "Run Trend Analysis", "Trend", "Start Trend Monitor", true},
+    };
+    const forms::Toolbar &bar = mainForm().tbToolBar;
+    ASSERT_EQ(bar.ButtonCount(), 12);
+    for (Language language : {Language::German, Language::English}) {
+        mainForm().ApplyLanguage(language);
+        const bool german = language == Language::German;
+        for (int i = 1; i <= 12; ++i) {
+            const Row &r = rows[i - 1];
+            const forms::Toolbar::Button &b = bar.button(i);
+            SCOPED_TRACE(i);
+            EXPECT_EQ(b.separator, *r.key == '\0');
+            EXPECT_EQ(b.key, r.key);
+            EXPECT_EQ(b.caption, german ? r.germanCaption : r.englishCaption);
+            EXPECT_EQ(b.toolTip, german ? r.germanToolTip : r.englishToolTip);
+            EXPECT_EQ(b.visible, r.shown);
+            EXPECT_TRUE(b.enabled);
+        }
+    }
+}
+
+TEST_F(MainWindowTest, ToolbarRunsTheCommandOfItsKey)
+{
+    frmMain &main = mainForm();
+    forms::Toolbar::Button unknown;
+    unknown.key = "new"; // keys compare exactly
+    main.tbToolBar_ButtonClick(unknown);
+    EXPECT_TRUE(log.empty());
+    // The buttons keep working in the other language: their keys never change.
+    main.ApplyLanguage(Language::German);
+    main.tbToolBar.userClick(1);
+    EXPECT_EQ(log, std::vector<std::string>{"model selection"});
+    // Buttons whose commands need a document do nothing without one.
+    for (const char *key : {"Open", "Save", "Print", "Download", "Upload", "Trend"})
+        main.tbToolBar.userClick(main.tbToolBar.findKey(key));
+    EXPECT_EQ(log, std::vector<std::string>{"model selection"});
+    EXPECT_TRUE(env.errors.errors.empty());
+}
+
+TEST_F(MainWindowTest, StatusBarPanels)
+{
+    const forms::StatusBar &bar = mainForm().sbStatusBar;
+    ASSERT_EQ(bar.PanelCount(), 4);
+    EXPECT_EQ(bar.PanelText(1), "Offline Programming Mode");
+    EXPECT_EQ(bar.panel(1).width, 3315);
+    EXPECT_TRUE(bar.panel(1).autoSize);
+    EXPECT_EQ(bar.PanelText(2), "");
+    EXPECT_EQ(bar.panel(3).style, forms::StatusBar::DatePanel);
+    EXPECT_EQ(bar.PanelText(4), "Offline");
+    EXPECT_TRUE(bar.Visible());
+    EXPECT_TRUE(mainForm().tbToolBar.Visible());
+    EXPECT_EQ(mainForm().BackColor(), forms::colors::rgb(192, 255, 255));
+}
+
+// --- Placement -------------------------------------------------------------------------------
+
+std::vector<int> placement(const frmMain &f) { return {f.Left(), f.Top(), f.Width(), f.Height()}; }
+
+std::vector<std::string> storedPlacement()
+{
+    std::vector<std::string> out;
+    for (const char *key : {"MainLeft", "MainTop", "MainWidth", "MainHeight"})
+        out.push_back(platform::getSetting("Settings", key, "missing"));
+    return out;
+}
+
+TEST_F(MainWindowTest, PlacementDefaultsAndRoundTrip)
+{
+    frmMain *main = &mainForm();
+    EXPECT_EQ(placement(*main), (std::vector<int>{1000, 1000, 6500, 6500}));
+    EXPECT_EQ(main->Caption(), "Orvane Ver 2.1.2");
+    main->Show();
+    main->setWindowState(forms::WindowState::Normal);
+    main->Move(-120, 300, 9000, 7200);
+    ASSERT_TRUE(main->Unload());
+    EXPECT_EQ(storedPlacement(), (std::vector<std::string>{"-120", "300", "9000", "7200"}));
+
+    main = &mainForm(); // a new main window restores the stored placement
+    EXPECT_EQ(placement(*main), (std::vector<int>{-120, 300, 9000, 7200}));
+}
+
+TEST_F(MainWindowTest, MinimizedStoresNothingMaximizedStoresItsMaximizedBounds)
+{
+    platform::saveSetting("Settings", "MainLeft", "10");
+    platform::saveSetting("Settings", "MainTop", "20");
+    platform::saveSetting("Settings", "MainWidth", "3000");
+    platform::saveSetting("Settings", "MainHeight", "4000");
+
+    frmMain *main = &mainForm();
+    main->Show();
+    main->setWindowState(forms::WindowState::Minimized);
+    main->userBounds(0, 28000, 2400, 450);
+    ASSERT_TRUE(main->Unload());
+    EXPECT_EQ(storedPlacement(), (std::vector<std::string>{"10", "20", "3000", "4000"}));
+
+    main = &mainForm();
+    main->Show(); // opens maximized
+    ASSERT_EQ(main->windowState(), forms::WindowState::Maximized);
+    main->userBounds(-60, -60, 28920, 16320);
+    ASSERT_TRUE(main->Unload());
+    EXPECT_EQ(storedPlacement(), (std::vector<std::string>{"-60", "-60", "28920", "16320"}));
+}
+
+TEST_F(MainWindowTest, StoredPlacementThatIsNoNumberFallsBackToItsDefault)
+{
+    platform::saveSetting("Settings", "MainLeft", "wide");
+    platform::saveSetting("Settings", "MainTop", "250.4");
+    platform::saveSetting("Settings", "MainWidth", "-400");
+    platform::saveSetting("Settings", "MainHeight", "");
+    EXPECT_EQ(placement(mainForm()), (std::vector<int>{1000, 250, 6500, 6500}));
+}
+
+// --- Shut-down -------------------------------------------------------------------------------
+
+// A child window that closes, or refuses to, as a set-up document with unsaved changes does.
+class Child : public forms::Form {
+public:
+    explicit Child(std::string caption) : Form("frmChild") { setMDIChild(true), setCaption(std::move(caption)); }
+    bool refuse = false;
+    std::vector<std::string> *closed = nullptr;
+
+protected:
+    void Form_Unload(int &Cancel) override
+    {
+        if (refuse) {
+            Cancel = 1;
+            return;
+        }
+        closed->push_back(Caption());
+    }
+};
+
+TEST_F(MainWindowTest, AChildThatRefusesToCloseStopsTheShutDown)
+{
+    writeIni(shelltest::kGermanFile);
+    ASSERT_EQ(Main(), StartOutcome::Running);
+    frmMain &main = mainForm();
+    main.setWindowState(forms::WindowState::Normal);
+    main.Move(500, 600, 7000, 8000);
+    std::vector<std::string> closed;
+    auto &ws = forms::Workspace::current();
+    Child &a = ws.create<Child>("A");
+    Child &b = ws.create<Child>("B");
+    Child &c = ws.create<Child>("C");
+    for (Child *child : {&a, &b, &c})
+        child->closed = &closed;
+    b.refuse = true;
+
+    main.mnufileExit.userClick(); // the active child C closes first, then B refuses
+
+    EXPECT_EQ(closed, std::vector<std::string>{"C"});
+    EXPECT_FALSE(c.isLoaded());
+    EXPECT_TRUE(b.isLoaded());
+    EXPECT_TRUE(a.isLoaded());
+    EXPECT_TRUE(main.isLoaded());
+    EXPECT_TRUE(options().isLoaded());
+    EXPECT_EQ(storedPlacement(), (std::vector<std::string>{"missing", "missing", "missing", "missing"}));
+    EXPECT_FALSE(ProgramEnded());
+    EXPECT_TRUE(log.empty() || log.back() != "program end");
+
+    b.refuse = false;
+    main.userClose();
+
+    EXPECT_EQ(closed, (std::vector<std::string>{"C", "B", "A"}));
+    EXPECT_EQ(storedPlacement(), (std::vector<std::string>{"500", "600", "7000", "8000"}));
+    EXPECT_TRUE(ProgramEnded());
+    EXPECT_EQ(log.back(), "program end");
+    EXPECT_TRUE(ws.Forms().empty());
+    EXPECT_EQ(readIni(), shelltest::kGermanFile);
+}
+
+TEST_F(MainWindowTest, DocumentsSwitchTheDocumentMenusAndAskBeforeTheShutDown)
+{
+    ASSERT_EQ(Main(), StartOutcome::Running);
+    frmMain &main = mainForm();
+    main.Simulator.setChecked(true);
+    auto &ws = forms::Workspace::current();
+    auto &first = ws.create<document::ro100::frmDocument>(document::DocLanguage::English);
+    auto &second = ws.create<document::ro100::frmDocument>(document::DocLanguage::English);
+    for (forms::Menu *item : main.DocumentMenuItems())
+        EXPECT_TRUE(item->Enabled()) << item->Name();
+
+    // The first document has unsaved changes; Yes runs File, Save, which cannot save it yet, so
+    // it stays open and so does the main window.
+    first.FileChange.setText("Yes");
+    env.messageBox.answerNext(forms::mb::Yes);
+    main.userClose();
+    EXPECT_FALSE(second.isLoaded());
+    EXPECT_TRUE(first.isLoaded());
+    EXPECT_TRUE(main.isLoaded());
+    EXPECT_FALSE(main.Simulator.Checked());
+    ASSERT_EQ(env.messageBox.calls.size(), 1u);
+    EXPECT_EQ(env.messageBox.calls[0].text, "Do you want to save changes?");
+    for (forms::Menu *item : main.DocumentMenuItems())
+        EXPECT_TRUE(item->Enabled()) << item->Name();
+
+    // No closes it; the last document takes the document menus with it.
+    env.messageBox.answerNext(forms::mb::No);
+    first.Unload();
+    for (forms::Menu *item : main.DocumentMenuItems())
+        EXPECT_FALSE(item->Enabled()) << item->Name();
+}
+
+} // namespace
