@@ -1,30 +1,42 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QMdiArea>
+#include <QMenuBar>
+#include <QTemporaryDir>
 
-#include "ui/MainWindow.h"
+#include "UiTest.h"
+#include "forms/Workspace.h"
+#include "shell/KYV32Main.h"
+#include "shell/frmMain.h"
+#include "ui/QtServices.h"
+#include "ui/ViewManager.h"
 
 namespace {
 
-int argc = 1;
-char arg0[] = "test_ui";
-char *argv[] = {arg0, nullptr};
+using namespace orvane;
 
-QApplication &app()
+// The program's main window as the view shows it: caption, menus and an empty workspace.
+TEST(MainWindow, ShowsCaptionMenusAndEmptyWorkspace)
 {
-    static QApplication instance(argc, argv);
-    return instance;
-}
+    uitest::app();
+    QTemporaryDir settings;
+    qputenv("ORVANE_WINDIR", settings.path().toUtf8());
+    forms::Workspace::reset();
+    shell::ResetModuleState();
+    ui::QtServices services;
+    ui::ViewManager views;
 
-TEST(MainWindow, ShowsCaptionAndEmptyWorkspace)
-{
-    app();
-    orvane::ui::MainWindow window;
-    window.show();
-    EXPECT_EQ(window.windowTitle().toStdString(), "Orvane Ver 2.1.2");
-    ASSERT_NE(window.mdiArea(), nullptr);
-    EXPECT_TRUE(window.mdiArea()->subWindowList().isEmpty());
+    shell::frmMain &main = forms::instance<shell::frmMain>();
+    main.Show();
+    ASSERT_NE(views.mainWindow(), nullptr);
+    EXPECT_EQ(views.mainWindow()->windowTitle().toStdString(), "Orvane Ver 2.1.2");
+    ASSERT_NE(views.mainWindow()->mdiArea(), nullptr);
+    EXPECT_TRUE(views.mainWindow()->mdiArea()->subWindowList().isEmpty());
+    EXPECT_FALSE(views.mainWindow()->menuBar()->actions().isEmpty());
+
+    main.Unload();
+    forms::Workspace::reset();
+    qunsetenv("ORVANE_WINDIR");
 }
 
 } // namespace

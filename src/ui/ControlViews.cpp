@@ -1,0 +1,1169 @@
+#include "ui/ControlViews.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "forms/Controls.h"
+#include "forms/Form.h"
+#include "forms/Services.h"
+#include "ui/Colors.h"
+#include "ui/FormView.h"
+#include "ui/MenuBinder.h"
+#include "ui/Pictures.h"
+
+namespace orvane::ui {
+
+using namespace orvane::forms;
+
+namespace {
+
+QString qs(const std::string &s) { return QString::fromStdString(s); }
+
+// A widget that draws itself with a function: picture boxes, images, shapes and lines.
+class PaintedWidget : public QWidget {
+public:
+    explicit PaintedWidget(QWidget *parent) : QWidget(parent) {}
+    std::function<void(QPainter &, const QRect &)> painter;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!painter)
+            return;
+        QPainter p(this);
+        painter(p, rect());
+    }
+};
+
+// Forwards mouse clicks and double clicks on a widget that has no click signal of its own.
+class ClickFilter : public QObject {
+public:
+    ClickFilter(QWidget *target, std::function<void()> click, std::function<void()> dblClick)
+        : QObject(target), m_click(std::move(click)), m_dblClick(std::move(dblClick))
+    {
+        target->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *w = static_cast<QWidget *>(watched);
+        if (event->type() == QEvent::MouseButtonPress) {
+            auto *me = static_cast<QMouseEvent *>(event);
+            m_pressed = me->button() == Qt::LeftButton;
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            auto *me = static_cast<QMouseEvent *>(event);
+            bool inside = w->rect().contains(me->position().toPoint());
+            if (m_pressed && me->button() == Qt::LeftButton && inside && m_click)
+                m_click();
+            m_pressed = false;
+        } else if (event->type() == QEvent::MouseButtonDblClick) {
+            m_pressed = false;
+            if (m_dblClick)
+                m_dblClick();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_click;
+    std::function<void()> m_dblClick;
+    bool m_pressed = false;
+};
+
+// Option buttons and check boxes take a click anywhere in their rectangle, not only on the
+// indicator and the text.
+template <class Button>
+class WholeAreaButton : public Button {
+public:
+    using Button::Button;
+
+protected:
+    bool hitButton(const QPoint &pos) const override { return this->rect().contains(pos); }
+};
+
+void setRole(QWidget *w, QPalette::ColorRole role, forms::Color c)
+{
+    QPalette pal = w->palette();
+    QColor color = toQColor(c, QApplication::palette());
+    pal.setColor(QPalette::Active, role, color);
+    pal.setColor(QPalette::Inactive, role, color);
+    w->setPalette(pal);
+}
+
+Qt::Alignment horizontal(int alignment)
+{
+    switch (alignment) {
+    case 1: return Qt::AlignRight;
+    case 2: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
+    }
+}
+
+// ---------------------------------------------------------------- scroll bar
+
+class ScrollBarBinding : public ControlBinding {
+public:
+    ScrollBarBinding(ScrollBar &c, FormView &v, QWidget *parent) : ControlBinding(c, v), m_bar(new QScrollBar(parent))
+    {
+        setWidget(m_bar);
+        m_bar->setTracking(true);
+        m_bar->setPageStep(0); // a classic thumb: the page step only moves the value
+        listen(m_bar, &QAbstractSlider::actionTriggered, [this](int action) { onAction(action); });
+        listen(m_bar, &QAbstractSlider::sliderReleased, [this] { onReleased(); });
+    }
+
+protected:
+    ScrollBar &bar() const { return static_cast<ScrollBar &>(*control()); }
+    // Qt needs minimum <= maximum: a reversed range is drawn mirrored, so that Min stays at the
+    // left (top) end and Max at the right (bottom) end.
+    int toQt(int v) const { return bar().Min() <= bar().Max() ? v : bar().Min() + bar().Max() - v; }
+    int fromQt(int q) const { return toQt(q); }
+
+    void update(Prop p) override
+    {
+        switch (p) {
+        case Prop::Geometry:
+            m_bar->setOrientation(control()->Width() < control()->Height() ? Qt::Vertical : Qt::Horizontal);
+            break;
+        case Prop::Range:
+            m_bar->setRange(bar().low(), bar().high());
+            m_bar->setSingleStep(std::max<int>(1, bar().SmallChange()));
+            m_bar->setValue(toQt(bar().Value()));
+            break;
+        case Prop::Value:
+            m_bar->setValue(toQt(bar().Value()));
+            break;
+        default:
+            break;
+        }
+    }
+    void applyColors() override {}
+
+private:
+    void onAction(int action)
+    {
+        if (!control())
+            return;
+        switch (action) {
+        case QAbstractSlider::SliderSingleStepAdd: userAction([this] { bar().userStep(1); }); break;
+        case QAbstractSlider::SliderSingleStepSub: userAction([this] { bar().userStep(-1); }); break;
+        case QAbstractSlider::SliderPageStepAdd: userAction([this] { bar().userStep(2); }); break;
+        case QAbstractSlider::SliderPageStepSub: userAction([this] { bar().userStep(-2); }); break;
+        case QAbstractSlider::SliderToMinimum:
+            userAction([this] { bar().userScroll(fromQt(m_bar->minimum())); });
+            break;
+        case QAbstractSlider::SliderToMaximum:
+            userAction([this] { bar().userScroll(fromQt(m_bar->maximum())); });
+            break;
+        case QAbstractSlider::SliderMove:
+            if (m_bar->isSliderDown())
+                return; // dragging reports nothing; the release does
+            userAction([this] { bar().userScroll(fromQt(m_bar->sliderPosition())); });
+            break;
+        default:
+            return;
+        }
+        // Qt moves the thumb to the slider position once this signal returns: make that the
+        // value the model holds now.
+        if (control()) {
+            QSignalBlocker block(m_bar);
+            m_bar->setSliderPosition(toQt(bar().Value()));
+        }
+    }
+
+    void onReleased()
+    {
+        if (!control())
+            return;
+        int position = m_bar->sliderPosition();
+        userAction([this, position] { bar().userScroll(fromQt(position)); });
+        if (control())
+            follow(Prop::Value);
+    }
+
+    QScrollBar *m_bar;
+};
+
+// ---------------------------------------------------------------- text box
+
+class TextBoxBinding : public ControlBinding {
+public:
+    TextBoxBinding(TextBox &c, FormView &v, QWidget *parent) : ControlBinding(c, v)
+    {
+        if (c.MultiLine()) {
+            m_plain = new QPlainTextEdit(parent);
+            setWidget(m_plain);
+            listen(m_plain, &QPlainTextEdit::textChanged, [this] {
+                QString text = m_plain->toPlainText();
+                text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+                userAction([this, text] { box().userEdit(text.toStdString()); });
+                if (control())
+                    follow(Prop::Text);
+            });
+        } else {
+            m_line = new QLineEdit(parent);
+            setWidget(m_line);
+            listen(m_line, &QLineEdit::textEdited, [this](const QString &text) {
+                userAction([this, text] { box().userEdit(text.toStdString()); });
+                if (control())
+                    follow(Prop::Text);
+            });
+        }
+    }
+
+protected:
+    TextBox &box() const { return static_cast<TextBox &>(*control()); }
+
+    void update(Prop p) override
+    {
+        switch (p) {
+        case Prop::Text:
+            if (m_line) {
+                QString text = qs(box().Text());
+                if (m_line->text() != text)
+                    m_line->setText(text);
+            } else {
+                QString text = qs(box().Text());
+                text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+                text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+                if (m_plain->toPlainText() != text)
+                    m_plain->setPlainText(text);
+            }
+            break;
+        case Prop::Locked:
+            if (m_line)
+                m_line->setReadOnly(box().Locked());
+            else
+                m_plain->setReadOnly(box().Locked());
+            break;
+        case Prop::Other:
+            if (m_line) {
+                m_line->setAlignment(horizontal(box().Alignment()) | Qt::AlignVCenter);
+                m_line->setMaxLength(box().MaxLength() > 0 ? box().MaxLength() : 32767);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    void applyColors() override
+    {
+        setRole(widget(), QPalette::Base, control()->BackColor());
+        setRole(widget(), QPalette::Text, control()->ForeColor());
+    }
+
+private:
+    QLineEdit *m_line = nullptr;
+    QPlainTextEdit *m_plain = nullptr;
+};
+
+// ---------------------------------------------------------------- label
+
+class LabelBinding : public ControlBinding {
+public:
+    LabelBinding(Label &c, FormView &v, QWidget *parent) : ControlBinding(c, v), m_label(new QLabel(parent))
+    {
+        setWidget(m_label);
+        m_label->setTextFormat(Qt::PlainText);
+        new ClickFilter(
+            m_label, [this] { userAction([this] { label().userClick(); }); },
+            [this] { userAction([this] { label().userDblClick(); }); });
+    }
+
+protected:
+    Label &label() const { return static_cast<Label &>(*control()); }
+    void update(Prop p) override
+    {
+        switch (p) {
+        case Prop::Caption: m_label->setText(labelText(label().Caption())); break;
+        case Prop::Other:
+            m_label->setAlignment(horizontal(label().Alignment()) | Qt::AlignTop);
+            m_label->setWordWrap(true); // a label breaks its caption at its width
+            m_label->setFrameStyle(label().BorderStyle() ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
+            break;
+        default: break;
+        }
+    }
+    void applyColors() override
+    {
+        m_label->setAutoFillBackground(label().BackStyle() == 1);
+        setRole(m_label, QPalette::Window, label().BackColor());
+        setRole(m_label, QPalette::WindowText, label().ForeColor());
+    }
+
+private:
+    QLabel *m_label;
+};
+
+// ---------------------------------------------------------------- drop-down list and list box
+
+class ComboBinding : public ControlBinding {
+public:
+    ComboBinding(ComboBox &c, FormView &v, QWidget *parent) : ControlBinding(c, v), m_combo(new QComboBox(parent))
+    {
+        setWidget(m_combo);
+        m_combo->setEditable(c.Style() != ComboBox::DropdownList);
+        m_combo->setInsertPolicy(QComboBox::NoInsert);
+        m_combo->setMaxVisibleItems(16);
+        // Picking an item, even the current one, is a click.
+        listen(m_combo, &QComboBox::activated, [this](int index) {
+            userAction([this, index] { combo().userPick(index); });
+            if (control())
+                follow(Prop::Selection);
+        });
+        if (QLineEdit *edit = m_combo->lineEdit()) {
+            listen(edit, &QLineEdit::textEdited, [this](const QString &text) {
+                userAction([this, text] { combo().userEdit(text.toStdString()); });
+            });
+        }
+    }
+
+protected:
+    ComboBox &combo() const { return static_cast<ComboBox &>(*control()); }
+    void update(Prop p) override
+    {
+        switch (p) {
+        case Prop::Items: {
+            QStringList items;
+            for (const auto &item : combo().items())
+                items << qs(item);
+            m_combo->clear();
+            m_combo->addItems(items);
+            [[fallthrough]];
+        }
+        case Prop::Selection:
+        case Prop::Text:
+            m_combo->setCurrentIndex(combo().ListIndex());
+            if (m_combo->isEditable() && m_combo->currentText() != qs(combo().Text()))
+                m_combo->setEditText(qs(combo().Text()));
+            break;
+        default: break;
+        }
+    }
+    void applyColors() override
+    {
+        setRole(widget(), QPalette::Base, control()->BackColor());
+        setRole(widget(), QPalette::Text, control()->ForeColor());
+    }
+
+private:
+    QComboBox *m_combo;
+};
+
+class ListBoxBinding : public ControlBinding {
+public:
+    ListBoxBinding(ListBox &c, FormView &v, QWidget *parent) : ControlBinding(c, v), m_list(new QListWidget(parent))
+    {
+        setWidget(m_list);
+        m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+        listen(m_list, &QListWidget::currentRowChanged, [this](int row) {
+            if (row < 0)
+                return;
+            userAction([this, row] { list().userPick(row); });
+            if (control())
+                follow(Prop::Selection);
+        });
+    }
+
+protected:
+    ListBox &list() const { return static_cast<ListBox &>(*control()); }
+    void update(Prop p) override
+    {
+        switch (p) {
+        case Prop::Items: {
+            m_list->clear();
+            for (const auto &item : list().items())
+                m_list->addItem(qs(item));
+            [[fallthrough]];
+        }
+        case Prop::Selection:
+            m_list->setCurrentRow(list().ListIndex());
+            if (list().ListIndex() < 0)
+                m_list->clearSelection();
+            break;
+        default: break;
+        }
+    }
+    void applyColors() override
+    {
+        setRole(widget(), QPalette::Base, control()->BackColor());
+        setRole(widget(), QPalette::Text, control()->ForeColor());
+    }
+
+private:
+    QListWidget *m_list;
+};
+
+// ---------------------------------------------------------------- buttons
+
+void buttonColors(QWidget *w, const Control &c, bool ownBackground)
+{
+    // On the default face colour the widget lets its container's look show through.
+    w->setAutoFillBackground(ownBackground && c.BackColor() != colors::ButtonFace);
+    setRole(w, QPalette::Window, c.BackColor());
+    setRole(w, QPalette::WindowText, c.ForeColor());
+    setRole(w, QPalette::ButtonText, c.ForeColor());
+}
+
+class OptionBinding : public ControlBinding {
+public:
+    OptionBinding(OptionButton &c, FormView &v, QWidget *parent) : ControlBinding(c, v)
+    {
+        if (c.Style() == 1) {
+            auto *push = new QPushButton(parent);
+            push->setCheckable(true);
+            m_button = push;
+        } else {
+            m_button = new WholeAreaButton<QRadioButton>(parent);
+        }
+        // The model keeps the group: a button never clears its siblings on its own.
+        m_button->setAutoExclusive(false);
+        setWidget(m_button);
+        listen(m_button, &QAbstractButton::clicked, [this] {
+            userAction([this] { option().userClick(); });
+            if (control())
+                follow(Prop::Value);
+        });
+    }
+
+protected:
+    OptionButton &option() const { return static_cast<OptionButton &>(*control()); }
+    void update(Prop p) override
+    {
+        if (p == Prop::Caption)
+            m_button->setText(qs(option().Caption()));
+        else if (p == Prop::Value)
+            m_button->setChecked(option().Value());
+    }
+    void applyColors() override { buttonColors(m_button, option(), option().Style() != 1); }
+
+private:
+    QAbstractButton *m_button;
+};
+
+class CheckBinding : public ControlBinding {
+public:
+    CheckBinding(CheckBox &c, FormView &v, QWidget *parent) : ControlBinding(c, v), m_box(new WholeAreaButton<QCheckBox>(parent))
+    {
+        setWidget(m_box);
+        listen(m_box, &QAbstractButton::clicked, [this] {
+            userAction([this] { check().userClick(); });
+            if (control())
+                follow(Prop::Value);
+        });
+    }
+
+protected:
+    CheckBox &check() const { return static_cast<CheckBox &>(*control()); }
+    void update(Prop p) override
+    {
+        if (p == Prop::Caption) {
+            m_box->setText(qs(check().Caption()));
+        } else if (p == Prop::Value) {
+            m_box->setTristate(check().Value() == 2);
+            m_box->setCheckState(check().Value() == 1   ? Qt::Checked
+                                 : check().Value() == 2 ? Qt::PartiallyChecked
+                                                        : Qt::Unchecked);
+        }
+    }
+    void applyColors() override { buttonColors(m_box, check(), true); }
+
+private:
+    QCheckBox *m_box;
+};
+
+class CommandBinding : public ControlBinding {
+public:
+    CommandBinding(CommandButton &c, FormView &v, QWidget *parent)
+        : ControlBinding(c, v), m_button(new QPushButton(parent))
+    {
+        setWidget(m_button);
+        m_button->setAutoDefault(false);
+        listen(m_button, &QAbstractButton::clicked, [this] { userAction([this] { command().userClick(); }); });
+    }
+
+protected:
+    CommandButton &command() const { return static_cast<CommandButton &>(*control()); }
+    void update(Prop p) override
+    {
+        switch (p) {
+        case Prop::Caption: m_button->setText(qs(command().Caption())); break;
+        case Prop::Picture:
+        case Prop::Other: {
+            bool graphical = command().Style() == 1 && !command().Picture().empty();
+            m_button->setIcon(graphical ? toolIcon(command().Picture()) : QIcon());
+            m_button->setDefault(command().Default());
+            break;
+        }
+        default: break;
+        }
+    }
+    void applyColors() override
+    {
+        if (command().BackColor() != colors::ButtonFace)
+            setRole(m_button, QPalette::Button, command().BackColor());
+        setRole(m_button, QPalette::ButtonText, command().ForeColor());
+    }
+
+private:
+    QPushButton *m_button;
+};
+
+// ---------------------------------------------------------------- containers and pictures
+
+class FrameBinding : public ControlBinding {
+public:
+    FrameBinding(Frame &c, FormView &v, QWidget *parent) : ControlBinding(c, v), m_box(new QGroupBox(parent))
+    {
+        setWidget(m_box);
+    }
+    bool isContainer() const override { return true; }
+
+protected:
+    Frame &frame() const { return static_cast<Frame &>(*control()); }
+    void update(Prop p) override
+    {
+        if (p == Prop::Caption)
+            m_box->setTitle(qs(frame().Caption()));
+        else if (p == Prop::Other)
+            m_box->setFlat(!frame().BorderStyle());
+    }
+    void applyColors() override { buttonColors(m_box, frame(), true); }
+
+private:
+    QGroupBox *m_box;
+};
+
+void drawSunkenBorder(QPainter &p, const QRect &r)
+{
+    p.setPen(QApplication::palette().color(QPalette::Dark));
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(QApplication::palette().color(QPalette::Light));
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+}
+
+class PictureBoxBinding : public ControlBinding {
+public:
+    PictureBoxBinding(PictureBox &c, FormView &v, QWidget *parent)
+        : ControlBinding(c, v), m_widget(new PaintedWidget(parent))
+    {
+        setWidget(m_widget);
+        m_widget->painter = [this](QPainter &p, const QRect &r) { paint(p, r); };
+        new ClickFilter(
+            m_widget, [this] { userAction([this] { box().userClick(); }); },
+            [this] { userAction([this] { box().userDblClick(); }); });
+    }
+    bool isContainer() const override { return true; }
+
+protected:
+    PictureBox &box() const { return static_cast<PictureBox &>(*control()); }
+    void update(Prop p) override
+    {
+        if (p == Prop::Picture || p == Prop::Other)
+            m_widget->update();
+    }
+    void applyColors() override { m_widget->update(); }
+
+private:
+    void paint(QPainter &p, const QRect &r)
+    {
+        if (!control())
+            return;
+        p.fillRect(r, toQColor(box().BackColor()));
+        QRect inner = box().BorderStyle() ? r.adjusted(2, 2, -2, -2) : r;
+        if (!box().Picture().empty())
+            paintPicture(p, box().Picture(), inner);
+        p.setPen(toQColor(box().ForeColor()));
+        p.setFont(m_widget->font());
+        int y = inner.top() + p.fontMetrics().ascent();
+        for (const auto &line : box().printed()) {
+            p.drawText(inner.left(), y, qs(line));
+            y += p.fontMetrics().height();
+        }
+        if (box().BorderStyle())
+            drawSunkenBorder(p, r.adjusted(0, 0, -1, -1));
+    }
+    PaintedWidget *m_widget;
+};
+
+class ImageBinding : public ControlBinding {
+public:
+    ImageBinding(Image &c, FormView &v, QWidget *parent) : ControlBinding(c, v), m_widget(new PaintedWidget(parent))
+    {
+        setWidget(m_widget);
+        m_widget->painter = [this](QPainter &p, const QRect &r) {
+            if (control())
+                paintPicture(p, image().Picture(), r);
+        };
+        new ClickFilter(m_widget, [this] { userAction([this] { image().userClick(); }); }, {});
+    }
+
+protected:
+    Image &image() const { return static_cast<Image &>(*control()); }
+    void update(Prop p) override
+    {
+        if (p == Prop::Picture)
+            m_widget->update();
+    }
+    void applyColors() override {}
+
+private:
+    PaintedWidget *m_widget;
+};
+
+class ShapeBinding : public ControlBinding {
+public:
+    ShapeBinding(Shape &c, FormView &v, QWidget *parent) : ControlBinding(c, v), m_widget(new PaintedWidget(parent))
+    {
+        setWidget(m_widget);
+        m_widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_widget->painter = [this](QPainter &p, const QRect &r) { paint(p, r); };
+    }
+
+protected:
+    Shape &shape() const { return static_cast<Shape &>(*control()); }
+    void update(Prop p) override
+    {
+        if (p == Prop::Shape)
+            m_widget->update();
+    }
+    void applyColors() override { m_widget->update(); }
+
+private:
+    void paint(QPainter &p, const QRect &r)
+    {
+        if (!control())
+            return;
+        const Shape &s = shape();
+        int w = std::max(1, s.BorderWidth());
+        p.setRenderHint(QPainter::Antialiasing, s.ShapeKind() >= Shape::Oval);
+        p.setPen(QPen(toQColor(s.BorderColor()), w));
+        p.setBrush(s.FillStyle() == Shape::Solid ? QBrush(toQColor(s.FillColor())) : QBrush(Qt::NoBrush));
+        QRectF box = QRectF(r).adjusted(w / 2.0, w / 2.0, -w / 2.0 - 0.5, -w / 2.0 - 0.5);
+        int kind = s.ShapeKind();
+        if (kind == Shape::Square || kind == Shape::Circle || kind == Shape::RoundedSquare) {
+            double side = std::min(box.width(), box.height());
+            box = QRectF(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
+        }
+        switch (kind) {
+        case Shape::Oval:
+        case Shape::Circle: p.drawEllipse(box); break;
+        case Shape::RoundedRectangle:
+        case Shape::RoundedSquare: {
+            double radius = std::min(box.width(), box.height()) / 8.0;
+            p.drawRoundedRect(box, radius, radius);
+            break;
+        }
+        default: p.drawRect(box); break;
+        }
+    }
+    PaintedWidget *m_widget;
+};
+
+class LineBinding : public ControlBinding {
+public:
+    LineBinding(Line &c, FormView &v, QWidget *parent) : ControlBinding(c, v), m_widget(new PaintedWidget(parent))
+    {
+        setWidget(m_widget);
+        m_widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_widget->painter = [this](QPainter &p, const QRect &) { paint(p); };
+    }
+
+protected:
+    Line &line() const { return static_cast<Line &>(*control()); }
+    int pad() const { return std::max(1, line().BorderWidth()); }
+    // The widget covers both ends and the pen around them, also for a level or upright line.
+    QRect pixelGeometry() const override
+    {
+        QRect r = ControlBinding::pixelGeometry();
+        return r.adjusted(-pad(), -pad(), pad() + 1, pad() + 1);
+    }
+    void update(Prop p) override
+    {
+        if (p == Prop::Shape)
+            m_widget->update();
+    }
+    void applyColors() override { m_widget->update(); }
+
+private:
+    void paint(QPainter &p)
+    {
+        if (!control())
+            return;
+        const Line &l = line();
+        Twips t = view().twips();
+        QPoint origin(t.toPixelsX(l.Left()) - pad(), t.toPixelsY(l.Top()) - pad());
+        QPoint a(t.toPixelsX(l.X1()), t.toPixelsY(l.Y1()));
+        QPoint b(t.toPixelsX(l.X2()), t.toPixelsY(l.Y2()));
+        p.setPen(QPen(toQColor(l.BorderColor()), l.BorderWidth()));
+        p.drawLine(a - origin, b - origin);
+    }
+    PaintedWidget *m_widget;
+};
+
+// ---------------------------------------------------------------- tab strip, progress bar, timer
+
+class TabStripBinding : public ControlBinding {
+public:
+    TabStripBinding(TabStrip &c, FormView &v, QWidget *parent)
+        : ControlBinding(c, v), m_panel(new PaintedWidget(parent)), m_bar(new QTabBar(m_panel))
+    {
+        setWidget(m_panel);
+        m_bar->setDrawBase(false);
+        m_bar->setExpanding(false);
+        m_panel->painter = [this](QPainter &p, const QRect &r) {
+            QStyleOptionTabWidgetFrame opt;
+            opt.initFrom(m_panel);
+            opt.rect = r.adjusted(0, m_bar->sizeHint().height() - 1, 0, 0);
+            opt.shape = QTabBar::RoundedNorth;
+            opt.tabBarSize = m_bar->size();
+            m_panel->style()->drawPrimitive(QStyle::PE_FrameTabWidget, &opt, &p, m_panel);
+        };
+        m_panel->installEventFilter(this);
+        listen(m_bar, &QTabBar::currentChanged, [this](int index) {
+            if (index < 0)
+                return;
+            userAction([this, index] { strip().userSelect(index + 1); });
+            if (control())
+                follow(Prop::Selection);
+        });
+    }
+
+protected:
+    TabStrip &strip() const { return static_cast<TabStrip &>(*control()); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_panel && event->type() == QEvent::Resize)
+            m_bar->setGeometry(0, 0, m_panel->width(), m_bar->sizeHint().height());
+        return false;
+    }
+    void update(Prop p) override
+    {
+        QSignalBlocker block(m_bar);
+        if (p == Prop::Tabs) {
+            while (m_bar->count() > strip().TabCount())
+                m_bar->removeTab(m_bar->count() - 1);
+            for (int i = 1; i <= strip().TabCount(); ++i) {
+                const auto &tab = strip().tab(i);
+                if (i > m_bar->count())
+                    m_bar->addTab(qs(tab.caption));
+                else
+                    m_bar->setTabText(i - 1, qs(tab.caption));
+                m_bar->setTabToolTip(i - 1, qs(tab.toolTip));
+            }
+            m_bar->setGeometry(0, 0, m_panel->width(), m_bar->sizeHint().height());
+            m_panel->update();
+        }
+        if (p == Prop::Tabs || p == Prop::Selection)
+            m_bar->setCurrentIndex(strip().SelectedItem() - 1);
+    }
+    void applyColors() override {}
+
+private:
+    PaintedWidget *m_panel;
+    QTabBar *m_bar;
+};
+
+class ProgressBinding : public ControlBinding {
+public:
+    static constexpr int Steps = 1000;
+    ProgressBinding(ProgressBar &c, FormView &v, QWidget *parent)
+        : ControlBinding(c, v), m_bar(new QProgressBar(parent))
+    {
+        setWidget(m_bar);
+        m_bar->setRange(0, Steps);
+        m_bar->setTextVisible(false);
+    }
+
+protected:
+    ProgressBar &progress() const { return static_cast<ProgressBar &>(*control()); }
+    void update(Prop p) override
+    {
+        if (p != Prop::Value && p != Prop::Range)
+            return;
+        double span = progress().Max() - progress().Min();
+        double part = span > 0 ? (progress().Value() - progress().Min()) / span : 0.0;
+        m_bar->setValue(static_cast<int>(std::lround(part * Steps)));
+    }
+    void applyColors() override {}
+
+private:
+    QProgressBar *m_bar;
+};
+
+class TimerBinding : public ControlBinding {
+public:
+    TimerBinding(Timer &c, FormView &v) : ControlBinding(c, v), m_timer(new QTimer(this))
+    {
+        listen(m_timer, &QTimer::timeout, [this] {
+            if (!control() || modelTimersPaused())
+                return;
+            timer().tick();
+            if (control())
+                follow(Prop::Enabled);
+        });
+    }
+
+protected:
+    Timer &timer() const { return static_cast<Timer &>(*control()); }
+    void update(Prop p) override
+    {
+        if (p != Prop::Enabled && p != Prop::Interval)
+            return;
+        if (!timer().running()) {
+            m_timer->stop();
+            return;
+        }
+        if (!m_timer->isActive() || m_timer->interval() != timer().Interval())
+            m_timer->start(timer().Interval());
+    }
+    void applyColors() override {}
+
+private:
+    QTimer *m_timer;
+};
+
+// ---------------------------------------------------------------- status bar and toolbar
+
+class StatusBarBinding : public ControlBinding {
+public:
+    StatusBarBinding(StatusBar &c, FormView &v, QWidget *parent)
+        : ControlBinding(c, v), m_bar(new QStatusBar(parent)), m_clock(new QTimer(this))
+    {
+        setWidget(m_bar);
+        m_clock->setInterval(30 * 1000);
+        listen(m_clock, &QTimer::timeout, [this] {
+            if (control())
+                update(Prop::Panels);
+        });
+    }
+
+protected:
+    StatusBar &status() const { return static_cast<StatusBar &>(*control()); }
+    void update(Prop p) override
+    {
+        if (p != Prop::Panels)
+            return;
+        bool datePanel = false;
+        if (static_cast<int>(m_panels.size()) != status().PanelCount()) {
+            for (QLabel *label : m_panels)
+                delete label;
+            m_panels.clear();
+            for (int i = 1; i <= status().PanelCount(); ++i) {
+                const auto &panel = status().panel(i);
+                auto *label = new QLabel(m_bar);
+                label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+                label->setMinimumWidth(view().twips().toPixelsX(panel.width));
+                label->setAlignment((panel.autoSize ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter);
+                label->setObjectName(QStringLiteral("panel%1").arg(i));
+                m_bar->addWidget(label, panel.autoSize ? 1 : 0);
+                m_panels.push_back(label);
+            }
+        }
+        for (int i = 1; i <= status().PanelCount(); ++i) {
+            const auto &panel = status().panel(i);
+            QString text = qs(panel.text);
+            if (panel.style == StatusBar::DatePanel) {
+                text = QLocale().toString(services().clock->now().date(), QLocale::ShortFormat);
+                datePanel = true;
+            } else if (panel.style == StatusBar::TimePanel) {
+                text = QLocale().toString(services().clock->now().time(), QLocale::ShortFormat);
+                datePanel = true;
+            }
+            m_panels[static_cast<size_t>(i - 1)]->setText(text);
+        }
+        // A date or time panel keeps itself current.
+        if (datePanel && !m_clock->isActive())
+            m_clock->start();
+        else if (!datePanel)
+            m_clock->stop();
+    }
+    void applyColors() override {}
+
+private:
+    QStatusBar *m_bar;
+    QTimer *m_clock;
+    std::vector<QLabel *> m_panels;
+};
+
+class ToolbarBinding : public ControlBinding {
+public:
+    ToolbarBinding(Toolbar &c, FormView &v, QWidget *parent) : ControlBinding(c, v), m_bar(new QToolBar(parent))
+    {
+        setWidget(m_bar);
+        m_bar->setMovable(false);
+        m_bar->setFloatable(false);
+        m_bar->setIconSize(QSize(16, 16));
+        m_bar->setContextMenuPolicy(Qt::PreventContextMenu);
+        m_bar->toggleViewAction()->setVisible(false);
+    }
+
+protected:
+    Toolbar &toolbar() const { return static_cast<Toolbar &>(*control()); }
+    void update(Prop p) override
+    {
+        if (p != Prop::Buttons && p != Prop::Other)
+            return;
+        m_bar->setToolButtonStyle(toolbar().TextUnderPictures() ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+        if (static_cast<int>(m_actions.size()) != toolbar().ButtonCount()) {
+            m_bar->clear();
+            m_actions.clear();
+            for (int i = 1; i <= toolbar().ButtonCount(); ++i) {
+                const auto &b = toolbar().button(i);
+                QAction *action = b.separator ? m_bar->addSeparator() : m_bar->addAction(toolIcon(b.image), QString());
+                if (!b.separator) {
+                    action->setObjectName(qs(b.key));
+                    listen(action, &QAction::triggered, [this, i] { userAction([this, i] { toolbar().userClick(i); }); });
+                }
+                m_actions.push_back(action);
+            }
+        }
+        for (int i = 1; i <= toolbar().ButtonCount(); ++i) {
+            const auto &b = toolbar().button(i);
+            QAction *action = m_actions[static_cast<size_t>(i - 1)];
+            action->setVisible(b.visible);
+            if (b.separator)
+                continue;
+            action->setText(qs(b.caption));
+            action->setToolTip(qs(b.toolTip.empty() ? b.caption : b.toolTip));
+            action->setEnabled(b.enabled);
+        }
+    }
+    void applyColors() override {}
+
+private:
+    QToolBar *m_bar;
+    std::vector<QAction *> m_actions;
+};
+
+// ---------------------------------------------------------------- menus and faceless controls
+
+class MenuBinding : public ControlBinding {
+public:
+    MenuBinding(Menu &c, FormView &v) : ControlBinding(c, v) {}
+
+protected:
+    void update(Prop p) override
+    {
+        if (MenuBinder *menus = view().menus())
+            menus->follow(static_cast<Menu &>(*control()), p);
+    }
+    void applyColors() override {}
+};
+
+class FacelessBinding : public ControlBinding {
+public:
+    FacelessBinding(Control &c, FormView &v) : ControlBinding(c, v) {}
+
+protected:
+    void update(Prop) override {}
+    void applyColors() override {}
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- ControlBinding
+
+ControlBinding::ControlBinding(Control &control, FormView &view) : QObject(&view), m_control(&control), m_view(&view)
+{
+}
+
+ControlBinding::~ControlBinding()
+{
+    if (m_widget)
+        delete m_widget.data();
+}
+
+void ControlBinding::setWidget(QWidget *w)
+{
+    m_widget = w;
+    w->setObjectName(QString::fromStdString(m_control->displayName()));
+}
+
+void ControlBinding::userAction(const std::function<void()> &action)
+{
+    if (!m_control)
+        return;
+    action();
+}
+
+void ControlBinding::release()
+{
+    m_control = nullptr;
+    disconnect();
+    if (m_widget) {
+        m_widget->hide();
+        m_widget->setEnabled(false);
+        const QObjectList children = m_widget->children();
+        for (QObject *child : children)
+            if (dynamic_cast<ClickFilter *>(child))
+                delete child;
+        m_widget->deleteLater();
+        m_widget = nullptr;
+    }
+}
+
+void ControlBinding::followAll()
+{
+    for (Prop p : {Prop::Geometry, Prop::Caption, Prop::Text, Prop::Range, Prop::Items, Prop::Value, Prop::Selection,
+                   Prop::Checked, Prop::Locked, Prop::Picture, Prop::Panels, Prop::Buttons, Prop::Tabs, Prop::Shape,
+                   Prop::Interval, Prop::Other, Prop::ToolTip, Prop::Colors, Prop::Font, Prop::Enabled, Prop::Visible})
+        follow(p);
+}
+
+void ControlBinding::follow(Prop p)
+{
+    if (!m_control)
+        return;
+    QSignalBlocker block(m_widget.data());
+    if (m_widget) {
+        switch (p) {
+        case Prop::Geometry: applyGeometry(); break;
+        case Prop::Visible: m_widget->setVisible(m_control->Visible()); break;
+        case Prop::Enabled: m_widget->setEnabled(m_control->Enabled()); break;
+        case Prop::ToolTip: m_widget->setToolTip(QString::fromStdString(m_control->ToolTipText())); break;
+        case Prop::Colors: applyColors(); break;
+        case Prop::Font: applyFont(); break;
+        case Prop::ZOrder: m_view->restack(); break;
+        default: break;
+        }
+    }
+    update(p);
+}
+
+void ControlBinding::applyColors()
+{
+    setRole(m_widget, QPalette::Window, m_control->BackColor());
+    setRole(m_widget, QPalette::WindowText, m_control->ForeColor());
+}
+
+QRect ControlBinding::pixelGeometry() const
+{
+    return m_view->twips().toPixels(m_control->Left(), m_control->Top(), m_control->Width(), m_control->Height());
+}
+
+void ControlBinding::applyGeometry()
+{
+    if (m_view->isDocked(m_widget))
+        return;
+    QWidget *parent = m_view->containerWidget(m_control->Container());
+    if (parent && m_widget->parentWidget() != parent) {
+        m_widget->setParent(parent);
+        m_widget->setVisible(m_control->Visible());
+    }
+    m_widget->setGeometry(pixelGeometry());
+}
+
+void ControlBinding::applyFont()
+{
+    QFont font = QApplication::font();
+    const std::string &name = m_control->FontName();
+    if (!name.empty() && name != "Sans Serif" && name != "MS Sans Serif")
+        font.setFamily(QString::fromStdString(name));
+    if (m_control->FontSize() > 0)
+        font.setPointSizeF(m_control->FontSize());
+    font.setBold(m_control->FontBold());
+    m_widget->setFont(font);
+}
+
+QString labelText(const std::string &caption)
+{
+    QString in = QString::fromStdString(caption);
+    QString out;
+    out.reserve(in.size());
+    for (qsizetype i = 0; i < in.size(); ++i) {
+        if (in[i] == QLatin1Char('&')) {
+            if (i + 1 < in.size() && in[i + 1] == QLatin1Char('&')) {
+                out += QLatin1Char('&');
+                ++i;
+            }
+            continue;
+        }
+        out += in[i];
+    }
+    return out;
+}
+
+ControlBinding *makeBinding(Control &control, FormView &view, QWidget *parent)
+{
+    switch (control.kind()) {
+    case ControlKind::ScrollBar: return new ScrollBarBinding(static_cast<ScrollBar &>(control), view, parent);
+    case ControlKind::TextBox: return new TextBoxBinding(static_cast<TextBox &>(control), view, parent);
+    case ControlKind::Label: return new LabelBinding(static_cast<Label &>(control), view, parent);
+    case ControlKind::ComboBox: return new ComboBinding(static_cast<ComboBox &>(control), view, parent);
+    case ControlKind::ListBox: return new ListBoxBinding(static_cast<ListBox &>(control), view, parent);
+    case ControlKind::OptionButton: return new OptionBinding(static_cast<OptionButton &>(control), view, parent);
+    case ControlKind::CheckBox: return new CheckBinding(static_cast<CheckBox &>(control), view, parent);
+    case ControlKind::CommandButton: return new CommandBinding(static_cast<CommandButton &>(control), view, parent);
+    case ControlKind::Frame: return new FrameBinding(static_cast<Frame &>(control), view, parent);
+    case ControlKind::PictureBox: return new PictureBoxBinding(static_cast<PictureBox &>(control), view, parent);
+    case ControlKind::Image: return new ImageBinding(static_cast<Image &>(control), view, parent);
+    case ControlKind::Shape: return new ShapeBinding(static_cast<Shape &>(control), view, parent);
+    case ControlKind::Line: return new LineBinding(static_cast<Line &>(control), view, parent);
+    case ControlKind::TabStrip: return new TabStripBinding(static_cast<TabStrip &>(control), view, parent);
+    case ControlKind::ProgressBar: return new ProgressBinding(static_cast<ProgressBar &>(control), view, parent);
+    case ControlKind::Timer: return new TimerBinding(static_cast<Timer &>(control), view);
+    case ControlKind::Menu: return new MenuBinding(static_cast<Menu &>(control), view);
+    case ControlKind::StatusBar: return new StatusBarBinding(static_cast<StatusBar &>(control), view, parent);
+    case ControlKind::Toolbar: return new ToolbarBinding(static_cast<Toolbar &>(control), view, parent);
+    case ControlKind::CommonDialog:
+    case ControlKind::SerialPort:
+    case ControlKind::Custom: break;
+    }
+    return new FacelessBinding(control, view);
+}
+
+namespace {
+int g_timersPaused = 0;
+}
+
+bool modelTimersPaused() { return g_timersPaused > 0; }
+PauseModelTimers::PauseModelTimers() { ++g_timersPaused; }
+PauseModelTimers::~PauseModelTimers() { --g_timersPaused; }
+
+void waitUntilExposed(QWidget *window)
+{
+    QWindow *handle = window ? window->windowHandle() : nullptr;
+    if (!handle || handle->isExposed())
+        return;
+    PauseModelTimers pause;
+    QElapsedTimer waited;
+    waited.start();
+    while (!handle->isExposed() && waited.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
+}
+
+} // namespace orvane::ui

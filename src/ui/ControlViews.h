@@ -1,0 +1,85 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+
+#include "forms/Control.h"
+
+namespace orvane::ui {
+
+class FormView;
+
+// Keeps one widget in step with one control of the model and forwards the user's input into the
+// control's user entry points. While it follows the model the widget's own signals are blocked,
+// so a change made by code never comes back as user input.
+class ControlBinding : public QObject {
+    Q_OBJECT
+public:
+    ControlBinding(forms::Control &control, FormView &view);
+    ~ControlBinding() override;
+
+    // The control, or null once it has gone.
+    forms::Control *control() const { return m_control; }
+    // The widget that draws the control; null for controls without a face (timers, dialogs).
+    QWidget *widget() const { return m_widget; }
+    // Frames and picture boxes hold other controls.
+    virtual bool isContainer() const { return false; }
+
+    // Follows one change of the model, or all of it.
+    void follow(forms::Prop p);
+    void followAll();
+    // The control is going: the widget stops reporting, hides and is deleted later.
+    void release();
+
+protected:
+    // What the kind adds to the common properties.
+    virtual void update(forms::Prop p) = 0;
+    virtual void applyColors();
+    virtual QRect pixelGeometry() const;
+
+    void setWidget(QWidget *w);
+    FormView &view() const { return *m_view; }
+    // Runs a user action on the control and then shows what the model made of it.
+    void userAction(const std::function<void()> &action);
+    template <class Sender, class Signal, class Slot>
+    void listen(Sender *sender, Signal signal, Slot slot)
+    {
+        connect(sender, signal, this, slot);
+    }
+
+private:
+    void applyGeometry();
+    void applyFont();
+    forms::Control *m_control;
+    FormView *m_view;
+    QPointer<QWidget> m_widget;
+};
+
+// The binding of a control, owned by the view; its widget (if the kind has one) is a child of
+// parent.
+ControlBinding *makeBinding(forms::Control &control, FormView &view, QWidget *parent);
+
+// A caption as a label shows it: "&&" is one ampersand, a single "&" (the access-key mark) goes.
+QString labelText(const std::string &caption);
+
+// While paused, the timers of the forms do not tick (the view runs the event loop only to get a
+// window onto the screen).
+bool modelTimersPaused();
+class PauseModelTimers {
+public:
+    PauseModelTimers();
+    ~PauseModelTimers();
+    PauseModelTimers(const PauseModelTimers &) = delete;
+    PauseModelTimers &operator=(const PauseModelTimers &) = delete;
+};
+
+// Waits, for a second at most, until a newly shown window is on the screen, so that a repaint
+// the program asks for is seen. Handles no user input and ticks no timer of the forms.
+void waitUntilExposed(QWidget *window);
+
+} // namespace orvane::ui

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+
+#include <QPointer>
+#include <QWidget>
+
+#include "forms/Control.h"
+#include "forms/Form.h"
+#include "ui/Twips.h"
+
+class QMenuBar;
+class QStatusBar;
+class QToolBar;
+
+namespace orvane::ui {
+
+class ControlBinding;
+class MenuBinder;
+
+// Draws one form of the model: a widget for each control at its twips place, inside its frame
+// or picture box, kept in step with the model; controls loaded later get their widgets as they
+// come and lose them as they go. The view never keeps the form alive: once the form unloads (or
+// is destroyed) the view lets go of it and of its controls and reports formUnloaded.
+class FormView : public QWidget {
+    Q_OBJECT
+public:
+    // Where a hosting window puts the form's menus, toolbar and status bar. Without a host the
+    // view shows its own menu bar above the client area and puts the bars at their twips places.
+    struct Chrome {
+        QMenuBar *menuBar = nullptr;
+        std::function<void(QToolBar *)> placeToolbar;
+        std::function<void(QStatusBar *)> placeStatusBar;
+    };
+
+    explicit FormView(forms::Form &form, QWidget *parent = nullptr);
+    FormView(forms::Form &form, QWidget *parent, Chrome chrome);
+    ~FormView() override;
+
+    // The form, or null once it has unloaded or gone.
+    forms::Form *form() const { return m_form; }
+    // The area the controls sit in (below the menu bar, if any).
+    QWidget *clientArea() const { return m_client; }
+    QWidget *widgetFor(const forms::Control &control) const;
+    template <class W>
+    W *widgetAs(const forms::Control &control) const
+    {
+        return qobject_cast<W *>(widgetFor(control));
+    }
+    MenuBinder *menus() const { return m_menus; }
+    QMenuBar *ownMenuBar() const { return m_ownMenuBar; }
+
+    Twips twips() const { return Twips::of(this); }
+    // The widget a control with this container sits in; the client area for none.
+    QWidget *containerWidget(const forms::Control *container) const;
+    // True for a widget that a hosting window placed (toolbar, status bar).
+    bool isDocked(const QWidget *widget) const;
+    // Stacks the control widgets in the model's z-order.
+    void restack();
+    // Builds the widgets of controls loaded since the last time.
+    void buildPending();
+    // The size of the view (menu bar and client area) within the form's outer size: the outer
+    // size less a classic frame and caption.
+    QSize designSize() const;
+
+signals:
+    void formUnloaded();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void onFormEvent(forms::FormEvent e, forms::Control *c);
+    void onControl(forms::Control *c, forms::Prop p);
+    void watch(forms::Control *c);
+    ControlBinding *bind(forms::Control *c);
+    void dropBinding(forms::Control *c, bool touchControl);
+    void letGo(bool touchModel);
+    bool formDying() const;
+    void ensureMenus();
+    void applyFormColors();
+    void reportScaleSize();
+
+    forms::Form *m_form;
+    std::weak_ptr<forms::Form> m_weak;
+    bool m_managed;
+    int m_formObserver = 0;
+    Chrome m_chrome;
+    QWidget *m_client = nullptr;
+    QMenuBar *m_ownMenuBar = nullptr;
+    MenuBinder *m_menus = nullptr;
+    std::map<forms::Control *, ControlBinding *> m_bindings;
+    std::map<forms::Control *, int> m_observers;
+    std::set<forms::Control *> m_pending;
+    std::set<const QWidget *> m_docked;
+    bool m_buildQueued = false;
+};
+
+} // namespace orvane::ui

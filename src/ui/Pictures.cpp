@@ -1,0 +1,279 @@
+#include "ui/Pictures.h"
+
+#include <map>
+#include <mutex>
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace orvane::ui {
+
+namespace {
+
+// The glyphs are drawn on a 16 x 16 design grid, scaled to the target rectangle.
+void onGrid(QPainter &p, const QRectF &r, const std::function<void(QPainter &)> &draw)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.translate(r.topLeft());
+    p.scale(r.width() / 16.0, r.height() / 16.0);
+    draw(p);
+    p.restore();
+}
+
+QPen pen(const QColor &c, double w = 1.0) { return QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+
+const QColor Ink(40, 48, 64);
+const QColor Paper(255, 255, 255);
+const QColor Sky(62, 130, 201);
+const QColor Leaf(56, 158, 92);
+const QColor Sun(236, 176, 48);
+const QColor Brick(206, 74, 60);
+
+void page(QPainter &p)
+{
+    QPainterPath sheet;
+    sheet.moveTo(3.5, 1.5);
+    sheet.lineTo(10, 1.5);
+    sheet.lineTo(12.5, 4);
+    sheet.lineTo(12.5, 14.5);
+    sheet.lineTo(3.5, 14.5);
+    sheet.closeSubpath();
+    p.setPen(pen(Ink, 0.9));
+    p.setBrush(Paper);
+    p.drawPath(sheet);
+    p.drawPolyline(QPolygonF({QPointF(10, 1.5), QPointF(10, 4), QPointF(12.5, 4)}));
+}
+
+void drawNew(QPainter &p)
+{
+    page(p);
+    p.setPen(pen(Sun, 1.4));
+    p.drawLine(QPointF(8, 7), QPointF(8, 12));
+    p.drawLine(QPointF(5.5, 9.5), QPointF(10.5, 9.5));
+}
+
+void drawOpen(QPainter &p)
+{
+    p.setPen(pen(Ink, 0.9));
+    p.setBrush(QColor(240, 200, 96));
+    p.drawPolygon(QPolygonF({QPointF(1.5, 3.5), QPointF(6, 3.5), QPointF(7.5, 5), QPointF(13.5, 5), QPointF(13.5, 13.5),
+                             QPointF(1.5, 13.5)}));
+    p.setBrush(Sun);
+    p.drawPolygon(QPolygonF({QPointF(3.5, 7.5), QPointF(15, 7.5), QPointF(13.5, 13.5), QPointF(1.5, 13.5)}));
+}
+
+void drawSave(QPainter &p)
+{
+    p.setPen(pen(Ink, 0.9));
+    p.setBrush(Sky);
+    p.drawRoundedRect(QRectF(2, 2, 12, 12), 1.2, 1.2);
+    p.setBrush(Paper);
+    p.drawRect(QRectF(4.5, 2, 7, 4.5));
+    p.setBrush(QColor(210, 220, 232));
+    p.drawRect(QRectF(4.5, 9, 7, 5));
+    p.setPen(pen(Ink, 0.8));
+    p.drawLine(QPointF(9.5, 3), QPointF(9.5, 5.5));
+}
+
+void drawPrint(QPainter &p)
+{
+    p.setPen(pen(Ink, 0.9));
+    p.setBrush(Paper);
+    p.drawRect(QRectF(4.5, 1.5, 7, 5));
+    p.setBrush(QColor(150, 158, 170));
+    p.drawRoundedRect(QRectF(1.5, 6, 13, 6), 1, 1);
+    p.setBrush(Paper);
+    p.drawRect(QRectF(4.5, 10, 7, 4.5));
+    p.setPen(pen(Leaf, 1.2));
+    p.drawPoint(QPointF(12.5, 8));
+}
+
+// A computer and a drive unit joined by an arrow pointing towards the target.
+void transfer(QPainter &p, bool toDrive)
+{
+    p.setPen(pen(Ink, 0.9));
+    p.setBrush(QColor(200, 214, 232));
+    p.drawRect(QRectF(1, 2, 6, 4.5)); // screen
+    p.drawLine(QPointF(4, 6.5), QPointF(4, 8));
+    p.drawLine(QPointF(2, 8), QPointF(6, 8));
+    p.setBrush(QColor(170, 178, 188));
+    p.drawRoundedRect(QRectF(10, 7.5, 5, 7), 0.8, 0.8); // drive
+    p.setBrush(Leaf);
+    p.drawEllipse(QPointF(12.5, 9.5), 0.9, 0.9);
+    QColor arrow = toDrive ? Brick : Sky;
+    p.setPen(pen(arrow, 1.4));
+    p.setBrush(arrow);
+    if (toDrive) {
+        p.drawPolyline(QPolygonF({QPointF(4, 9.5), QPointF(4, 12.5), QPointF(7.5, 12.5)}));
+        p.drawPolygon(QPolygonF({QPointF(8.5, 12.5), QPointF(7, 11), QPointF(7, 14)}));
+    } else {
+        p.drawPolyline(QPolygonF({QPointF(12.5, 6.5), QPointF(12.5, 3.5), QPointF(9, 3.5)}));
+        p.drawPolygon(QPolygonF({QPointF(7.5, 3.5), QPointF(9, 2), QPointF(9, 5)}));
+    }
+}
+
+void drawMonitor(QPainter &p)
+{
+    p.setPen(pen(Ink, 0.9));
+    p.setBrush(QColor(24, 40, 56));
+    p.drawRoundedRect(QRectF(1.5, 2, 13, 9.5), 1, 1);
+    p.drawLine(QPointF(8, 11.5), QPointF(8, 13.5));
+    p.drawLine(QPointF(4.5, 14), QPointF(11.5, 14));
+    p.setPen(pen(QColor(96, 230, 120), 1.1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF({QPointF(3, 7), QPointF(5.5, 7), QPointF(6.5, 4.5), QPointF(8, 9.5), QPointF(9.5, 6),
+                              QPointF(10.5, 7), QPointF(13, 7)}));
+}
+
+void drawTrend(QPainter &p)
+{
+    p.setPen(pen(Ink, 1.0));
+    p.drawLine(QPointF(2, 1.5), QPointF(2, 14));
+    p.drawLine(QPointF(2, 14), QPointF(14.5, 14));
+    p.setPen(pen(Brick, 1.4));
+    p.drawPolyline(QPolygonF({QPointF(3.5, 11.5), QPointF(6.5, 8), QPointF(9, 9.5), QPointF(13.5, 3.5)}));
+    p.setPen(pen(Sky, 1.1));
+    p.drawPolyline(QPolygonF({QPointF(3.5, 6), QPointF(7, 6.5), QPointF(10, 11), QPointF(13.5, 10)}));
+}
+
+void drawHelp(QPainter &p)
+{
+    p.setPen(pen(Ink, 0.9));
+    p.setBrush(Sky);
+    p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+    p.setPen(pen(Paper, 1.6));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath q;
+    q.moveTo(5.8, 6);
+    q.cubicTo(5.8, 3.5, 10.2, 3.5, 10.2, 6);
+    q.cubicTo(10.2, 7.6, 8, 7.6, 8, 9.5);
+    p.drawPath(q);
+    p.drawPoint(QPointF(8, 12));
+}
+
+void drawGeneric(QPainter &p)
+{
+    p.setPen(pen(Ink, 0.9));
+    p.setBrush(QColor(220, 226, 234));
+    p.drawRoundedRect(QRectF(2, 2, 12, 12), 2.5, 2.5);
+    p.setBrush(Sky);
+    p.drawEllipse(QPointF(8, 8), 2.5, 2.5);
+}
+
+// The product mark: a ring with a rising wave through it.
+void drawLogo(QPainter &p, const QRectF &r)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    double side = std::min(r.width(), r.height());
+    QRectF sq(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+    p.translate(sq.topLeft());
+    p.scale(side / 100.0, side / 100.0);
+    QLinearGradient g(0, 0, 100, 100);
+    g.setColorAt(0, QColor(40, 110, 190));
+    g.setColorAt(1, QColor(20, 60, 120));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawEllipse(QRectF(4, 4, 92, 92));
+    p.setBrush(QColor(255, 255, 255));
+    p.drawEllipse(QRectF(22, 22, 56, 56));
+    p.setBrush(QColor(40, 110, 190));
+    p.drawEllipse(QRectF(34, 34, 32, 32));
+    QPainterPath wave;
+    wave.moveTo(10, 62);
+    wave.cubicTo(30, 40, 45, 80, 62, 50);
+    wave.cubicTo(72, 32, 82, 36, 92, 30);
+    p.setPen(QPen(QColor(236, 176, 48), 8, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(wave);
+    p.restore();
+}
+
+std::map<std::string, PicturePainter> &registry()
+{
+    static std::map<std::string, PicturePainter> pictures = [] {
+        std::map<std::string, PicturePainter> m;
+        auto grid = [](void (*draw)(QPainter &)) {
+            return [draw](QPainter &p, const QRectF &r) { onGrid(p, r, draw); };
+        };
+        m["New"] = grid(drawNew);
+        m["Open"] = grid(drawOpen);
+        m["Save"] = grid(drawSave);
+        m["Print"] = grid(drawPrint);
+        m["Download"] = [](QPainter &p, const QRectF &r) { onGrid(p, r, [](QPainter &q) { transfer(q, true); }); };
+        m["Upload"] = [](QPainter &p, const QRectF &r) { onGrid(p, r, [](QPainter &q) { transfer(q, false); }); };
+        m["Monitor"] = grid(drawMonitor);
+        m["Trend"] = grid(drawTrend);
+        m["Help"] = grid(drawHelp);
+        m["Logo"] = drawLogo;
+        return m;
+    }();
+    return pictures;
+}
+
+std::mutex &registryMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+PicturePainter lookup(const std::string &key)
+{
+    std::lock_guard lock(registryMutex());
+    auto it = registry().find(key);
+    return it == registry().end() ? PicturePainter() : it->second;
+}
+
+QPixmap render(const PicturePainter &painter, const QSize &size)
+{
+    QPixmap pm(size);
+    pm.fill(Qt::transparent);
+    if (painter && !size.isEmpty()) {
+        QPainter p(&pm);
+        painter(p, QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+    return pm;
+}
+
+} // namespace
+
+void registerPicture(const std::string &key, PicturePainter painter)
+{
+    std::lock_guard lock(registryMutex());
+    registry()[key] = std::move(painter);
+}
+
+bool hasPicture(const std::string &key) { return static_cast<bool>(lookup(key)); }
+
+bool paintPicture(QPainter &painter, const std::string &key, const QRectF &rect)
+{
+    PicturePainter paint = lookup(key);
+    if (!paint)
+        return false;
+    paint(painter, rect);
+    return true;
+}
+
+QPixmap picture(const std::string &key, const QSize &size) { return render(lookup(key), size); }
+
+QIcon toolIcon(const std::string &key)
+{
+    PicturePainter paint = lookup(key);
+    if (!paint)
+        paint = [](QPainter &p, const QRectF &r) { onGrid(p, r, drawGeneric); };
+    QIcon icon;
+    for (int side : {16, 24, 32, 48})
+        icon.addPixmap(render(paint, QSize(side, side)));
+    return icon;
+}
+
+QIcon appIcon()
+{
+    QIcon icon;
+    for (int side : {16, 32, 48, 64, 128})
+        icon.addPixmap(render(hasPicture("Logo") ? lookup("Logo") : PicturePainter(drawLogo), QSize(side, side)));
+    return icon;
+}
+
+} // namespace orvane::ui

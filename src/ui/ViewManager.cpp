@@ -1,0 +1,406 @@
+#include "ui/ViewManager.h"
+
+#include <QScreen>
+#include <QTimer>
+
+#include <QApplication>
+#include <QEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QWindowStateChangeEvent>
+
+#include "ui/FormView.h"
+#include "ui/MdiMainWindow.h"
+#include "ui/Pictures.h"
+
+namespace orvane::ui {
+
+using namespace orvane::forms;
+
+namespace {
+
+// The classic frame a form's outer size includes around its client area, in pixels.
+struct FrameSize {
+    int border;
+    int caption;
+};
+
+FrameSize classicFrame(const Form &form)
+{
+    int style = form.BorderStyle();
+    if (style == 0)
+        return {0, 0};
+    bool tool = style == 4 || style == 5;
+    return {(style == 2 || style == 5) ? 4 : 3, tool ? 16 : 19};
+}
+
+// Counts nested model-driven changes, so that the window's own events are not reported back.
+struct Following {
+    int &depth;
+    explicit Following(int &d) : depth(d) { ++depth; }
+    ~Following() { --depth; }
+};
+
+} // namespace
+
+ViewManager::ViewManager(Workspace &workspace, QObject *parent) : QObject(parent), m_workspace(&workspace)
+{
+    QApplication::setWindowIcon(appIcon());
+    QPointer<ViewManager> self(this);
+    m_workspaceObserver = workspace.addObserver([self](WorkspaceEvent e, Form *form) {
+        if (self)
+            self->onWorkspace(e, form);
+    });
+    // The main form first, so that children already loaded find their area.
+    if (Form *main = workspace.mainForm())
+        adopt(main);
+    for (Form *form : workspace.Forms())
+        adopt(form);
+    syncActive();
+}
+
+ViewManager::~ViewManager()
+{
+    m_workspace->removeObserver(m_workspaceObserver);
+    std::vector<Form *> forms;
+    for (auto &entry : m_entries)
+        if (!entry.second.main)
+            forms.push_back(entry.first);
+    for (auto &entry : m_entries)
+        if (entry.second.main)
+            forms.push_back(entry.first);
+    for (Form *form : forms) {
+        Entry &e = m_entries.at(form);
+        bool alive = !e.managed || !e.weak.expired();
+        QPointer<QWidget> window = e.window;
+        if (alive)
+            form->removeObserver(e.observer);
+        m_entries.erase(form);
+        delete window.data();
+    }
+}
+
+FormView *ViewManager::viewFor(const Form &form) const
+{
+    auto it = m_entries.find(const_cast<Form *>(&form));
+    return it == m_entries.end() ? nullptr : it->second.view.data();
+}
+
+QWidget *ViewManager::windowFor(const Form &form) const
+{
+    auto it = m_entries.find(const_cast<Form *>(&form));
+    return it == m_entries.end() ? nullptr : it->second.window.data();
+}
+
+void ViewManager::adopt(Form *form)
+{
+    if (!form || m_entries.count(form))
+        return;
+    Entry e;
+    e.form = form;
+    e.weak = form->weak_from_this();
+    e.managed = !e.weak.expired();
+    if (form->isMDIForm() && !m_main) {
+        m_main = new MdiMainWindow(*form);
+        e.view = m_main->formView();
+        e.window = m_main.data();
+        e.main = true;
+    } else if (form->MDIChild() && m_main) {
+        auto *view = new FormView(*form);
+        e.view = view;
+        e.window = m_main->addChild(view);
+        e.mdiChild = true;
+    } else {
+        auto *view = new FormView(*form);
+        e.view = view;
+        e.window = view;
+    }
+    e.window->installEventFilter(this);
+    e.window->setWindowTitle(QString::fromStdString(form->Caption()));
+    QPointer<ViewManager> self(this);
+    e.observer = form->addObserver([self](Form &f, FormEvent ev, Control *) {
+        if (self)
+            self->onFormEvent(f, ev);
+    });
+    Entry &stored = m_entries[form] = e;
+    if (form->Visible())
+        showWindow(stored);
+}
+
+void ViewManager::drop(Form *form, bool touchForm)
+{
+    auto it = m_entries.find(form);
+    if (it == m_entries.end())
+        return;
+    Entry e = it->second;
+    m_entries.erase(it);
+    if (touchForm)
+        form->removeObserver(e.observer);
+    if (e.window) {
+        Following following(m_following);
+        // Windows it owns stay with their forms: they become windows of their own.
+        for (auto &other : m_entries) {
+            QWidget *w = other.second.window;
+            if (w && !other.second.mdiChild && w->parentWidget() == e.window) {
+                bool shown = w->isVisible();
+                w->setParent(nullptr, w->windowFlags());
+                w->setVisible(shown);
+            }
+        }
+        e.window->removeEventFilter(this);
+        e.window->hide();
+        e.window->deleteLater();
+    }
+    if (e.main) {
+        m_main = nullptr;
+        emit mainFormUnloaded();
+    }
+}
+
+void ViewManager::onWorkspace(WorkspaceEvent e, Form *form)
+{
+    switch (e) {
+    case WorkspaceEvent::FormLoaded: adopt(form); break;
+    case WorkspaceEvent::FormUnloaded:
+        drop(form, false);
+        syncActive();
+        break;
+    case WorkspaceEvent::ActiveChildChanged: syncActive(); break;
+    case WorkspaceEvent::MainFormChanged: break;
+    }
+}
+
+void ViewManager::syncActive()
+{
+    if (m_main)
+        m_main->showActive(m_workspace->ActiveForm());
+}
+
+void ViewManager::onFormEvent(Form &form, FormEvent e)
+{
+    auto it = m_entries.find(&form);
+    if (it == m_entries.end())
+        return;
+    Entry &entry = it->second;
+    if (entry.managed && entry.weak.expired()) {
+        // The form is being destroyed without an unload: let go without touching it.
+        drop(&form, false);
+        return;
+    }
+    if (e == FormEvent::Unloaded) {
+        drop(&form, true);
+        return;
+    }
+    if (!entry.window)
+        return;
+    Following following(m_following);
+    switch (e) {
+    case FormEvent::Visible:
+        if (form.Visible())
+            showWindow(entry);
+        else
+            entry.window->hide();
+        break;
+    case FormEvent::Caption: entry.window->setWindowTitle(QString::fromStdString(form.Caption())); break;
+    case FormEvent::Geometry: placeWindow(entry); break;
+    case FormEvent::WindowState:
+        if (entry.window->isVisible())
+            applyWindowState(entry);
+        break;
+    case FormEvent::Enabled: entry.window->setEnabled(form.Enabled()); break;
+    case FormEvent::ZOrder:
+        if (!entry.mdiChild && entry.window->isVisible()) {
+            entry.window->raise();
+            entry.window->activateWindow();
+        }
+        break;
+    case FormEvent::Other:
+        if (entry.main && m_main)
+            m_main->followBackground();
+        break;
+    default: break;
+    }
+}
+
+void ViewManager::showWindow(Entry &entry)
+{
+    Following following(m_following);
+    Form &form = *entry.form;
+    QWidget *window = entry.window;
+    if (!window || !entry.view)
+        return;
+    window->setEnabled(form.Enabled());
+    if (!entry.main && !entry.mdiChild) {
+        QWidget *owner = nullptr;
+        if (form.owner())
+            if (QWidget *w = windowFor(*form.owner()))
+                owner = w->window();
+        bool modal = form.isModal();
+        if (modal && !owner)
+            owner = m_main.data(); // application-modal needs no owner; the main window centres it
+        if (owner == window)
+            owner = nullptr;
+        int style = form.BorderStyle();
+        bool tool = style == 4 || style == 5 || (!modal && form.owner());
+        Qt::WindowFlags flags = modal ? Qt::Dialog : tool ? Qt::Tool : Qt::Window;
+        if (style == 0) {
+            flags |= Qt::FramelessWindowHint;
+        } else {
+            flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+            if (form.ControlBox()) {
+                flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+                if (style == 1 || style == 2) {
+                    if (form.MinButton())
+                        flags |= Qt::WindowMinimizeButtonHint;
+                    if (form.MaxButton())
+                        flags |= Qt::WindowMaximizeButtonHint;
+                }
+            }
+        }
+        Qt::WindowModality modality = modal ? Qt::ApplicationModal : Qt::NonModal;
+        if (window->parentWidget() != owner || window->windowFlags() != flags) {
+            window->setParent(owner, flags);
+            window->installEventFilter(this);
+        }
+        if (window->windowModality() != modality) {
+            window->hide();
+            window->setWindowModality(modality);
+        }
+        if (!form.Icon().empty() && hasPicture(form.Icon()))
+            window->setWindowIcon(toolIcon(form.Icon()));
+        bool fixed = style == 1 || style == 3 || style == 4;
+        QSize size = entry.view->designSize();
+        if (fixed)
+            window->setFixedSize(size);
+        else {
+            window->setMinimumSize(0, 0);
+            window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        }
+    }
+    if (!window->isVisible())
+        placeWindow(entry);
+    applyWindowState(entry);
+    if (entry.mdiChild && m_main && m_workspace->ActiveForm() == &form)
+        m_main->showActive(&form);
+}
+
+void ViewManager::placeWindow(Entry &entry)
+{
+    Following following(m_following);
+    Form &form = *entry.form;
+    QWidget *window = entry.window;
+    if (!window)
+        return;
+    if (form.windowState() != WindowState::Normal && window->isVisible())
+        return;
+    Twips t = Twips::of(window);
+    if (entry.mdiChild) {
+        window->setGeometry(t.toPixels(form.Left(), form.Top(), form.Width(), form.Height()));
+        return;
+    }
+    FrameSize frame = classicFrame(form);
+    QSize inner(t.toPixelsX(form.Width()) - 2 * frame.border,
+                t.toPixelsY(form.Height()) - 2 * frame.border - frame.caption);
+    inner = inner.expandedTo(QSize(1, 1));
+    if (!entry.main && (window->minimumSize() == window->maximumSize()))
+        window->setFixedSize(inner);
+    else
+        window->resize(inner);
+    QPoint pos(t.toPixelsX(form.Left()), t.toPixelsY(form.Top()));
+    if (!entry.main && form.Left() == 0 && form.Top() == 0) {
+        // A form that was never placed opens centred over its owner (or the screen).
+        QRect over = window->parentWidget() ? window->parentWidget()->window()->frameGeometry()
+                                            : (window->screen() ? window->screen()->availableGeometry() : QRect());
+        if (over.isValid()) {
+            QSize outer = inner + QSize(2 * frame.border, 2 * frame.border + frame.caption);
+            pos = over.center() - QPoint(outer.width() / 2, outer.height() / 2);
+        }
+    }
+    window->move(pos);
+}
+
+void ViewManager::applyWindowState(Entry &entry)
+{
+    Following following(m_following);
+    QWidget *window = entry.window;
+    if (!window)
+        return;
+    switch (entry.form->windowState()) {
+    case WindowState::Minimized: window->showMinimized(); break;
+    case WindowState::Maximized:
+        window->showMaximized();
+        if (!entry.mdiChild) {
+            // Without a window manager nothing acts on the request: fill the screen ourselves.
+            QPointer<QWidget> guarded = window;
+            QTimer::singleShot(300, window, [guarded] {
+                if (!guarded || !(guarded->windowState() & Qt::WindowMaximized) || !guarded->screen())
+                    return;
+                const QRect area = guarded->screen()->availableGeometry();
+                if (guarded->frameGeometry().width() < area.width() / 2)
+                    guarded->setGeometry(area);
+            });
+        }
+        break;
+    case WindowState::Normal:
+        if (window->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))
+            window->showNormal();
+        else
+            window->show();
+        break;
+    }
+}
+
+ViewManager::Entry *ViewManager::entryForWindow(QObject *window)
+{
+    for (auto &entry : m_entries)
+        if (entry.second.window == window)
+            return &entry.second;
+    return nullptr;
+}
+
+void ViewManager::reportBounds(Entry &entry)
+{
+    QWidget *window = entry.window;
+    Form &form = *entry.form;
+    Twips t = Twips::of(window);
+    if (entry.mdiChild) {
+        QRect g = window->geometry();
+        form.userBounds(t.toTwipsX(g.x()), t.toTwipsY(g.y()), t.toTwipsX(g.width()), t.toTwipsY(g.height()));
+        return;
+    }
+    // The inverse of placeWindow, so that reporting a placement back does not change it.
+    FrameSize frame = classicFrame(form);
+    QRect g = window->geometry();
+    QPoint pos = window->pos();
+    form.userBounds(t.toTwipsX(pos.x()), t.toTwipsY(pos.y()), t.toTwipsX(g.width() + 2 * frame.border),
+                    t.toTwipsY(g.height() + 2 * frame.border + frame.caption));
+}
+
+bool ViewManager::eventFilter(QObject *watched, QEvent *event)
+{
+    QEvent::Type type = event->type();
+    if (type != QEvent::Move && type != QEvent::Resize && type != QEvent::WindowStateChange)
+        return false;
+    if (m_following)
+        return false;
+    Entry *entry = entryForWindow(watched);
+    if (!entry || !entry->window || !entry->form || !entry->view || !entry->view->form())
+        return false;
+    if (type == QEvent::WindowStateChange) {
+        Qt::WindowStates state = entry->window->windowState();
+        WindowState next = (state & Qt::WindowMinimized)   ? WindowState::Minimized
+                           : (state & Qt::WindowMaximized) ? WindowState::Maximized
+                                                           : WindowState::Normal;
+        if (next != entry->form->windowState()) {
+            Form *form = entry->form;
+            runUserAction(form, [form, next] { form->setWindowState(next); });
+        }
+        return false;
+    }
+    if (entry->window->isVisible())
+        reportBounds(*entry);
+    return false;
+}
+
+} // namespace orvane::ui

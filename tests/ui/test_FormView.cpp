@@ -1,0 +1,311 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "DemoForm.h"
+#include "UiTest.h"
+#include "forms/Workspace.h"
+#include "support/ScriptedServices.h"
+#include "ui/FormView.h"
+#include "ui/Pictures.h"
+#include "ui/Twips.h"
+
+using namespace orvane;
+using orvane::uitest::DemoForm;
+using Log = std::vector<std::string>;
+
+namespace {
+
+class FormViewTest : public ::testing::Test {
+protected:
+    FormViewTest()
+    {
+        uitest::app();
+        view = std::make_unique<ui::FormView>(form);
+        view->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        form.log.clear();
+    }
+    template <class W>
+    W *widget(const forms::Control &c)
+    {
+        W *w = view->widgetAs<W>(c);
+        EXPECT_NE(w, nullptr) << c.displayName();
+        return w;
+    }
+
+    QApplication &app = uitest::app();
+    testsupport::ScriptedServices env;
+    DemoForm &form = forms::Workspace::current().create<DemoForm>();
+    std::unique_ptr<ui::FormView> view;
+};
+
+TEST(Twips, FifteenTwipsMakeAPixelAt96Dpi)
+{
+    ui::Twips t96(96, 96);
+    EXPECT_EQ(t96.toPixelsX(1440), 96);
+    EXPECT_EQ(t96.toPixelsY(15), 1);
+    EXPECT_EQ(t96.toTwipsX(200), 3000);
+    // Rounded at both edges: two controls that touch in twips touch in pixels.
+    EXPECT_EQ(t96.toPixels(7, 0, 8, 10).right() + 1, t96.toPixels(15, 0, 10, 10).left());
+    ui::Twips t144(144, 144);
+    EXPECT_EQ(t144.toPixelsX(1440), 144);
+    EXPECT_EQ(t144.toPixels(120, 120, 3000, 255), QRect(12, 12, 300, 26));
+}
+
+TEST_F(FormViewTest, EveryControlSitsAtItsTwipsPlaceInItsContainer)
+{
+    ui::Twips t = view->twips();
+    auto expect = [&](const forms::Control &c, QWidget *parent) {
+        QWidget *w = view->widgetFor(c);
+        ASSERT_NE(w, nullptr) << c.displayName();
+        EXPECT_EQ(w->geometry(), t.toPixels(c.Left(), c.Top(), c.Width(), c.Height())) << c.displayName();
+        EXPECT_EQ(w->parentWidget(), parent) << c.displayName();
+    };
+    QWidget *client = view->clientArea();
+    for (const forms::Control *c : std::initializer_list<const forms::Control *>{
+             &form.HScroll1, &form.lblValue, &form.txtName, &form.Combo1, &form.fraMode, &form.picLogo, &form.cmdApply})
+        expect(*c, client);
+    for (int i : form.optMode.indices())
+        expect(form.optMode(i), view->widgetFor(form.fraMode));
+    EXPECT_FALSE(view->widgetFor(form.FileChange)->isVisible());
+    if (t.dpiX() == 96) {
+        EXPECT_EQ(view->widgetFor(form.txtName)->geometry(), QRect(8, 32, 200, 21));
+    }
+}
+
+TEST_F(FormViewTest, ScrollBarReportsArrowAndPageClicksAndReleaseButNotDragging)
+{
+    auto *bar = widget<QScrollBar>(form.HScroll1);
+    ASSERT_EQ(bar->orientation(), Qt::Horizontal);
+    // Min 100 at the left, Max 0 at the right: the value 50 sits in the middle.
+    EXPECT_EQ(bar->minimum(), 0);
+    EXPECT_EQ(bar->maximum(), 100);
+    EXPECT_EQ(bar->value(), 50);
+
+    // The right arrow steps towards Max.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 4, bar->height() / 2));
+    EXPECT_EQ(form.HScroll1.Value(), 49);
+    EXPECT_EQ(bar->value(), 51);
+    EXPECT_EQ(form.log, Log{"HScroll1=49"});
+    EXPECT_EQ(widget<QLabel>(form.lblValue)->text().toStdString(), "49");
+    EXPECT_EQ(form.FileChange.Caption(), "True");
+
+    // The left arrow steps back; a click in the track takes a large step.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(4, bar->height() / 2));
+    EXPECT_EQ(form.HScroll1.Value(), 50);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 30, bar->height() / 2));
+    EXPECT_EQ(form.HScroll1.Value(), 40);
+    EXPECT_EQ(bar->value(), 60);
+    EXPECT_EQ(form.log, (Log{"HScroll1=49", "HScroll1=50", "HScroll1=40"}));
+
+    // Dragging the thumb reports nothing until it is let go.
+    form.log.clear();
+    bar->setSliderDown(true);
+    bar->setSliderPosition(90);
+    bar->setSliderPosition(95);
+    EXPECT_EQ(form.HScroll1.Value(), 40);
+    EXPECT_TRUE(form.log.empty());
+    bar->setSliderDown(false);
+    EXPECT_EQ(form.HScroll1.Value(), 5);
+    EXPECT_EQ(bar->value(), 95);
+    EXPECT_EQ(form.log, Log{"HScroll1=5"});
+}
+
+TEST_F(FormViewTest, PickingAComboItemIsAClickEvenForTheCurrentOne)
+{
+    auto *combo = widget<QComboBox>(form.Combo1);
+    ASSERT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->currentIndex(), 0);
+    auto pick = [&](int index) {
+        combo->showPopup();
+        QAbstractItemView *list = combo->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+        QRect item = list->visualRect(list->model()->index(index, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+    };
+    pick(2);
+    EXPECT_EQ(form.Combo1.ListIndex(), 2);
+    EXPECT_EQ(form.log, Log{"Combo1=DA300"});
+    pick(2);
+    EXPECT_EQ(form.log, (Log{"Combo1=DA300", "Combo1=DA300"}));
+    // The keyboard picks as well.
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Up);
+    EXPECT_EQ(form.Combo1.Text(), "Z100");
+    EXPECT_EQ(form.log.back(), "Combo1=Z100");
+}
+
+TEST_F(FormViewTest, ClicksOnOptionsLabelsAndButtonsAndTypingReachTheModel)
+{
+    auto *speed = widget<QRadioButton>(form.optMode(0));
+    auto *torque = widget<QRadioButton>(form.optMode(1));
+    QTest::mouseClick(torque, Qt::LeftButton);
+    EXPECT_TRUE(form.optMode(1).Value());
+    EXPECT_FALSE(form.optMode(0).Value());
+    EXPECT_TRUE(torque->isChecked());
+    EXPECT_FALSE(speed->isChecked());
+    // Clicking the selected button clicks again and leaves it selected.
+    QTest::mouseClick(torque, Qt::LeftButton);
+    EXPECT_TRUE(torque->isChecked());
+    EXPECT_EQ(form.log, (Log{"optMode(1)", "optMode(1)"}));
+
+    form.log.clear();
+    QTest::mouseClick(widget<QLabel>(form.lblValue), Qt::LeftButton);
+    QTest::mouseClick(widget<QPushButton>(form.cmdApply), Qt::LeftButton);
+    EXPECT_EQ(form.log, (Log{"lblValue", "cmdApply"}));
+
+    form.log.clear();
+    QTest::keyClicks(widget<QLineEdit>(form.txtName), "RO1");
+    EXPECT_EQ(form.txtName.Text(), "RO1");
+    EXPECT_EQ(form.log, (Log{"txtName=R", "txtName=RO", "txtName=RO1"}));
+    EXPECT_EQ(form.FileChange.Caption(), "True");
+
+    // Enter presses the default button.
+    form.log.clear();
+    QTest::keyClick(widget<QLineEdit>(form.txtName), Qt::Key_Return);
+    EXPECT_EQ(form.log, Log{"cmdApply"});
+}
+
+TEST_F(FormViewTest, LockedDisabledAndLimitedBoxesTakeOnlyWhatTheModelAllows)
+{
+    auto *edit = widget<QLineEdit>(form.txtName);
+    form.txtName.setLocked(true);
+    EXPECT_TRUE(edit->isReadOnly());
+    QTest::keyClicks(edit, "x");
+    EXPECT_EQ(form.txtName.Text(), "");
+    form.txtName.setLocked(false);
+    form.txtName.setMaxLength(2);
+    form.txtName.setAlignment(0); // the view takes the limit with the next layout change
+    QTest::keyClicks(edit, "abc");
+    EXPECT_EQ(form.txtName.Text(), "ab");
+    EXPECT_EQ(edit->text().toStdString(), "ab");
+
+    form.cmdApply.setEnabled(false);
+    QTest::mouseClick(widget<QPushButton>(form.cmdApply), Qt::LeftButton);
+    EXPECT_TRUE(form.log.empty() || form.log.back() != "cmdApply");
+}
+
+TEST_F(FormViewTest, CodeChangesShowWithoutComingBackAsUserInput)
+{
+    form.HScroll1.setValue(80);
+    form.txtName.setText("abc");
+    form.Combo1.setListIndex(1);
+    form.optMode(2).setValue(true);
+    EXPECT_EQ(form.log, (Log{"HScroll1=80", "txtName=abc", "Combo1=Z100", "optMode(2)"}));
+
+    EXPECT_EQ(widget<QScrollBar>(form.HScroll1)->value(), 20);
+    EXPECT_EQ(widget<QLabel>(form.lblValue)->text().toStdString(), "80");
+    EXPECT_EQ(widget<QLineEdit>(form.txtName)->text().toStdString(), "abc");
+    EXPECT_EQ(widget<QComboBox>(form.Combo1)->currentIndex(), 1);
+    EXPECT_TRUE(widget<QRadioButton>(form.optMode(2))->isChecked());
+    EXPECT_FALSE(widget<QRadioButton>(form.optMode(0))->isChecked());
+
+    form.HScroll1.setMin(120); // still reversed, and the value stays inside
+    auto *bar = widget<QScrollBar>(form.HScroll1);
+    EXPECT_EQ(bar->maximum(), 120);
+    EXPECT_EQ(bar->value(), 40);
+
+    form.Combo1.AddItem("Z200");
+    EXPECT_EQ(widget<QComboBox>(form.Combo1)->itemText(3).toStdString(), "Z200");
+    form.cmdApply.setCaption("&Go");
+    form.cmdApply.setToolTipText("Apply the set-up");
+    form.lblValue.setFontBold(true);
+    form.lblValue.setForeColor(forms::colors::Red);
+    form.txtName.setEnabled(false);
+    form.picLogo.setVisible(false);
+    EXPECT_EQ(widget<QPushButton>(form.cmdApply)->text().toStdString(), "&Go");
+    EXPECT_EQ(widget<QPushButton>(form.cmdApply)->toolTip().toStdString(), "Apply the set-up");
+    EXPECT_TRUE(widget<QLabel>(form.lblValue)->font().bold());
+    EXPECT_EQ(widget<QLabel>(form.lblValue)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_FALSE(widget<QLineEdit>(form.txtName)->isEnabled());
+    EXPECT_FALSE(view->widgetFor(form.picLogo)->isVisible());
+
+    form.txtName.Move(120, 600, 1500, 315);
+    ui::Twips t = view->twips();
+    EXPECT_EQ(view->widgetFor(form.txtName)->geometry(), t.toPixels(120, 600, 1500, 315));
+
+    // Nothing above came back from the widgets.
+    EXPECT_EQ(form.log, (Log{"HScroll1=80", "txtName=abc", "Combo1=Z100", "optMode(2)"}));
+}
+
+TEST_F(FormViewTest, ControlsLoadedAndUnloadedLaterGainAndLoseTheirWidgets)
+{
+    auto &extra = form.optMode.Load(3);
+    extra.setContainer(&form.fraMode);
+    extra.Move(120, 1170, 2400, 255);
+    extra.setCaption("Extra");
+    QCoreApplication::processEvents();
+    auto *radio = widget<QRadioButton>(extra);
+    ASSERT_NE(radio, nullptr);
+    EXPECT_EQ(radio->text().toStdString(), "Extra");
+    EXPECT_EQ(radio->parentWidget(), view->widgetFor(form.fraMode));
+    QTest::mouseClick(radio, Qt::LeftButton);
+    EXPECT_EQ(form.log, Log{"optMode(3)"});
+
+    QPointer<QWidget> gone(radio);
+    form.optMode.Unload(3);
+    EXPECT_EQ(view->widgetFor(form.optMode(2)) != nullptr, true);
+    EXPECT_FALSE(gone && gone->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(gone.isNull());
+}
+
+TEST_F(FormViewTest, AnErrorEscapingAHandlerIsReportedAndTheViewGoesOn)
+{
+    form.failApply = true;
+    QTest::mouseClick(widget<QPushButton>(form.cmdApply), Qt::LeftButton);
+    ASSERT_EQ(env.errors.errors.size(), 1u);
+    EXPECT_EQ(env.errors.errors[0].number(), 380);
+    form.failApply = false;
+    QTest::mouseClick(widget<QPushButton>(form.cmdApply), Qt::LeftButton);
+    EXPECT_EQ(form.log, (Log{"cmdApply", "cmdApply"}));
+}
+
+TEST_F(FormViewTest, RefreshRepaintsAtOnce)
+{
+    int paints = 0;
+    ui::registerPicture("test.counter", [&paints](QPainter &, const QRectF &) { ++paints; });
+    form.picLogo.setPicture("test.counter");
+    QCoreApplication::processEvents();
+    int before = paints;
+    form.picLogo.Print("Line 1");
+    form.Refresh(); // no event loop runs between these lines
+    EXPECT_GT(paints, before);
+    ui::registerPicture("test.counter", {});
+}
+
+TEST_F(FormViewTest, UnloadingTheFormLetsGoOfItsWidgets)
+{
+    bool reported = false;
+    QObject::connect(view.get(), &ui::FormView::formUnloaded, [&] { reported = true; });
+    QPointer<QWidget> button = view->widgetFor(form.cmdApply);
+    form.Unload();
+    EXPECT_TRUE(reported);
+    EXPECT_EQ(view->form(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(button.isNull());
+}
+
+TEST(Pictures, KnownKeysDrawAndUnknownKeysStayBlank)
+{
+    uitest::app();
+    QImage logo = ui::picture("Logo", QSize(32, 32)).toImage();
+    EXPECT_NE(logo.pixelColor(16, 16).alpha(), 0);
+    QImage blank = ui::picture("no such picture", QSize(8, 8)).toImage();
+    EXPECT_EQ(blank.pixelColor(4, 4).alpha(), 0);
+    for (const char *key : {"New", "Open", "Save", "Print", "Download", "Upload", "Trend", "unknown"})
+        EXPECT_FALSE(ui::toolIcon(key).pixmap(16, 16).isNull()) << key;
+    EXPECT_FALSE(ui::appIcon().isNull());
+}
+
+} // namespace

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "UiTest.h"
+#include "forms/Controls.h"
+#include "forms/Form.h"
+#include "forms/Workspace.h"
+#include "support/ScriptedServices.h"
+#include "ui/FormView.h"
+#include "ui/QtServices.h"
+#include "ui/ViewManager.h"
+
+using namespace orvane;
+using namespace orvane::forms;
+
+namespace {
+
+TEST(QtServices, ClassicFiltersMatchBothCases)
+{
+    struct Case {
+        const char *classic;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"Set-up files (*.ISF)|*.ISF|All files (*.*)|*.*", {"Set-up files (*.ISF *.isf)", "All files (*)"}},
+        {"Text|*.txt;*.Log", {"Text (*.txt *.TXT *.Log *.log *.LOG)"}},
+        {"", {}},
+        {"Dangling description", {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ui::nameFilters(c.classic), c.expected) << c.classic;
+}
+
+TEST(QtServices, MessageTextsBreakAtCrAndLf)
+{
+    EXPECT_EQ(ui::messageText("a\r\nb\rc\nd"), QString("a\nb\nc\nd"));
+    EXPECT_EQ(ui::runTimeErrorText(RunTimeError(380)).toStdString(), "Run-time error '380':\n\nInvalid property value");
+}
+
+TEST(QtServices, MessageBoxFlagsGiveButtonsIconAndDefault)
+{
+    uitest::app();
+    using B = QMessageBox::StandardButton;
+    struct Case {
+        int flags;
+        QMessageBox::StandardButtons buttons;
+        B defaultButton;
+        QMessageBox::Icon icon;
+    };
+    const Case cases[] = {
+        {mb::OkOnly, B::Ok, B::Ok, QMessageBox::NoIcon},
+        {mb::OkCancel | mb::Critical, B::Ok | B::Cancel, B::Ok, QMessageBox::Critical},
+        {mb::YesNo | mb::Question | mb::DefaultButton2, B::Yes | B::No, B::No, QMessageBox::Question},
+        {mb::YesNoCancel | mb::Exclamation | mb::DefaultButton3, B::Yes | B::No | B::Cancel, B::Cancel,
+         QMessageBox::Warning},
+        {mb::OkOnly | mb::Information | mb::SystemModal, B::Ok, B::Ok, QMessageBox::Information},
+    };
+    for (const auto &c : cases) {
+        QMessageBox box;
+        ui::QtMessageBox::configure(box, "line 1\rline 2", c.flags, "Title");
+        EXPECT_EQ(box.standardButtons(), c.buttons) << c.flags;
+        EXPECT_EQ(box.standardButton(box.defaultButton()), c.defaultButton) << c.flags;
+        EXPECT_EQ(box.icon(), c.icon) << c.flags;
+        EXPECT_EQ(box.text(), QString("line 1\nline 2"));
+        EXPECT_EQ(box.windowTitle(), QString("Title"));
+        EXPECT_EQ(box.windowFlags().testFlag(Qt::WindowStaysOnTopHint), (c.flags & mb::SystemModal) != 0);
+    }
+}
+
+// Presses a button of the next modal box once it is up.
+void pressWhenShown(QMessageBox::StandardButton which)
+{
+    QTimer::singleShot(0, [which] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        box->button(which)->click();
+    });
+}
+
+TEST(QtServices, MessageBoxAnswersWithTheClassicCodes)
+{
+    uitest::app();
+    ui::QtMessageBox box;
+    pressWhenShown(QMessageBox::No);
+    EXPECT_EQ(box.show("Save?", mb::YesNoCancel, "Orvane"), mb::No);
+    pressWhenShown(QMessageBox::Cancel);
+    EXPECT_EQ(box.show("Go on?", mb::OkCancel, "Orvane"), mb::Cancel);
+}
+
+TEST(QtServices, EscapedErrorsShowAsRunTimeErrorBoxes)
+{
+    testsupport::ScriptedMessageBox box;
+    ui::QtErrorEscape escape(box);
+    escape.report(RunTimeError(340, "Control array element '7' doesn't exist"));
+    ASSERT_EQ(box.calls.size(), 1u);
+    EXPECT_EQ(box.calls[0].text, "Run-time error '340':\n\nControl array element '7' doesn't exist");
+    EXPECT_EQ(box.calls[0].flags, mb::Critical);
+    EXPECT_EQ(box.calls[0].title, appTitle());
+}
+
+TEST(QtServices, BusyCursorIsBalanced)
+{
+    uitest::app();
+    {
+        ui::QtCursor cursor;
+        cursor.setBusy(true);
+        cursor.setBusy(true);
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        cursor.setBusy(false);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        cursor.setBusy(false);
+        cursor.setBusy(true);
+    }
+    // Going away with the hourglass on takes it off.
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(QtServices, FileDialogTakesTitleFilterAndFolderAndGivesThePath)
+{
+    uitest::app();
+    CommonDialog dlg(nullptr, "dlgCommonDialog");
+    dlg.DialogTitle = "Open Set-up";
+    dlg.Filter = "Set-up files (*.ISF)|*.ISF|All files (*.*)|*.*";
+    dlg.FilterIndex = 2;
+    dlg.InitDir = QDir::tempPath().toStdString();
+    QFileDialog fd;
+    ui::QtDialogs::configure(fd, dlg, false);
+    EXPECT_EQ(fd.windowTitle(), QString("Open Set-up"));
+    EXPECT_EQ(fd.nameFilters(), (QStringList{"Set-up files (*.ISF *.isf)", "All files (*)"}));
+    EXPECT_EQ(fd.selectedNameFilter(), QString("All files (*)"));
+    EXPECT_EQ(fd.directory().absolutePath(), QDir::tempPath());
+    EXPECT_EQ(fd.fileMode(), QFileDialog::ExistingFile);
+
+    fd.selectNameFilter("Set-up files (*.ISF *.isf)");
+    fd.selectFile(QDir::temp().filePath("drive.isf"));
+    ui::QtDialogs::takeChoice(fd, dlg);
+    EXPECT_EQ(dlg.FileName, QDir::toNativeSeparators(QDir::temp().filePath("drive.isf")).toStdString());
+    EXPECT_EQ(dlg.FilterIndex, 1);
+}
+
+// A dialog that closes from its own button, or (with no control box) only through its handler.
+class Dialog : public Form {
+public:
+    Dialog() : Form("frmDialog")
+    {
+        setCaption("Dialog");
+        setBorderStyle(3);
+        Move(0, 0, 3600, 2400);
+        cmdOK.Move(120, 120, 1200, 375);
+        cmdOK.setCaption("OK");
+        cmdOK.Click = [this] { Unload(); };
+        cmdCancel.Move(1440, 120, 1200, 375);
+        cmdCancel.setCaption("Cancel");
+        cmdCancel.setCancel(true);
+        cmdCancel.Click = [this] {
+            log.push_back("cancel");
+            Hide();
+        };
+    }
+    CommandButton cmdOK{this, "cmdOK"};
+    CommandButton cmdCancel{this, "cmdCancel"};
+    std::vector<std::string> log;
+};
+
+class ModalTest : public ::testing::Test {
+protected:
+    QApplication &app = uitest::app();
+    testsupport::ScriptedServices env;
+    ui::QtModalHost host;
+    ui::ViewManager views;
+    ModalTest() { installServices(Services{&env.messageBox, &env.sound, &env.clock, &env.dialogs, &env.cursor, &host, &env.errors}); }
+};
+
+TEST_F(ModalTest, ModalFormRunsUntilItsButtonUnloadsIt)
+{
+    Dialog &d = Workspace::current().create<Dialog>();
+    bool wasModal = false;
+    QTimer::singleShot(0, [&] {
+        QWidget *window = views.windowFor(d);
+        ASSERT_NE(window, nullptr);
+        wasModal = window->isVisible() && window->windowModality() == Qt::ApplicationModal;
+        QTest::mouseClick(views.viewFor(d)->widgetFor(d.cmdOK), Qt::LeftButton);
+    });
+    d.Show(ShowMode::Modal);
+    EXPECT_TRUE(wasModal);
+    EXPECT_FALSE(d.isLoaded());
+}
+
+TEST_F(ModalTest, EscPressesTheCancelButtonOrReachesTheCloseHandler)
+{
+    Dialog &d = Workspace::current().create<Dialog>();
+    QTimer::singleShot(0, [&] {
+        QTest::keyClick(views.viewFor(d), Qt::Key_Escape);
+    });
+    d.Show(ShowMode::Modal);
+    EXPECT_EQ(d.log, std::vector<std::string>{"cancel"});
+    EXPECT_TRUE(d.isLoaded());
+    EXPECT_FALSE(d.Visible());
+
+    // Without a cancel button and without a control box, Esc and the window's close request go
+    // to the form's close handler.
+    d.cmdCancel.setCancel(false);
+    d.setControlBox(false);
+    d.closeRequest = [&d] { d.log.push_back("close request"); };
+    d.Show();
+    QWidget *window = views.windowFor(d);
+    ASSERT_NE(window, nullptr);
+    QTest::keyClick(views.viewFor(d), Qt::Key_Escape);
+    window->close();
+    EXPECT_EQ(d.log, (std::vector<std::string>{"cancel", "close request", "close request"}));
+    EXPECT_TRUE(d.Visible());
+}
+
+TEST_F(ModalTest, OwnedModelessFormIsAToolWindowOverItsOwner)
+{
+    Dialog &owner = Workspace::current().create<Dialog>();
+    owner.Show();
+    Dialog &tool = Workspace::current().create<Dialog>();
+    tool.Show(ShowMode::Modeless, &owner);
+    QWidget *window = views.windowFor(tool);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowType(), Qt::Tool);
+    EXPECT_EQ(window->parentWidget(), views.windowFor(owner));
+    EXPECT_EQ(window->windowTitle(), QString("Dialog"));
+    tool.setCaption("Tool");
+    EXPECT_EQ(window->windowTitle(), QString("Tool"));
+    tool.Hide();
+    EXPECT_FALSE(window->isVisible());
+}
+
+} // namespace
