@@ -190,6 +190,45 @@ void drawLogo(QPainter &p, const QRectF &r)
     p.restore();
 }
 
+// A drive of one of the ranges: an upright enclosure with a display, keys and cooling fins. The
+// ranges differ in size and accent colour.
+void drawDrive(QPainter &p, const QRectF &r, double scale, const QColor &accent)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const double w = r.width() * (0.45 + 0.4 * scale);
+    const double h = r.height() * (0.55 + 0.4 * scale);
+    QRectF body(r.center().x() - w / 2, r.bottom() - h - r.height() * 0.04, w, h);
+    p.setPen(QPen(QColor(70, 78, 90), 1.2));
+    p.setBrush(QColor(228, 231, 236));
+    p.drawRoundedRect(body, w * 0.06, w * 0.06);
+    // Accent band along the top.
+    p.setPen(Qt::NoPen);
+    p.setBrush(accent);
+    p.drawRect(QRectF(body.left() + 1, body.top() + h * 0.06, w - 2, h * 0.08));
+    // Display.
+    QRectF display(body.left() + w * 0.2, body.top() + h * 0.2, w * 0.6, h * 0.14);
+    p.setBrush(QColor(30, 40, 50));
+    p.drawRect(display);
+    p.setPen(QPen(QColor(120, 230, 140), std::max(1.0, h * 0.02)));
+    p.drawLine(QPointF(display.left() + display.width() * 0.15, display.center().y()),
+               QPointF(display.right() - display.width() * 0.15, display.center().y()));
+    // Keys.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(90, 98, 110));
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 3; ++col)
+            p.drawEllipse(QRectF(body.left() + w * (0.22 + 0.2 * col), body.top() + h * (0.42 + 0.1 * row), w * 0.13,
+                                 w * 0.13));
+    // Cooling fins.
+    p.setPen(QPen(QColor(150, 156, 166), 1));
+    for (int i = 0; i < 4; ++i) {
+        double y = body.top() + h * (0.68 + 0.07 * i);
+        p.drawLine(QPointF(body.left() + w * 0.15, y), QPointF(body.right() - w * 0.15, y));
+    }
+    p.restore();
+}
+
 std::map<std::string, PicturePainter> &registry()
 {
     static std::map<std::string, PicturePainter> pictures = [] {
@@ -207,6 +246,10 @@ std::map<std::string, PicturePainter> &registry()
         m["Trend"] = grid(drawTrend);
         m["Help"] = grid(drawHelp);
         m["Logo"] = drawLogo;
+        m["SelectLinnet"] = [](QPainter &p, const QRectF &r) { drawDrive(p, r, 0.1, QColor(70, 150, 90)); };
+        m["SelectMarabou"] = [](QPainter &p, const QRectF &r) { drawDrive(p, r, 0.35, QColor(40, 110, 190)); };
+        m["SelectFulmar"] = [](QPainter &p, const QRectF &r) { drawDrive(p, r, 0.65, QColor(220, 140, 40)); };
+        m["SelectTitan"] = [](QPainter &p, const QRectF &r) { drawDrive(p, r, 1.0, QColor(180, 50, 50)); };
         return m;
     }();
     return pictures;
