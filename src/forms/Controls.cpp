@@ -156,6 +156,23 @@ void TextBox::userEdit(const std::string &t)
     });
 }
 
+namespace {
+int runKeyPress(Form *form, const std::function<void(int &)> &handler, int keyAscii)
+{
+    if (!handler)
+        return keyAscii;
+    runUserAction(form, [&] { fireEvent(form, [&] { handler(keyAscii); }); });
+    return keyAscii;
+}
+} // namespace
+
+int TextBox::userKeyPress(int keyAscii)
+{
+    if (!userCanAct())
+        return 0;
+    return runKeyPress(form(), KeyPress, keyAscii);
+}
+
 // ---------------------------------------------------------------- Label
 
 Label::Label(Form *form, std::string name, int index) : Control(form, ControlKind::Label, std::move(name), index) {}
@@ -383,6 +400,13 @@ void ComboBox::userEdit(const std::string &t)
             return;
         setText(t);
     });
+}
+
+int ComboBox::userKeyPress(int keyAscii)
+{
+    if (m_style == DropdownList || !userCanAct())
+        return keyAscii;
+    return runKeyPress(form(), KeyPress, keyAscii);
 }
 
 // ---------------------------------------------------------------- ListBox

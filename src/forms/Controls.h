@@ -72,8 +72,12 @@ public:
 
     // The user's typing; refused while the box is locked or disabled.
     void userEdit(const std::string &t);
+    // A key the user typed, as its character code (Enter 13, Esc 27, Backspace 8). The KeyPress
+    // handler may change it; 0 means the key is swallowed. Returns the code that stands.
+    int userKeyPress(int keyAscii);
 
     Handler Change;
+    std::function<void(int &KeyAscii)> KeyPress;
 
 private:
     std::string m_text;
@@ -182,8 +186,11 @@ public:
     void setText(const std::string &t);
     // Typing in a combo of style 0.
     void userEdit(const std::string &t);
+    // A key the user typed into a combo of style 0 (see TextBox::userKeyPress).
+    int userKeyPress(int keyAscii);
 
     Handler Change;
+    std::function<void(int &KeyAscii)> KeyPress;
 
 private:
     int m_style = DropdownList;

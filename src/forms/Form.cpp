@@ -55,6 +55,15 @@ void Form::setScaleSize(int w, int h)
     m_scaleHeight = h;
 }
 
+void Form::userResized(int w, int h)
+{
+    if (w == m_scaleWidth && h == m_scaleHeight)
+        return;
+    setScaleSize(w, h);
+    if (m_loaded)
+        runUserAction(this, [this] { Form_Resize(); });
+}
+
 void Form::setWindowState(WindowState s)
 {
     if (m_windowState == s)

@@ -83,6 +83,8 @@ public:
     int ScaleWidth() const { return m_scaleWidth > 0 ? m_scaleWidth : m_width; }
     int ScaleHeight() const { return m_scaleHeight > 0 ? m_scaleHeight : m_height; }
     void setScaleSize(int w, int h);
+    // The view's report of a new inner size: records it and runs Form_Resize when it changed.
+    void userResized(int w, int h);
 
     WindowState windowState() const { return m_windowState; }
     void setWindowState(WindowState s);

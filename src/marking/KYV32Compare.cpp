@@ -10,6 +10,12 @@ std::function<void()> &markRO100Hook()
     static std::function<void()> hook;
     return hook;
 }
+
+std::function<void()> &markDA300Hook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
 } // namespace
 
 void setMarkRO100Hook(std::function<void()> hook) { markRO100Hook() = std::move(hook); }
@@ -21,6 +27,12 @@ void MarkRO100Changes()
         markRO100Hook()();
 }
 
-void MarkDA300Changes() {}
+void setMarkDA300Hook(std::function<void()> hook) { markDA300Hook() = std::move(hook); }
+
+void MarkDA300Changes()
+{
+    if (markDA300Hook())
+        markDA300Hook()();
+}
 
 } // namespace orvane::marking

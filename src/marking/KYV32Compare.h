@@ -13,5 +13,7 @@ void setMarkRO100Hook(std::function<void()> hook);
 
 // The DA300-family document (frmDocTitan, frmDocTitan2).
 void MarkDA300Changes();
+// Test hook: when set, runs at each call of MarkDA300Changes (an empty function removes it).
+void setMarkDA300Hook(std::function<void()> hook);
 
 } // namespace orvane::marking

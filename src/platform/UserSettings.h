@@ -14,4 +14,18 @@ void saveSetting(const std::string &section, const std::string &key, const std::
 // key, or a text that is not a number within the range of int, gives defaultValue.
 int getNumberSetting(const std::string &section, const std::string &key, int defaultValue);
 
+// One value of the registry stand-in, as it is stored: its type (1 text, 4 32-bit number) and
+// its bytes (a text with its closing NUL).
+struct RegistryValue {
+    unsigned type = 0;
+    std::string data;
+};
+
+// Reads a value of the registry stand-in: the per-user settings store, where a value lives
+// under its root's name, the parts of its key path and its own name as nested groups (the key
+// "SOFTWARE\Tools" of HKEY_LOCAL_MACHINE keeps its value "PATH" at
+// HKEY_LOCAL_MACHINE/SOFTWARE/Tools/PATH). False when the key or the value is missing.
+bool readRegistryValue(const std::string &root, const std::string &keyName, const std::string &valueName,
+                       RegistryValue &value);
+
 } // namespace orvane::platform

@@ -1,12 +1,17 @@
 #include "shell/frmMain.h"
 
 #include <iterator>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "forms/Workspace.h"
+#include "platform/DataFolder.h"
+#include "platform/ProcessLauncher.h"
 #include "platform/UserSettings.h"
 #include "shell/KYV32Main.h"
+#include "shell/frmAbout.h"
+#include "shell/frmBrowser.h"
 #include "shell/frmOptions.h"
 
 namespace orvane::shell {
@@ -330,8 +335,6 @@ void frmMain::mnuFileImportVPX_Click() {}
 void frmMain::mnuFilePrint_Click() {}
 void frmMain::mnuFileDownload_Click() {}
 void frmMain::mnuFileUpload_Click() {}
-void frmMain::mnuViewToolbar_Click() {}
-void frmMain::mnuViewStatusBar_Click() {}
 void frmMain::Simulator_Click() {}
 
 void frmMain::uncheckSimulatorAndUnloadInverter()
@@ -339,18 +342,111 @@ void frmMain::uncheckSimulatorAndUnloadInverter()
     // The virtual inverter window comes with its own command; its check mark goes now.
     Simulator.setChecked(false);
 }
-void frmMain::mnuViewRefresh_Click() {}
-void frmMain::mnuViewBrowser_Click() {}
 void frmMain::mnuMonOnline_Click() {}
 void frmMain::mnuFanLoad_Click() {}
 void frmMain::mnuPID_Click() {}
 void frmMain::mnuSLV_Click() {}
-void frmMain::mnuRunKYVPlus_Click() {}
-void frmMain::mnuRunVPX_Click() {}
-void frmMain::mnuRunTrend_Click() {}
-void frmMain::mnuWindowCascade_Click() {}
-void frmMain::mnuHelpContents_Click() {}
-void frmMain::mnuHelpAbout_Click() {}
+
+// --- Tools, view, window and help --------------------------------------------------------------
+
+void frmMain::RunOutsideProgram(const char *bareName, const char *errorTitle)
+{
+    try {
+        platform::startProgram(bareName, ProgramFolder);
+    } catch (const forms::RunTimeError &e) {
+        forms::MsgBox(e.description(), forms::mb::Exclamation, errorTitle);
+    }
+}
+
+void frmMain::mnuRunTrend_Click()
+{
+    frmOptions &options = forms::instance<frmOptions>();
+    if (options.Language(0).Value())
+        RunOutsideProgram("Trend", "Trend.exe");
+    else if (options.Language(1).Value())
+        RunOutsideProgram("Verlauf", "Verlauf.exe");
+}
+
+void frmMain::mnuRunKYVPlus_Click() { RunOutsideProgram("KYV-Com", "KYV-COM.exe"); }
+
+void frmMain::mnuRunVPX_Click() { RunOutsideProgram("VPXSimulator", "VPXSimulator.exe"); }
+
+void frmMain::mnuViewBrowser_Click()
+{
+    frmBrowser &browser = workspace().create<frmBrowser>(StartPageAddress());
+    browser.Show();
+}
+
+void frmMain::mnuHelpAbout_Click()
+{
+    frmOptions &options = forms::instance<frmOptions>();
+    if (options.Language(0).Value())
+        forms::instance<frmAbout>().Show(forms::ShowMode::Modal, this);
+    if (options.Language(1).Value())
+        forms::instance<frmAbout2>().Show(forms::ShowMode::Modal, this);
+}
+
+void frmMain::mnuHelpContents_Click()
+{
+    const bool english = forms::instance<frmOptions>().Language(0).Value();
+    const std::string helpFile = english ? "Orvanee.chm" : "Orvaned.chm";
+    std::optional<forms::RunTimeError> failure;
+    try {
+        platform::openDataDocument(helpFile);
+    } catch (const forms::RunTimeError &e) {
+        failure = e;
+    }
+    forms::Beep();
+    if (failure)
+        forms::MsgBox(failure->description(), forms::mb::OkOnly, "Orvane");
+}
+
+void frmMain::Arrange(Arrangement arrangement)
+{
+    if (arrangement == Cascade) {
+        for (forms::Form *child : workspace().children())
+            if (child->windowState() == forms::WindowState::Maximized)
+                child->setWindowState(forms::WindowState::Normal);
+    }
+    if (OnArrange)
+        OnArrange(arrangement);
+}
+
+void frmMain::SizeLoadedWindows()
+{
+    for (forms::Form *form : workspace().Forms()) {
+        if (form == this)
+            continue;
+        // A minimized or maximized window keeps the size the platform gives it.
+        if (form->Visible() && form->windowState() != forms::WindowState::Normal)
+            continue;
+        form->setHeight(6090);
+        form->setWidth(6450);
+    }
+}
+
+void frmMain::mnuWindowCascade_Click()
+{
+    uncheckSimulatorAndUnloadInverter();
+    Arrange(Cascade);
+    SizeLoadedWindows();
+}
+
+void frmMain::mnuViewRefresh_Click() { SizeLoadedWindows(); }
+
+void frmMain::mnuViewToolbar_Click()
+{
+    const bool show = !mnuViewToolbar.Checked();
+    tbToolBar.setVisible(show);
+    mnuViewToolbar.setChecked(show);
+}
+
+void frmMain::mnuViewStatusBar_Click()
+{
+    const bool show = !mnuViewStatusBar.Checked();
+    sbStatusBar.setVisible(show);
+    mnuViewStatusBar.setChecked(show);
+}
 
 void frmMain::tbToolBar_ButtonClick(const forms::Toolbar::Button &Button)
 {

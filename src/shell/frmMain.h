@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "document/common/DocumentHost.h"
@@ -119,6 +120,12 @@ public:
     void mnuHelpContents_Click();
     void mnuHelpAbout_Click();
 
+    // Arranges the child windows; the view carries it out through OnArrange. Cascading brings
+    // a maximized child back to its normal state.
+    enum Arrangement { Cascade = 0 };
+    void Arrange(Arrangement arrangement);
+    std::function<void(Arrangement)> OnArrange;
+
     // A closing document's request: the virtual inverter goes with it.
     void uncheckSimulatorAndUnloadInverter() override;
 
@@ -135,6 +142,10 @@ private:
     void buildMenus();
     void buildToolbar();
     void buildStatusBar();
+    // Starts an outside program by its bare file name; a failure shows a box with this title.
+    void RunOutsideProgram(const char *bareName, const char *errorTitle);
+    // Gives every loaded window other than this one the size of a new document.
+    void SizeLoadedWindows();
 };
 
 } // namespace orvane::shell

@@ -1,5 +1,7 @@
 #include "ui/ControlViews.h"
 
+#include <QKeyEvent>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QWindow>
@@ -346,7 +348,18 @@ public:
             listen(edit, &QLineEdit::textEdited, [this](const QString &text) {
                 userAction([this, text] { combo().userEdit(text.toStdString()); });
             });
+            edit->installEventFilter(this);
         }
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && control() && watched == m_combo->lineEdit()) {
+            int key = keyAsciiOf(static_cast<QKeyEvent &>(*event));
+            if (key != 0 && combo().KeyPress && combo().userKeyPress(key) == 0)
+                return true; // the handler swallowed the key
+        }
+        return ControlBinding::eventFilter(watched, event);
     }
 
 protected:
@@ -984,6 +997,23 @@ protected:
     void applyColors() override {}
 };
 
+// A control of a kind the program adds: the widget comes from the installed factory and draws
+// itself; the binding keeps its place, visibility and state.
+class CustomBinding : public ControlBinding {
+public:
+    CustomBinding(Control &c, FormView &v, QWidget *w) : ControlBinding(c, v) { setWidget(w); }
+
+protected:
+    void update(Prop) override {}
+    void applyColors() override {}
+};
+
+CustomWidgetFactory &customFactory()
+{
+    static CustomWidgetFactory factory;
+    return factory;
+}
+
 class FacelessBinding : public ControlBinding {
 public:
     FacelessBinding(Control &c, FormView &v) : ControlBinding(c, v) {}
@@ -1099,6 +1129,24 @@ void ControlBinding::applyFont()
     m_widget->setFont(font);
 }
 
+void setCustomWidgetFactory(CustomWidgetFactory factory) { customFactory() = std::move(factory); }
+
+int keyAsciiOf(const QKeyEvent &event)
+{
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Backspace: return 8;
+    default: break;
+    }
+    const QString text = event.text();
+    if (text.isEmpty())
+        return 0;
+    const char16_t c = text.at(0).unicode();
+    return c < 32 ? 0 : static_cast<int>(c);
+}
+
 QString labelText(const std::string &caption)
 {
     QString in = QString::fromStdString(caption);
@@ -1139,9 +1187,14 @@ ControlBinding *makeBinding(Control &control, FormView &view, QWidget *parent)
     case ControlKind::Menu: return new MenuBinding(static_cast<Menu &>(control), view);
     case ControlKind::StatusBar: return new StatusBarBinding(static_cast<StatusBar &>(control), view, parent);
     case ControlKind::Toolbar: return new ToolbarBinding(static_cast<Toolbar &>(control), view, parent);
+    case ControlKind::Custom:
+        if (customFactory()) {
+            if (QWidget *w = customFactory()(control, parent))
+                return new CustomBinding(control, view, w);
+        }
+        break;
     case ControlKind::CommonDialog:
-    case ControlKind::SerialPort:
-    case ControlKind::Custom: break;
+    case ControlKind::SerialPort: break;
     }
     return new FacelessBinding(control, view);
 }

@@ -8,6 +8,10 @@
 #include <QRect>
 #include <QWidget>
 
+#include <functional>
+
+class QKeyEvent;
+
 #include "forms/Control.h"
 
 namespace orvane::ui {
@@ -63,6 +67,15 @@ private:
 // The binding of a control, owned by the view; its widget (if the kind has one) is a child of
 // parent.
 ControlBinding *makeBinding(forms::Control &control, FormView &view, QWidget *parent);
+
+// Makes the widget of a control of a kind the view does not know (ControlKind::Custom), or
+// returns null. The program installs one at start.
+using CustomWidgetFactory = std::function<QWidget *(forms::Control &control, QWidget *parent)>;
+void setCustomWidgetFactory(CustomWidgetFactory factory);
+
+// The character code of a typed key as the forms see it (Enter 13, Esc 27, Backspace 8, else the
+// character), or 0 for a key that types nothing.
+int keyAsciiOf(const QKeyEvent &event);
 
 // A caption as a label shows it: "&&" is one ampersand, a single "&" (the access-key mark) goes.
 QString labelText(const std::string &caption);

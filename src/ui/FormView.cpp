@@ -275,7 +275,7 @@ void FormView::reportScaleSize()
     if (!m_form || formDying())
         return;
     Twips t = twips();
-    m_form->setScaleSize(t.toTwipsX(m_client->width()), t.toTwipsY(m_client->height()));
+    m_form->userResized(t.toTwipsX(m_client->width()), t.toTwipsY(m_client->height()));
 }
 
 bool FormView::eventFilter(QObject *watched, QEvent *event)

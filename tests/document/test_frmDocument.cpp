@@ -344,8 +344,8 @@ TEST_F(DocumentWindow, GermanValueBoxesShowTheirTextAsToolTip)
         en.Tab1P(i).setText("12.5");
         EXPECT_EQ(en.Tab1P(i).ToolTipText(), "");
     }
-    // Also for a box that appears later, such as the rows yet to come.
-    de.Tab1P.Load(5).setText("10.5");
+    // Also for a box whose text its slider's change handling writes.
+    de.HScroll1(5).setValue(105);
     EXPECT_EQ(de.Tab1P(5).ToolTipText(), "10.5");
 }
 

@@ -1,11 +1,14 @@
 #include "document/ro100/frmDocument.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 #include <string>
 
+#include "document/ro100/NumericRows.h"
 #include "document/ro100/PageRows.h"
 #include "forms/RunTimeError.h"
+#include "forms/basic.h"
 #include "marking/KYV32Compare.h"
 
 namespace orvane::document::ro100 {
@@ -113,9 +116,14 @@ frmDocument::frmDocument(DocLanguage language)
 
     createPages();
     createNotes();
+    createNumericRows();
+    createMultiSpeedRows();
     createVariantRows();
     showFrontPanels();
 
+    // Bound once the design values are in place: they are no changes.
+    HScroll1.on(&forms::ScrollBar::Change, [this](int i) { HScroll1_Change(i); });
+    Multi.on(&forms::Label::Click, [this](int i) { Multi_Click(i); });
     TabSetup.Click = [this] { TabSetup_Click(); };
     SLVTabStrip.Click = [this] { SLVTabStrip_Click(); };
     SecTabStrip.Click = [this] { SecTabStrip_Click(); };
@@ -181,16 +189,6 @@ void frmDocument::createNotes()
     }
 }
 
-forms::ScrollBar &frmDocument::createSlider(int i, int min, int max, int value, int pageStep)
-{
-    forms::ScrollBar &bar = HScroll1.Load(i);
-    bar.setMin(min);
-    bar.setMax(max);
-    bar.setValue(value);
-    bar.setLargeChange(pageStep);
-    return bar;
-}
-
 forms::TextBox &frmDocument::createValueBox(int i, const std::string &text)
 {
     forms::TextBox &box = Tab1P.Load(i);
@@ -208,37 +206,67 @@ forms::Label &frmDocument::createLabel(int k, const std::string &caption, const 
     return label;
 }
 
-// The rows whose state depends on the variant, in their design state (that of a ZN linnet or
-// ZN marabou document).
+// Every numeric row with its design limits, value, steps and text, in the design state of a
+// ZN linnet or ZN marabou document.
+void frmDocument::createNumericRows()
+{
+    const bool german = isGerman();
+    for (const NumericRow &r : numericRows()) {
+        forms::Label &label =
+            createLabel(r.label, std::string(german ? r.german : r.english), std::string(r.code));
+        forms::ScrollBar &bar = HScroll1.Load(r.index);
+        bar.setMin(r.min);
+        bar.setMax(r.max);
+        bar.setValue(r.initial);
+        bar.setSmallChange(1);
+        bar.setLargeChange(r.pageStep);
+        forms::TextBox &box = createValueBox(r.index, rowText(r, r.initial));
+        placeRow(r.code, Row{{labelPart(label), sliderPart(bar), valueBoxPart(box)}});
+
+        if (r.variant == Variant::FulmarShown) {
+            for (forms::Control *c : std::initializer_list<forms::Control *>{&label, &bar, &box})
+                c->setVisible(false);
+        } else if (r.variant == Variant::FulmarEnabled) {
+            bar.setEnabled(false);
+            box.setEnabled(false);
+        }
+    }
+}
+
+// The fifteen multi-speed rows, two columns of a label and a value box, and below them the
+// slider they share. Row A21 is selected.
+void frmDocument::createMultiSpeedRows()
+{
+    const bool german = isGerman();
+    for (int k = 0; k < MultiSpeedCount; ++k) {
+        const std::string number = (k + 1 < 10 ? "0" : "") + std::to_string(k + 1);
+        forms::Label &label = Multi.Load(k);
+        label.setCaption((german ? "Fixsollwerte " : "Multi Speed ") + number);
+        label.setToolTipText("A" + std::to_string(21 + k));
+        label.setFontBold(k == 0);
+        forms::TextBox &box = createValueBox(FirstMultiSpeedBox + k, "0");
+        placeRow(label.ToolTipText(), Row{{{&label, 120, 0, 1575, 255}, {&box, 1755, 0, 1005, 255}}});
+    }
+    forms::ScrollBar &bar = HScroll1.Load(MultiSpeedSlider);
+    bar.setMin(0);
+    bar.setMax(500);
+    bar.setValue(0);
+    bar.setSmallChange(1);
+    bar.setLargeChange(10);
+    placeRow("HScroll1(9)", Row{{{&bar, 120, 0, 5655, 255}}});
+}
+
+// The other rows whose state depends on the variant, in their design state (that of a
+// ZN linnet or ZN marabou document).
 void frmDocument::createVariantRows()
 {
     const bool german = isGerman();
     auto text = [german](const char *en, const char *de) { return std::string(german ? de : en); };
-    auto numericRow = [this](std::string_view code, forms::Label *label, forms::ScrollBar &bar, forms::TextBox &box) {
-        Row row;
-        if (label)
-            row.parts.push_back(labelPart(*label));
-        row.parts.push_back(sliderPart(bar));
-        row.parts.push_back(valueBoxPart(box));
-        placeRow(code, row);
-    };
     auto listRow = [this](std::string_view code, forms::Label &label, forms::ComboBox &list) {
         placeRow(code, Row{{labelPart(label), listPart(list)}});
     };
 
-    // A45, whose Min a ZN fulmar document lowers.
-    numericRow("A45", nullptr, createSlider(16, 50, 100, 100, 10), createValueBox(16, "100"));
-
-    // B90: ZN fulmar only.
-    forms::Label &b90 = createLabel(69, text("Dynamic Braking Ratio in %", "Bremssteller-Einschaltdauer in %"), "B90");
-    numericRow("B90", &b90, createSlider(70, 0, 1000, 0, 10), createValueBox(70, "0"));
-    for (forms::Control *c : {static_cast<forms::Control *>(&b90), static_cast<forms::Control *>(&HScroll1(70)),
-                              static_cast<forms::Control *>(&Tab1P(70))})
-        c->setVisible(false);
-
-    // B32 for ZN linnet and ZN marabou; B91 takes its place in a ZN fulmar document.
-    forms::Label &b32 = createLabel(60, "Reactive Current Setting in %", "B32");
-    numericRow("B32", &b32, createSlider(47, 0, 100, 58, 10), createValueBox(47, "58"));
+    // B91 takes the place of B32 in a ZN fulmar document.
     forms::Label &b91 = createLabel(74, text("Stopping Mode Selection", "Art des Motorstops"), "B91");
     listRow("B91", b91, Combo23);
     forms::Label &b92 = createLabel(75, text("Cooling Fan Control", "Lüftersteuerung"), "B92");
@@ -264,25 +292,13 @@ void frmDocument::createVariantRows()
     // Relay AL: its parameter code is given by the variant.
     listRow("C24", createLabel(51, text("Relay AL", "Typ Störmelderelais"), ""), Combo22);
 
-    // Motor data (H02 to H06) and the first rows of the second set: usable in a ZN fulmar
-    // document only.
+    // Motor data selection: usable in a ZN fulmar document only.
     listRow("H02", createLabel(77, text("Motor Data Selection", "Zu verwendende Motordaten"), "H02"), Combo26);
     listRow("H03", createLabel(78, text("Motor kW Rating", "Motorleistung in kW"), "H03"), Combo27);
     listRow("H04", createLabel(79, text("Motor Poles", "Anzahl Motorpole"), "H04"), Combo28);
-    numericRow("H05", nullptr, createSlider(71, 0, 99, 20, 10), createValueBox(71, "20"));
-    numericRow("H06", nullptr, createSlider(72, 0, 255, 100, 10), createValueBox(72, "100"));
-    numericRow("A203", nullptr, createSlider(93, 50, 50, 50, 1), createValueBox(93, "50"));
-    numericRow("A204", nullptr, createSlider(94, 50, 360, 50, 1), createValueBox(94, "50"));
-    numericRow("F202", nullptr, createSlider(95, 1, 30000, 100, 10), createValueBox(95, "10"));
-    numericRow("F203", nullptr, createSlider(96, 1, 30000, 100, 10), createValueBox(96, "10"));
-    numericRow("A220", nullptr, createSlider(97, 0, 500, 0, 10), createValueBox(97, "0"));
     for (forms::Control *c : {static_cast<forms::Control *>(&Combo26), static_cast<forms::Control *>(&Combo27),
                               static_cast<forms::Control *>(&Combo28)})
         c->setEnabled(false);
-    for (int i : {71, 72, 93, 94, 95, 96, 97}) {
-        HScroll1(i).setEnabled(false);
-        Tab1P(i).setEnabled(false);
-    }
 }
 
 void frmDocument::applyVariantLayout()
@@ -292,25 +308,27 @@ void frmDocument::applyVariantLayout()
     if (!model::isFulmar(InvModel.Text()))
         return;
 
-    for (forms::Control *c : {static_cast<forms::Control *>(&Tab1T(60)), static_cast<forms::Control *>(&Tab1P(47)),
-                              static_cast<forms::Control *>(&HScroll1(47))})
-        c->setVisible(false);
+    for (const NumericRow &r : numericRows()) {
+        const std::initializer_list<forms::Control *> parts{&Tab1T(r.label), &HScroll1(r.index), &Tab1P(r.index)};
+        if (r.variant == Variant::FulmarShown || r.variant == Variant::FulmarHidden) {
+            for (forms::Control *c : parts)
+                c->setVisible(r.variant == Variant::FulmarShown);
+        } else if (r.variant == Variant::FulmarEnabled) {
+            HScroll1(r.index).setEnabled(true);
+            Tab1P(r.index).setEnabled(true);
+        }
+    }
     for (forms::Control *c : {
              static_cast<forms::Control *>(&InputButton(5)), static_cast<forms::Control *>(&InputToggle(5)),
-             static_cast<forms::Control *>(&Tab1P(41)), static_cast<forms::Control *>(&Tab1T(69)),
-             static_cast<forms::Control *>(&Tab1P(70)), static_cast<forms::Control *>(&HScroll1(70)),
-             static_cast<forms::Control *>(&Tab1T(74)), static_cast<forms::Control *>(&Combo23),
-             static_cast<forms::Control *>(&Tab1T(75)), static_cast<forms::Control *>(&Combo24)})
+             static_cast<forms::Control *>(&Tab1P(41)), static_cast<forms::Control *>(&Tab1T(74)),
+             static_cast<forms::Control *>(&Combo23), static_cast<forms::Control *>(&Tab1T(75)),
+             static_cast<forms::Control *>(&Combo24)})
         c->setVisible(true);
     Tab1T(51).setToolTipText("C24");
     InputList.setHeight(2790);
     Combo26.setEnabled(true);
     Combo27.setEnabled(true);
     Combo28.setEnabled(true);
-    for (int i : {71, 72, 93, 94, 95, 96, 97}) {
-        HScroll1(i).setEnabled(true);
-        Tab1P(i).setEnabled(true);
-    }
     HScroll1(16).setMin(20);
     SLVTabStrip.setEnabled(true);
     SecTabStrip.setEnabled(true);
@@ -403,6 +421,98 @@ void frmDocument::Form_Load()
 }
 
 void frmDocument::markChanges() { marking::MarkRO100Changes(); }
+
+void frmDocument::HScroll1_Change(int Index)
+{
+    FileChange.setText("Yes");
+    forms::ScrollBar &bar = HScroll1(Index);
+
+    if (Index == MultiSpeedSlider) {
+        // The selected multi-speed row takes the slider's value.
+        for (int k = 0; k < MultiSpeedCount; ++k) {
+            if (Multi(k).FontBold()) {
+                Tab1P(FirstMultiSpeedBox + k).setText(scaledText(bar.Value(), Scale::Tenths));
+                break;
+            }
+        }
+        markChanges();
+        return;
+    }
+
+    const NumericRow *row = findNumericRow(Index);
+    if (row) {
+        if (row->rule == Rule::Ramp)
+            bar.setSmallChange(bar.Value() <= 9999 ? 1 : 10);
+        Tab1P(Index).setText(rowText(*row, bar.Value()));
+        applyDependentLimits(Index);
+    }
+    markChanges();
+}
+
+// The rows whose limits follow the row that has just changed. A limit that cuts a slider's value
+// moves that slider, whose own change handling runs before the next limit is set.
+void frmDocument::applyDependentLimits(int index)
+{
+    const int v = HScroll1(index).Value();
+    switch (index) {
+    case 1: // A04, the maximum frequency in whole Hz, bounds the frequencies of the first set.
+        HScroll1(0).setMax(v);
+        for (int i : {4, 5, 6, MultiSpeedSlider, 17, 31, 32, 52, 53})
+            HScroll1(i).setMax(10 * v);
+        // The multi-speed texts are only checked: no slider moves for them.
+        for (int k = 0; k < MultiSpeedCount; ++k) {
+            forms::TextBox &box = Tab1P(FirstMultiSpeedBox + k);
+            if (forms::Val(box.Text()) > v)
+                box.setText(std::to_string(v));
+        }
+        break;
+    case 7: // A13: A14 stays at least one percent above it.
+        HScroll1(8).setMin(forms::CInt(forms::Val(Tab1P(7).Text()) + 1));
+        break;
+    case 8: // A14: A13 stays at least one percent below it.
+        HScroll1(7).setMax(forms::CInt(forms::Val(Tab1P(8).Text()) - 1));
+        break;
+    case 17: // A61, the upper frequency limit, bounds the lower one.
+        HScroll1(18).setMax(v);
+        break;
+    case 94: // A204 bounds the second set's frequencies.
+        HScroll1(93).setMax(v);
+        for (int i : {97, 102, 103})
+            HScroll1(i).setMax(10 * v);
+        break;
+    default:
+        break;
+    }
+}
+
+void frmDocument::Multi_Click(int Index)
+{
+    // A selection alone counts as a change of the document; the slider's handling marks.
+    FileChange.setText("Yes");
+    for (int k = 0; k < MultiSpeedCount; ++k)
+        Multi(k).setFontBold(false);
+    Multi(Index).setFontBold(true);
+
+    // A text above the slider's range (loaded above A04) puts the slider at its nearest limit.
+    forms::ScrollBar &bar = HScroll1(MultiSpeedSlider);
+    const double tenths = forms::Val(Tab1P(FirstMultiSpeedBox + Index).Text()) * 10;
+    bar.setValue(forms::CInt(std::clamp<double>(tenths, bar.low(), bar.high())));
+}
+
+void frmDocument::setRatedCurrent(double amps)
+{
+    const std::string text = numberText(amps);
+    for (int i : {33, 104}) {
+        Tab1P(i).setText(text);
+        HScroll1(i).setMin(static_cast<int>(forms::Int(amps * 50)));
+        HScroll1(i).setMax(static_cast<int>(forms::Int(amps * 120)));
+        HScroll1(i).setValue(forms::CInt(amps * 100));
+    }
+    Tab1P(51).setText(text);
+    HScroll1(51).setMin(0);
+    HScroll1(51).setMax(static_cast<int>(forms::Int(amps * 200)));
+    HScroll1(51).setValue(forms::CInt(amps * 100));
+}
 
 void frmDocument::TabSetup_Click()
 {

@@ -45,7 +45,8 @@ public:
     forms::ControlArray<forms::OptionButton> VBoost{this, "VBoost"};
     forms::ControlArray<forms::OptionButton> VBoost2{this, "VBoost2"};
 
-    // Multi-speed rows A21 to A35.
+    // Multi-speed rows A21 to A35: the label of the selected row is bold; the shared slider
+    // HScroll1(9) edits the selected row's value box Tab1P(55 + k).
     forms::ControlArray<forms::Label> Multi{this, "Multi"};
 
     // Terminals: input function buttons and contact toggles, the free input functions, the
@@ -60,6 +61,18 @@ public:
     void TabSetup_Click();
     void SLVTabStrip_Click();
     void SecTabStrip_Click();
+
+    // The change handling of a slider, run by each change of its value (by the user, by code, or
+    // by a new limit that moves it): FileChange, the ramp step, the row's text, the dependent
+    // limits, the change marking. Slider 9 writes the selected multi-speed row instead.
+    void HScroll1_Change(int Index);
+    // A click on a multi-speed row's label selects the row and puts the shared slider on its
+    // value.
+    void Multi_Click(int Index);
+
+    // The ranges that follow the model's rated current, in amperes (B12, B212 and C41), set by
+    // the document filler: each row gets the current as text, then its limits and value.
+    void setRatedCurrent(double amps);
 
     // The layout of the document's variant, run by the document filler once the model text is
     // set: a ZN fulmar document shows its own rows and enables its sub-pages.
@@ -84,10 +97,12 @@ protected:
 private:
     void createPages();
     void createNotes();
+    void createNumericRows();
+    void createMultiSpeedRows();
     void createVariantRows();
+    void applyDependentLimits(int index);
     void showFrontPanels();
 
-    forms::ScrollBar &createSlider(int i, int min, int max, int value, int pageStep);
     forms::TextBox &createValueBox(int i, const std::string &text);
     forms::Label &createLabel(int k, const std::string &caption, const std::string &code);
 

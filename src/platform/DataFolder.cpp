@@ -1,0 +1,57 @@
+#include "platform/DataFolder.h"
+
+#include <utility>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include "forms/RunTimeError.h"
+
+namespace orvane::platform {
+
+std::string dataFolder()
+{
+    const QString fromEnvironment = qEnvironmentVariable("ORVANE_DATADIR");
+    if (!fromEnvironment.isEmpty())
+        return QFileInfo(fromEnvironment).isDir() ? fromEnvironment.toStdString() : std::string();
+    QStringList candidates;
+    if (QCoreApplication::instance())
+        candidates << QCoreApplication::applicationDirPath() + QStringLiteral("/../share/orvane");
+    candidates << QStringLiteral(ORVANE_BUILD_DATA_DIR);
+    for (const QString &folder : candidates) {
+        const QFileInfo info(folder);
+        if (info.isDir())
+            return QDir::cleanPath(info.absoluteFilePath()).toStdString();
+    }
+    return {};
+}
+
+std::string dataFile(const std::string &name)
+{
+    const std::string folder = dataFolder();
+    if (folder.empty())
+        return {};
+    return QDir(QString::fromStdString(folder)).filePath(QString::fromStdString(name)).toStdString();
+}
+
+namespace {
+DocumentOpener g_opener;
+} // namespace
+
+DocumentOpener setDocumentOpener(DocumentOpener opener)
+{
+    std::swap(g_opener, opener);
+    return opener;
+}
+
+void openDataDocument(const std::string &name)
+{
+    const std::string path = dataFile(name);
+    if (path.empty() || !QFileInfo(QString::fromStdString(path)).isFile())
+        throw forms::RunTimeError(forms::err::FileNotFound);
+    if (!g_opener || !g_opener(path))
+        throw forms::RunTimeError(forms::err::PathFileAccessError);
+}
+
+} // namespace orvane::platform

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QWidget>
+
+#include "forms/WebBrowser.h"
+
+namespace orvane::ui {
+
+// Prepares the web engine before the application object exists: the engine's sandbox cannot run
+// for the root user, so it is switched off for a process that runs as root; the engine also
+// needs the shared graphics contexts.
+void prepareWebEngine();
+
+// Lets the program open files with the desktop's handler for their kind (help files).
+void installDesktopOpener();
+
+// A page view that carries out the navigation of a web browser control and reports each load
+// back to it. The control must not be driven by another view at the same time.
+QWidget *createWebBrowserWidget(forms::WebBrowser &model, QWidget *parent);
+
+} // namespace orvane::ui

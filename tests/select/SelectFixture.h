@@ -1,0 +1,99 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "document/common/SetupDocument.h"
+#include "document/da300/frmDocTitan.h"
+#include "document/ro100/frmDocument.h"
+#include "forms/Workspace.h"
+#include "marking/KYV32Compare.h"
+#include "select/frmSelect.h"
+#include "shell/ShellFixture.h"
+
+namespace orvane::selecttest {
+
+using document::DocLanguage;
+using document::SetupDocument;
+
+// One call of the RO100-family change marking, as the marking found the program.
+struct MarkCall {
+    forms::Form *active;
+    int suppressed;
+    std::string fileChange;
+};
+
+// The shell as at start-up with the model selection installed: File, New shows the dialog and
+// the test acts in it while it is open.
+class SelectTest : public shelltest::ShellTest {
+protected:
+    SelectTest()
+    {
+        select::ResetSelectState();
+        select::InstallModelSelection();
+        shell::MainForm = &mainForm();
+        marking::setMarkRO100Hook([this] {
+            const auto *doc = document::activeSetupDocument();
+            marks.push_back({forms::Workspace::current().ActiveForm(), shell::MarkingSuppressed,
+                             doc ? doc->FileChange.Text() : std::string()});
+        });
+    }
+    ~SelectTest() override
+    {
+        marking::setMarkRO100Hook({});
+        select::ResetSelectState();
+    }
+
+    void setGerman(bool german) { options().Language(german ? 1 : 0).setValue(true); }
+
+    // Opens the dialog through File, New and runs act while it is shown.
+    void withDialog(const std::function<void(select::frmSelect &)> &act)
+    {
+        bool shown = false;
+        env.modalHost.onShow = [&](forms::Form &form) {
+            if (auto *dialog = dynamic_cast<select::frmSelect *>(&form)) {
+                shown = true;
+                act(*dialog);
+            }
+        };
+        mainForm().mnuFileNew_Click();
+        env.modalHost.onShow = nullptr;
+        ASSERT_TRUE(shown);
+    }
+
+    // Opens the dialog, chooses variant k and item i, and presses OK.
+    void createThroughDialog(int k = 0, int item = 0)
+    {
+        withDialog([&](select::frmSelect &d) {
+            d.SelectInv(k).userClick();
+            d.modelList(k).userPick(item);
+            d.OKButton.userClick();
+        });
+    }
+
+    static std::vector<SetupDocument *> documents()
+    {
+        std::vector<SetupDocument *> out;
+        for (forms::Form *f : forms::Workspace::current().children())
+            if (auto *doc = dynamic_cast<SetupDocument *>(f))
+                out.push_back(doc);
+        return out;
+    }
+    static SetupDocument *active() { return document::activeSetupDocument(); }
+    static bool dialogLoaded()
+    {
+        return forms::Workspace::current().loadedInstance<select::frmSelect>() != nullptr;
+    }
+    std::vector<std::string> boxTitles() const
+    {
+        std::vector<std::string> out;
+        for (const auto &c : env.messageBox.calls)
+            out.push_back(c.title);
+        return out;
+    }
+
+    std::vector<MarkCall> marks;
+};
+
+} // namespace orvane::selecttest
