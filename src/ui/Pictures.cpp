@@ -1,5 +1,6 @@
 #include "ui/Pictures.h"
 
+#include <cmath>
 #include <map>
 #include <mutex>
 
@@ -161,6 +162,60 @@ void drawGeneric(QPainter &p)
     p.drawEllipse(QPointF(8, 8), 2.5, 2.5);
 }
 
+// Browser buttons, on the 16 x 16 grid.
+void drawArrow(QPainter &p, bool left)
+{
+    p.setPen(pen(Sky, 2.0));
+    p.setBrush(Qt::NoBrush);
+    const double tip = left ? 3 : 13;
+    const double tail = left ? 13 : 3;
+    p.drawLine(QPointF(tail, 8), QPointF(tip, 8));
+    p.drawLine(QPointF(tip, 8), QPointF(left ? 7 : 9, 4));
+    p.drawLine(QPointF(tip, 8), QPointF(left ? 7 : 9, 12));
+}
+
+void drawStop(QPainter &p)
+{
+    p.setPen(pen(Ink, 0.8));
+    p.setBrush(Brick);
+    QPolygonF octagon;
+    for (int i = 0; i < 8; ++i) {
+        const double a = (22.5 + 45.0 * i) * 3.14159265358979 / 180.0;
+        octagon << QPointF(8 + 6.2 * std::cos(a), 8 + 6.2 * std::sin(a));
+    }
+    p.drawPolygon(octagon);
+    p.setPen(pen(Paper, 1.4));
+    p.drawLine(QPointF(5.5, 8), QPointF(10.5, 8));
+}
+
+void drawRefresh(QPainter &p)
+{
+    p.setPen(pen(Leaf, 1.8));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(3, 3, 10, 10), 30 * 16, 290 * 16);
+    p.drawLine(QPointF(12.3, 5.5), QPointF(12.8, 2.5));
+    p.drawLine(QPointF(12.3, 5.5), QPointF(9.4, 5.2));
+}
+
+void drawHome(QPainter &p)
+{
+    p.setPen(pen(Ink, 0.9));
+    p.setBrush(Sun);
+    p.drawPolygon(QPolygonF({QPointF(2, 8), QPointF(8, 2.5), QPointF(14, 8)}));
+    p.setBrush(Paper);
+    p.drawRect(QRectF(4, 8, 8, 6));
+    p.setBrush(Sky);
+    p.drawRect(QRectF(7, 10, 2.5, 4));
+}
+
+void drawSearch(QPainter &p)
+{
+    p.setPen(pen(Ink, 1.6));
+    p.setBrush(Paper);
+    p.drawEllipse(QRectF(2.5, 2.5, 8, 8));
+    p.drawLine(QPointF(9.5, 9.5), QPointF(13.5, 13.5));
+}
+
 // The product mark: a ring with a rising wave through it.
 void drawLogo(QPainter &p, const QRectF &r)
 {
@@ -246,6 +301,12 @@ std::map<std::string, PicturePainter> &registry()
         m["Trend"] = grid(drawTrend);
         m["Help"] = grid(drawHelp);
         m["Logo"] = drawLogo;
+        m["Back"] = [](QPainter &p, const QRectF &r) { onGrid(p, r, [](QPainter &q) { drawArrow(q, true); }); };
+        m["Forward"] = [](QPainter &p, const QRectF &r) { onGrid(p, r, [](QPainter &q) { drawArrow(q, false); }); };
+        m["Stop"] = grid(drawStop);
+        m["Refresh"] = grid(drawRefresh);
+        m["Home"] = grid(drawHome);
+        m["Search"] = grid(drawSearch);
         m["SelectLinnet"] = [](QPainter &p, const QRectF &r) { drawDrive(p, r, 0.1, QColor(70, 150, 90)); };
         m["SelectMarabou"] = [](QPainter &p, const QRectF &r) { drawDrive(p, r, 0.35, QColor(40, 110, 190)); };
         m["SelectFulmar"] = [](QPainter &p, const QRectF &r) { drawDrive(p, r, 0.65, QColor(220, 140, 40)); };
