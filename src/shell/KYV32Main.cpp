@@ -1,5 +1,7 @@
 #include "shell/KYV32Main.h"
 
+#include "document/common/Region.h"
+
 #include <algorithm>
 #include <array>
 
@@ -105,6 +107,18 @@ void ResetModuleState()
     OnProgramEnd = nullptr;
     ShowModelSelection = nullptr;
     g_programEnded = false;
+
+    // The documents read the region of their factory defaults from the settings store.
+    document::setRegionReader([] {
+        int region = document::European;
+        if (auto *options = forms::Workspace::current().loadedInstance<frmOptions>()) {
+            options->Defaults.forEach([&](int i, const forms::OptionButton &b) {
+                if (b.Value())
+                    region = i;
+            });
+        }
+        return region;
+    });
     g_settingsFailureEnds = false;
     g_workspaceObserver = 0;
 }

@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 
+#include "document/common/Region.h"
 #include "platform/SettingsPaths.h"
 #include "shell/frmSplash.h"
 
@@ -126,6 +127,10 @@ TEST_F(StartupTest, SettingsFileThatSelectsGerman)
     EXPECT_EQ(env.sound.beeps, 0);
     EXPECT_TRUE(env.modalHost.shown.empty());
     EXPECT_EQ(log, std::vector<std::string>{"model selection"});
+    // The documents' factory defaults follow the store's region, read when they need it.
+    EXPECT_EQ(document::currentRegion(), document::US);
+    options().Defaults(2).setValue(true);
+    EXPECT_EQ(document::currentRegion(), document::Japanese);
 }
 
 TEST_F(StartupTest, SettingsFailureAtFirstReadEndsTheProgramBeforeAnythingIsShown)

@@ -120,6 +120,9 @@ frmDocTitan::frmDocTitan(DocLanguage language)
     FreeVFBut.Click = [this] { FreeVFBut_Click(); };
     InputFunBut.Click = [this] { InputFunBut_Click(); };
     BackBut.Click = [this] { BackBut_Click(); };
+
+    // Bound last: the design values set above are no edits.
+    wireEditHandlers();
 }
 
 frmDocTitan::~frmDocTitan() = default;

@@ -101,6 +101,38 @@ public:
     void InputFunBut_Click();
     void BackBut_Click();
 
+    // Edit handlers. Each edit of a parameter sets FileChange to "Yes" first and runs the change
+    // marking last; a value set by code runs the same handler as the user's edit.
+
+    // The click handler of the list ComboN: the edit contract; the lists of outputs 11, 12 and
+    // relay AL then show their choice as tool tip, and the motor capacity and pole lists refill
+    // the standard motor constants (first motor: Combo27, Combo28; second: Combo29, Combo25).
+    void Combo_Click(int n);
+    // The option groups: the edit contract, whichever button.
+    void AVR_Click(int Index);
+    void DCBrake_Click(int Index);
+    void PID_Click(int Index);
+    void VBoost_Click(int Index);
+    void VBoost2_Click(int Index);
+
+    // The change handling of a slider: the row's text (the selected multi-speed row for the
+    // shared slider), the ramp sliders' arrow step and the limits the row sets on others. A limit
+    // that moves another slider runs that slider's handling at once.
+    void HScroll1_Change(int Index);
+
+    // Input terminals: assigns the function selected in InputList to input Index + 1; the
+    // function it had goes back to the list.
+    void InputButton_Click(int Index);
+    void InputList_Click();
+    // Contact type NO/NC of input Index + 1 (8: FW); a reset input stays NO.
+    void InputToggle_Click(int Index);
+    // Contact type of output Index + 11 (5: relay AL).
+    void OutputToggle_Click(int Index);
+    // Selects multi-speed row Index for the shared slider and puts the slider on its value.
+    void Multi_Click(int Index);
+    // Every value box shows its text as tool tip.
+    void Tab1P_Change(int Index);
+
 protected:
     void Form_Load() override;
     void markChanges() override;
@@ -120,6 +152,11 @@ private:
     void layOutMultiSpeedPage();
     void layOutFreeVF();
     void layOutTerminals();
+
+    void wireEditHandlers();
+    void applyDependentLimits(int index);
+    // The function text of input Index + 1 (input 8 keeps it in Tab1P(9)).
+    forms::TextBox &inputFunction(int Index);
 };
 
 // The German window.

@@ -1,5 +1,7 @@
 #include "document/ro100/PageRows.h"
 
+#include <initializer_list>
+
 namespace orvane::document::ro100 {
 
 const std::vector<PageRows> &pageRows()
@@ -43,6 +45,16 @@ const std::vector<PageRows> &pageRows()
         {"SecPic", 6, {"note", "H230", "H231", "H232", "H233", "H234"}},
     };
     return table;
+}
+
+int rowPitches(std::string_view code)
+{
+    if (code == "A81")
+        return 4;
+    for (std::string_view twoPitches : {"note", "A82", "B21", "C23", "B01", "B213"})
+        if (code == twoPitches)
+            return 2;
+    return 1;
 }
 
 } // namespace orvane::document::ro100

@@ -19,6 +19,10 @@ struct PageRows {
     int rightTo = -1;
 };
 
+// How many row pitches a row takes: two for a note and for a list below its label, four for the
+// AVR group with its three buttons below the label, one for every other row.
+int rowPitches(std::string_view code);
+
 // Every panel of the RO100-family document with its rows, pages first, then the sub-pages of
 // page 17 and of page 18.
 const std::vector<PageRows> &pageRows();

@@ -119,6 +119,8 @@ frmDocument::frmDocument(DocLanguage language)
     createNumericRows();
     createMultiSpeedRows();
     createVariantRows();
+    createChoiceRows();
+    createTerminalRows();
     showFrontPanels();
 
     // Bound once the design values are in place: they are no changes.
@@ -385,7 +387,7 @@ int frmDocument::rowTop(std::string_view code) const
     for (int j = from; j < row; ++j) {
         if (j >= skipFrom && j < skipTo)
             continue;
-        top += page->rows[static_cast<std::size_t>(j)] == "note" ? 2 * RowPitch : RowPitch;
+        top += rowPitches(page->rows[static_cast<std::size_t>(j)]) * RowPitch;
     }
     return top;
 }

@@ -70,6 +70,27 @@ public:
     // value.
     void Multi_Click(int Index);
 
+    // The click handler of the list ComboNumber (Combo1_Click to Combo33_Click): every selection,
+    // by the user or by code, is an edit; the capacity and pole lists of a motor set then fill
+    // its standard motor constants (Combo27, Combo28: set 1; Combo29, Combo25: set 2).
+    void Combo_Click(int Number);
+    // The list ComboNumber, 1 to 33.
+    forms::ComboBox &choiceList(int Number);
+    // Selecting a button of an option group is an edit.
+    void AVR_Click(int Index);
+    void DCBrake_Click(int Index);
+    void PID_Click(int Index);
+    void VBoost_Click(int Index);
+    void VBoost2_Click(int Index);
+
+    // Terminals: an input button moves the selected free function onto its input; the contact
+    // toggles switch between "NO" and "NC"; in the German window the pool shows the chosen
+    // function as its tool tip.
+    void InputButton_Click(int Index);
+    void InputToggle_Click(int Index);
+    void OutputToggle_Click(int Index);
+    void InputList_Click();
+
     // The ranges that follow the model's rated current, in amperes (B12, B212 and C41), set by
     // the document filler: each row gets the current as text, then its limits and value.
     void setRatedCurrent(double amps);
@@ -100,6 +121,11 @@ private:
     void createNumericRows();
     void createMultiSpeedRows();
     void createVariantRows();
+    void createChoiceRows();
+    void createTerminalRows();
+    // Writes the standard motor constants R1, R2, L and IO of motor set 1 or 2 from its capacity
+    // and pole lists, the voltage class and the region; no entry gives 0 for all four.
+    void SetStandardMotorConstants(int MotorSet);
     void applyDependentLimits(int index);
     void showFrontPanels();
 

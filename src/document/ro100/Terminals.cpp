@@ -1,0 +1,134 @@
+// The terminal pages of the RO100-family document: a function and a contact type for each input,
+// the pool of free input functions, and the contact types of the outputs. Input functions move
+// between the pool and the inputs; none is ever duplicated or lost.
+#include <string>
+
+#include "document/ro100/frmDocument.h"
+#include "forms/Services.h"
+#include "forms/basic.h"
+
+namespace orvane::document::ro100 {
+
+namespace {
+
+// The function text of input n is Tab1P(FirstInputFunction + n - 1).
+constexpr int FirstInputFunction = 36;
+
+// Function codes the terminal rules look at: the first two characters of a function text.
+constexpr std::string_view ResetCode = "18";
+constexpr std::string_view ThermistorCode = "19";
+
+bool hasCode(const std::string &functionText, std::string_view code) { return forms::Left(functionText, 2) == code; }
+
+// The contact types, the same in both languages.
+const std::string NormallyOpen = "NO";
+const std::string NormallyClosed = "NC";
+
+} // namespace
+
+// Inputs 1 to 5 and the three output contact toggles in their design state; input 6 stands with
+// the variant rows. The handlers are bound once the design texts are in place.
+void frmDocument::createTerminalRows()
+{
+    const bool german = isGerman();
+    for (int i = 0; i < 5; ++i) {
+        const std::string n = std::to_string(i + 1);
+        forms::CommandButton &button = InputButton.Load(i);
+        button.setCaption((german ? "Digitaleingang " : "Input ") + n);
+        button.setToolTipText("C0" + n);
+        forms::TextBox &function = createValueBox(FirstInputFunction + i, "00");
+        function.setAlignment(0);
+        forms::CommandButton &contact = InputToggle.Load(i);
+        contact.setCaption(NormallyOpen);
+        contact.setToolTipText("C1" + n);
+        placeRow(button.ToolTipText(), Row{{{&button, 120, 0, 1215, 315}, {&function, 1395, 0, 1815, 315},
+                                            {&contact, 3300, 0, 495, 315}}});
+    }
+    InputList.setToolTipText("Input Selection Available");
+
+    // Output 12 has toggle 0 and output 11 toggle 1; the alarm relay is normally closed.
+    struct Output {
+        int toggle;
+        const char *code;
+        const char *contactCode;
+        forms::ComboBox *list;
+        int label;
+        const std::string &caption;
+    };
+    const Output outputs[] = {
+        {1, "C21", "C31", &Combo20, 67, NormallyOpen},
+        {0, "C22", "C32", &Combo21, 68, NormallyOpen},
+        {2, "C24", "C33", &Combo22, 51, NormallyClosed},
+    };
+    for (const Output &o : outputs) {
+        forms::CommandButton &contact = OutputToggle.Load(o.toggle);
+        contact.setCaption(o.caption);
+        contact.setToolTipText(o.contactCode);
+        placeRow(o.code, Row{{{&Tab1T(o.label), 120, 0, 1455, 255}, {o.list, 1635, 0, 3480, 315},
+                              {&contact, 5205, 0, 570, 315}}});
+    }
+
+    InputButton.on(&forms::CommandButton::Click, [this](int i) { InputButton_Click(i); });
+    InputToggle.on(&forms::CommandButton::Click, [this](int i) { InputToggle_Click(i); });
+    OutputToggle.on(&forms::CommandButton::Click, [this](int i) { OutputToggle_Click(i); });
+    InputList.Click = [this] { InputList_Click(); };
+}
+
+// Moves the selected free function onto input Index + 1 and the input's former function back
+// into the pool. The thermistor function is refused on inputs 1 to 4; a reset input is always
+// normally open.
+void frmDocument::InputButton_Click(int Index)
+{
+    if (InputList.ListIndex() < 0)
+        return;
+    const std::string chosen = InputList.Text();
+    if (hasCode(chosen, ThermistorCode) && Index < 4) {
+        const bool german = isGerman();
+        forms::MsgBox(german ? "Kein PTC-Thermistor Für diesen Eingang zulässig"
+                             : "PTC Thermistor not Valid for this Input!",
+                      forms::mb::OkOnly | forms::mb::Exclamation | forms::mb::SystemModal,
+                      german ? "Ungültige Auswahl" : "Invalid Selection");
+        return;
+    }
+
+    forms::TextBox &function = Tab1P(FirstInputFunction + Index);
+    // The sorted pool puts the former function in its code place; the selection stays on the
+    // chosen one, which then leaves the pool.
+    InputList.AddItem(function.Text());
+    function.setText(chosen);
+    InputList.RemoveItem(InputList.ListIndex());
+    if (hasCode(function.Text(), ResetCode))
+        InputToggle(Index).setCaption(NormallyOpen);
+    edited();
+}
+
+// Switches an input between normally open and normally closed; a reset input can only be made
+// normally open, and pressing it while it is changes nothing.
+void frmDocument::InputToggle_Click(int Index)
+{
+    forms::CommandButton &contact = InputToggle(Index);
+    if (contact.Caption() != NormallyOpen) {
+        contact.setCaption(NormallyOpen);
+    } else if (hasCode(Tab1P(FirstInputFunction + Index).Text(), ResetCode)) {
+        return;
+    } else {
+        contact.setCaption(NormallyClosed);
+    }
+    edited();
+}
+
+void frmDocument::OutputToggle_Click(int Index)
+{
+    forms::CommandButton &contact = OutputToggle(Index);
+    contact.setCaption(contact.Caption() == NormallyOpen ? NormallyClosed : NormallyOpen);
+    edited();
+}
+
+// The German function names are long: the pool shows the chosen one whole as its tool tip.
+void frmDocument::InputList_Click()
+{
+    if (isGerman())
+        InputList.setToolTipText(InputList.Text());
+}
+
+} // namespace orvane::document::ro100

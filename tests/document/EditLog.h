@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "document/ro100/frmDocument.h"
+#include "marking/KYV32Compare.h"
+
+namespace orvane::document::testing {
+
+// Records what an edit does to an RO100-family document, in order: each slider value that
+// changes ("HScroll1(80)=-20832") and each run of the change marking with the FileChange text it
+// finds ("mark Yes").
+class EditLog {
+public:
+    explicit EditLog(ro100::frmDocument &doc) : m_doc(doc)
+    {
+        marking::setMarkRO100Hook([this] { entries.push_back("mark " + m_doc.FileChange.Text()); });
+        doc.HScroll1.forEach([this](int, forms::ScrollBar &bar) {
+            m_observers.push_back({&bar, bar.addObserver([this](forms::Control &c, forms::Prop p) {
+                                       if (p == forms::Prop::Value)
+                                           entries.push_back(c.displayName() + "=" +
+                                                             std::to_string(static_cast<forms::ScrollBar &>(c).Value()));
+                                   })});
+        });
+    }
+    ~EditLog()
+    {
+        marking::setMarkRO100Hook({});
+        for (auto &[control, id] : m_observers)
+            control->removeObserver(id);
+    }
+    EditLog(const EditLog &) = delete;
+    EditLog &operator=(const EditLog &) = delete;
+
+    std::vector<std::string> entries;
+
+private:
+    ro100::frmDocument &m_doc;
+    std::vector<std::pair<forms::Control *, int>> m_observers;
+};
+
+} // namespace orvane::document::testing
