@@ -3,6 +3,7 @@
 
 #include "forms/WebBrowser.h"
 #include "forms/Workspace.h"
+#include "select/DA300Filler.h"
 #include "select/frmSelect.h"
 #include "shell/KYV32Main.h"
 #include "shell/frmMain.h"
@@ -33,6 +34,7 @@ int main(int argc, char *argv[])
     QObject::connect(&views, &ui::ViewManager::mainFormUnloaded, &app, &QCoreApplication::quit);
     shell::OnProgramEnd = [] { QCoreApplication::quit(); };
     select::InstallModelSelection();
+    select::InstallDA300Fillers();
 
     // Start-up runs its own dialogs; the program may already be over when it returns.
     if (shell::Main() == shell::StartOutcome::Ended || shell::ProgramEnded())
