@@ -4,6 +4,7 @@
 #include "forms/WebBrowser.h"
 #include "forms/Workspace.h"
 #include "select/DA300Filler.h"
+#include "select/RO100Filler.h"
 #include "select/frmSelect.h"
 #include "shell/KYV32Main.h"
 #include "shell/frmMain.h"
@@ -35,6 +36,7 @@ int main(int argc, char *argv[])
     shell::OnProgramEnd = [] { QCoreApplication::quit(); };
     select::InstallModelSelection();
     select::InstallDA300Fillers();
+    select::InstallRO100Fillers();
 
     // Start-up runs its own dialogs; the program may already be over when it returns.
     if (shell::Main() == shell::StartOutcome::Ended || shell::ProgramEnded())
