@@ -47,16 +47,6 @@ std::optional<DisplayRule> displayRule(int index)
     return std::nullopt;
 }
 
-std::string numberText(double value)
-{
-    std::string text = forms::NumText(value);
-    if (text.starts_with('.'))
-        text.insert(0, 1, '0');
-    else if (text.starts_with("-."))
-        text.insert(1, 1, '0');
-    return text;
-}
-
 std::string displayText(DisplayRule rule, int raw)
 {
     // Offsets are added in 32 bits, so the lowest raw value plus its offset stays exact.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/common/ValueText.h"
+
 #include <optional>
 #include <string>
 
@@ -21,9 +23,7 @@ enum class DisplayRule {
 // multi-speed slider reads in tenths.
 std::optional<DisplayRule> displayRule(int index);
 
-// A number as the value boxes show it: up to 15 significant digits, no trailing zeros, no point
-// for whole numbers, "." as the point in every locale and a zero before the point of a fraction.
-std::string numberText(double value);
+using document::numberText;
 
 // The text of a raw value under a rule.
 std::string displayText(DisplayRule rule, int raw);

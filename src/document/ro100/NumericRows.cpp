@@ -108,16 +108,6 @@ const NumericRow *findNumericRow(int index)
     return it != rows.end() && it->index == index ? &*it : nullptr;
 }
 
-std::string numberText(double value)
-{
-    std::string text = forms::NumText(value);
-    if (text.starts_with('.'))
-        text.insert(0, 1, '0');
-    else if (text.starts_with("-."))
-        text.insert(1, 1, '0');
-    return text;
-}
-
 std::string scaledText(int raw, Scale scale)
 {
     const double v = raw;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/common/ValueText.h"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -57,10 +59,7 @@ std::span<const NumericRow> numericRows();
 // The row with this slider index, or null (the shared multi-speed slider 9 has none).
 const NumericRow *findNumericRow(int index);
 
-// A number as the value boxes show it: plain decimal notation with up to 15 significant digits,
-// a "." as the point in every locale, no trailing zeros, no point for whole numbers, and a zero
-// before the point of a fraction ("0.1"). Val() reads every such text back.
-std::string numberText(double value);
+using document::numberText;
 
 // The shown text of a raw value under a scale rule, computed in double precision.
 std::string scaledText(int raw, Scale scale);
