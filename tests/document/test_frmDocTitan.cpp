@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <set>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "DocumentFixture.h"
@@ -13,6 +11,7 @@
 #include "document/ro100/frmDocument.h"
 #include "forms/RunTimeError.h"
 #include "forms/Workspace.h"
+#include "support/ControlDump.h"
 #include "support/ScriptedServices.h"
 
 using namespace orvane;
@@ -22,121 +21,6 @@ using document::da300::frmDocTitan2;
 using document::testing::FakeMain;
 
 namespace {
-
-// ---------------------------------------------------------------- the dump of a window
-
-const char *kindName(forms::ControlKind k)
-{
-    switch (k) {
-    case forms::ControlKind::ScrollBar:
-        return "ScrollBar";
-    case forms::ControlKind::TextBox:
-        return "TextBox";
-    case forms::ControlKind::Label:
-        return "Label";
-    case forms::ControlKind::ComboBox:
-        return "ComboBox";
-    case forms::ControlKind::ListBox:
-        return "ListBox";
-    case forms::ControlKind::OptionButton:
-        return "OptionButton";
-    case forms::ControlKind::CommandButton:
-        return "CommandButton";
-    case forms::ControlKind::PictureBox:
-        return "PictureBox";
-    case forms::ControlKind::TabStrip:
-        return "TabStrip";
-    default:
-        return "Other";
-    }
-}
-
-// One line per control (and one per tab of a tab strip):
-// name|kind|caption or text|tool tip|range|value|visible|enabled|container
-std::vector<std::string> dump(const forms::Form &form)
-{
-    using Key = std::tuple<std::string, int, int>;
-    std::vector<std::pair<Key, std::string>> lines;
-    for (const forms::Control *c : form.controls()) {
-        std::string text, range, value;
-        switch (c->kind()) {
-        case forms::ControlKind::Label: {
-            auto *l = static_cast<const forms::Label *>(c);
-            text = l->Caption();
-            value = l->FontBold() ? "bold" : "";
-            break;
-        }
-        case forms::ControlKind::TextBox: {
-            auto *t = static_cast<const forms::TextBox *>(c);
-            text = t->Text();
-            if (t->Locked())
-                value = std::string("read-only ") + (t->Alignment() == 1   ? "right"
-                                                     : t->Alignment() == 2 ? "center"
-                                                                           : "left");
-            break;
-        }
-        case forms::ControlKind::ScrollBar: {
-            auto *s = static_cast<const forms::ScrollBar *>(c);
-            range = std::to_string(s->Min()) + ".." + std::to_string(s->Max()) + "/" +
-                    std::to_string(s->SmallChange()) + "/" + std::to_string(s->LargeChange());
-            value = std::to_string(s->Value());
-            break;
-        }
-        case forms::ControlKind::ComboBox: {
-            auto *b = static_cast<const forms::ComboBox *>(c);
-            text = b->Text();
-            value = std::string(b->Style() == forms::ComboBox::DropdownList ? "list" : "combo") +
-                    ",items=" + std::to_string(b->ListCount());
-            break;
-        }
-        case forms::ControlKind::ListBox: {
-            auto *b = static_cast<const forms::ListBox *>(c);
-            value = std::string(b->Sorted() ? "sorted" : "unsorted") + ",items=" + std::to_string(b->ListCount());
-            break;
-        }
-        case forms::ControlKind::OptionButton: {
-            auto *o = static_cast<const forms::OptionButton *>(c);
-            text = o->Caption();
-            value = o->Value() ? "1" : "0";
-            break;
-        }
-        case forms::ControlKind::CommandButton:
-            text = static_cast<const forms::CommandButton *>(c)->Caption();
-            break;
-        case forms::ControlKind::TabStrip:
-            text = std::to_string(static_cast<const forms::TabStrip *>(c)->TabCount());
-            break;
-        default:
-            break;
-        }
-        const std::string container = c->Container() ? c->Container()->displayName() : "-";
-        lines.push_back({Key{c->Name(), c->Index(), 0}, c->displayName() + "|" + kindName(c->kind()) + "|" + text +
-                                                            "|" + c->ToolTipText() + "|" + range + "|" + value + "|" +
-                                                            (c->Visible() ? "1" : "0") + "|" +
-                                                            (c->Enabled() ? "1" : "0") + "|" + container});
-        if (c->kind() == forms::ControlKind::TabStrip) {
-            auto *strip = static_cast<const forms::TabStrip *>(c);
-            for (int i = 1; i <= strip->TabCount(); ++i)
-                lines.push_back({Key{c->Name(), c->Index(), i}, c->Name() + ".tab(" + std::to_string(i) + ")|Tab|" +
-                                                                    strip->tab(i).caption + "|" +
-                                                                    strip->tab(i).toolTip + "|||||"});
-        }
-    }
-    std::sort(lines.begin(), lines.end());
-    std::vector<std::string> out;
-    for (auto &l : lines)
-        out.push_back(l.second);
-    return out;
-}
-
-std::vector<std::string> readFixture(const std::string &name)
-{
-    std::ifstream in(std::string(TITAN_FIXTURES) + "/" + name);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 class TitanWindow : public ::testing::Test {
 protected:
@@ -154,18 +38,10 @@ TEST_F(TitanWindow, EveryControlOfANewWindowMatchesTheFixture)
     };
     for (const Case &c : {Case{DocLanguage::English, "titan_en.txt"}, Case{DocLanguage::German, "titan_de.txt"}}) {
         SCOPED_TRACE(c.fixture);
-        const std::vector<std::string> expected = readFixture(c.fixture);
+        const std::vector<std::string> expected =
+            testsupport::readDumpFile(std::string(TITAN_FIXTURES) + "/" + c.fixture);
         ASSERT_FALSE(expected.empty()) << "fixture missing";
-        const std::vector<std::string> actual = dump(create(c.lang));
-        const size_t n = std::min(expected.size(), actual.size());
-        int shown = 0;
-        for (size_t i = 0; i < n && shown < 20; ++i) {
-            if (expected[i] != actual[i]) {
-                ADD_FAILURE() << "line " << i + 1 << "\n  expected: " << expected[i] << "\n  actual:   " << actual[i];
-                ++shown;
-            }
-        }
-        EXPECT_EQ(actual.size(), expected.size());
+        EXPECT_TRUE(testsupport::sameLines(expected, testsupport::dumpLines(create(c.lang))));
     }
 }
 

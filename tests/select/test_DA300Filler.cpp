@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -13,6 +12,7 @@
 #include "forms/Workspace.h"
 #include "select/DA300Filler.h"
 #include "select/SelectFixture.h"
+#include "support/ControlDump.h"
 
 using namespace orvane;
 using document::DocLanguage;
@@ -25,79 +25,31 @@ enum Region { European = 0, US = 1, Japanese = 2 };
 
 // ---------------------------------------------------------------- the dump of a document
 
-std::string quotedItems(const forms::ListControl &list)
+// The dump of a document by control (see support/ControlDump.h).
+using Dump = std::map<std::string, std::vector<std::string>>;
+
+std::vector<std::string> flatten(const Dump &dump)
 {
-    std::string out;
-    for (const std::string &item : list.items())
-        out += (out.empty() ? "\"" : ",\"") + item + "\"";
+    std::vector<std::string> out;
+    for (const auto &[name, lines] : dump)
+        out.insert(out.end(), lines.begin(), lines.end());
     return out;
 }
 
-// One line per control, sorted by name and index, and a first line for the window:
-// name|caption or text|tool tip|range|value|visible|enabled[|selected index|items]
-std::map<std::string, std::string> dump(const forms::Form &form)
+// A fixture holds all the lines of each control that differs from the document it builds on;
+// they replace that control's lines.
+::testing::AssertionResult layOver(Dump &dump, const std::vector<std::string> &fixture)
 {
-    std::map<std::string, std::string> lines;
-    lines["(window)"] = "(window)|" + form.Caption() + "|" + std::to_string(form.Width()) + "x" +
-                        std::to_string(form.Height()) + "|" + (form.Visible() ? "shown" : "hidden");
-    for (const forms::Control *c : form.controls()) {
-        std::string text, range, value, list;
-        switch (c->kind()) {
-        case forms::ControlKind::Label:
-            text = static_cast<const forms::Label *>(c)->Caption();
-            value = c->FontBold() ? "bold" : "";
-            break;
-        case forms::ControlKind::TextBox:
-            text = static_cast<const forms::TextBox *>(c)->Text();
-            break;
-        case forms::ControlKind::ScrollBar: {
-            auto *s = static_cast<const forms::ScrollBar *>(c);
-            range = std::to_string(s->Min()) + ".." + std::to_string(s->Max()) + "/" +
-                    std::to_string(s->SmallChange()) + "/" + std::to_string(s->LargeChange());
-            value = std::to_string(s->Value());
-            break;
-        }
-        case forms::ControlKind::ComboBox:
-        case forms::ControlKind::ListBox: {
-            auto *l = static_cast<const forms::ListControl *>(c);
-            text = l->selectedText();
-            list = "|" + std::to_string(l->ListIndex()) + "|" + quotedItems(*l);
-            break;
-        }
-        case forms::ControlKind::OptionButton:
-            text = static_cast<const forms::OptionButton *>(c)->Caption();
-            value = static_cast<const forms::OptionButton *>(c)->Value() ? "1" : "0";
-            break;
-        case forms::ControlKind::CommandButton:
-            text = static_cast<const forms::CommandButton *>(c)->Caption();
-            value = c->FontBold() ? "bold" : "";
-            break;
-        case forms::ControlKind::TabStrip:
-            value = std::to_string(static_cast<const forms::TabStrip *>(c)->SelectedItem());
-            break;
-        default:
-            break;
-        }
-        const std::string name = c->displayName();
-        lines[name] = name + "|" + text + "|" + c->ToolTipText() + "|" + range + "|" + value + "|" +
-                      (c->Visible() ? "1" : "0") + "|" + (c->Enabled() ? "1" : "0") + list;
+    Dump changed;
+    for (const std::string &line : fixture)
+        changed[testsupport::controlOf(line)].push_back(line);
+    for (auto &[name, lines] : changed) {
+        if (!dump.count(name))
+            return ::testing::AssertionFailure() << "no such control: " << lines.front();
+        dump[name] = std::move(lines);
     }
-    return lines;
+    return ::testing::AssertionSuccess();
 }
-
-// A fixture holds the lines of controls that differ from the document it builds on. Blank lines
-// and lines starting with '#' are comments.
-std::vector<std::string> readFixture(const std::string &folder, const std::string &name)
-{
-    std::ifstream in(folder + "/" + name);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty() && line[0] != '#')
-            lines.push_back(line);
-    return lines;
-}
-
-std::string keyOf(const std::string &line) { return line.substr(0, line.find('|')); }
 
 // ---------------------------------------------------------------- creating documents
 
@@ -119,10 +71,10 @@ protected:
     }
 
     // The dump of a window as it comes from the form, before any filling.
-    std::map<std::string, std::string> bareDump(DocLanguage lang)
+    Dump bareDump(DocLanguage lang)
     {
         frmDocTitan &bare = forms::Workspace::current().create<frmDocTitan>(lang);
-        auto lines = dump(bare);
+        Dump lines = testsupport::dumpByControl(bare);
         bare.Unload();
         return lines;
     }
@@ -169,56 +121,47 @@ const WholeCase kWholeCases[] = {
 };
 
 // With ORVANE_WRITE_FIXTURES set to a folder, the test writes the fixtures of what it finds there
-// (the lines that differ from the base, which it reads from that folder), for review before they
-// replace the checked-in ones.
-void writeFixture(const char *folder, const WholeCase &c, const std::map<std::string, std::string> &base,
-                  const std::map<std::string, std::string> &actual)
+// (the controls that differ from the base, which it reads from that folder), for review before
+// they replace the checked-in ones.
+void writeFixture(const char *folder, const WholeCase &c, const Dump &base, const Dump &actual)
 {
     static const char *regions[] = {"European", "US", "Japanese"};
-    std::ofstream out(std::string(folder) + "/" + c.fixture);
-    out << "# " << c.model << ", " << c.voltageClass << ", " << regions[c.region] << " region, "
-        << (c.lang == DocLanguage::German ? "German" : "English") << ": the controls that differ from "
-        << (*c.base ? c.base : "the unfilled window") << "\n";
-    for (const auto &[key, line] : actual)
-        if (base.at(key) != line)
-            out << line << "\n";
+    std::vector<std::string> lines;
+    for (const auto &[name, block] : actual)
+        if (!base.count(name) || base.at(name) != block)
+            lines.insert(lines.end(), block.begin(), block.end());
+    testsupport::writeDumpFile(std::string(folder) + "/" + c.fixture, lines,
+                               std::string(c.model) + ", " + c.voltageClass + ", " + regions[c.region] + " region, " +
+                                   (c.lang == DocLanguage::German ? "German" : "English") +
+                                   ": the controls that differ from " + (*c.base ? c.base : "the unfilled window"));
 }
 
 TEST_F(DA300Filler, EveryControlOfANewDocumentMatchesItsFixture)
 {
     const char *writeTo = std::getenv("ORVANE_WRITE_FIXTURES");
-    std::map<DocLanguage, std::map<std::string, std::string>> bare = {{EN, bareDump(EN)}, {DE, bareDump(DE)}};
+    std::map<DocLanguage, Dump> bare = {{EN, bareDump(EN)}, {DE, bareDump(DE)}};
     for (const WholeCase &c : kWholeCases) {
         SCOPED_TRACE(c.fixture);
-        std::map<std::string, std::string> expected = bare[c.lang];
+        Dump expected = bare[c.lang];
         for (const char *fixture : {c.base, c.fixture}) {
             if (!*fixture)
                 continue;
             if (!writeTo || fixture != c.fixture) {
-                const std::vector<std::string> lines = readFixture(writeTo ? writeTo : DA300_FIXTURES, fixture);
+                const std::vector<std::string> lines =
+                    testsupport::readDumpFile(std::string(writeTo ? writeTo : DA300_FIXTURES) + "/" + fixture);
                 ASSERT_FALSE(lines.empty()) << fixture << " missing";
-                for (const std::string &line : lines) {
-                    ASSERT_TRUE(expected.count(keyOf(line))) << "no such control: " << line;
-                    expected[keyOf(line)] = line;
-                }
+                ASSERT_TRUE(layOver(expected, lines)) << fixture;
             }
         }
 
         env.messageBox.calls.clear();
         frmDocTitan &doc = create(c.model, c.lang, c.region, c.voltageClass);
-        const auto actual = dump(doc);
+        const Dump actual = testsupport::dumpByControl(doc);
         EXPECT_TRUE(env.messageBox.calls.empty()) << env.messageBox.calls.front().text;
         if (writeTo)
             writeFixture(writeTo, c, expected, actual);
 
-        int shown = 0;
-        for (const auto &[key, line] : expected) {
-            const auto it = actual.find(key);
-            const std::string got = it == actual.end() ? "(missing)" : it->second;
-            if (got != line && shown++ < 20)
-                ADD_FAILURE() << "expected: " << line << "\n  actual:   " << got;
-        }
-        EXPECT_EQ(actual.size(), expected.size());
+        EXPECT_TRUE(testsupport::sameLines(flatten(expected), flatten(actual)));
         doc.Unload();
     }
 }

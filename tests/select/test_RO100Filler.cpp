@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <stdexcept>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "forms/RunTimeError.h"
 #include "select/RO100Filler.h"
 #include "select/SelectFixture.h"
+#include "support/ControlDump.h"
 
 using namespace orvane;
 using document::ro100::frmDocument;
@@ -17,125 +16,6 @@ using select::frmSelect;
 using selecttest::SelectTest;
 
 namespace {
-
-// ---------------------------------------------------------------- the dump of a whole document
-
-const char *kindName(forms::ControlKind k)
-{
-    switch (k) {
-    case forms::ControlKind::ScrollBar: return "ScrollBar";
-    case forms::ControlKind::TextBox: return "TextBox";
-    case forms::ControlKind::Label: return "Label";
-    case forms::ControlKind::ComboBox: return "ComboBox";
-    case forms::ControlKind::ListBox: return "ListBox";
-    case forms::ControlKind::OptionButton: return "OptionButton";
-    case forms::ControlKind::CommandButton: return "CommandButton";
-    case forms::ControlKind::PictureBox: return "PictureBox";
-    case forms::ControlKind::TabStrip: return "TabStrip";
-    default: return "Other";
-    }
-}
-
-// One line per control, one per item of a list and one per tab of a tab strip:
-// name|kind|caption or text|tool tip|range|value|visible|enabled|container
-// A list's value is its selected index and item count; each item follows as name.item(i)|Item|text.
-std::vector<std::string> dump(const forms::Form &form)
-{
-    using Key = std::tuple<std::string, int, int>;
-    std::vector<std::pair<Key, std::string>> lines;
-    for (const forms::Control *c : form.controls()) {
-        std::string text, range, value;
-        const forms::ListControl *list = nullptr;
-        switch (c->kind()) {
-        case forms::ControlKind::Label: {
-            auto *l = static_cast<const forms::Label *>(c);
-            text = l->Caption();
-            value = l->FontBold() ? "bold" : "";
-            break;
-        }
-        case forms::ControlKind::TextBox: {
-            auto *t = static_cast<const forms::TextBox *>(c);
-            text = t->Text();
-            if (t->Locked())
-                value = "read-only";
-            break;
-        }
-        case forms::ControlKind::ScrollBar: {
-            auto *s = static_cast<const forms::ScrollBar *>(c);
-            range = std::to_string(s->Min()) + ".." + std::to_string(s->Max());
-            value = std::to_string(s->Value());
-            break;
-        }
-        case forms::ControlKind::ComboBox:
-        case forms::ControlKind::ListBox: {
-            list = static_cast<const forms::ListControl *>(c);
-            text = list->selectedText();
-            value = "selected=" + std::to_string(list->ListIndex()) + ",items=" + std::to_string(list->ListCount());
-            if (c->kind() == forms::ControlKind::ListBox)
-                range = "height=" + std::to_string(c->Height());
-            break;
-        }
-        case forms::ControlKind::OptionButton: {
-            auto *o = static_cast<const forms::OptionButton *>(c);
-            text = o->Caption();
-            value = o->Value() ? "1" : "0";
-            break;
-        }
-        case forms::ControlKind::CommandButton:
-            text = static_cast<const forms::CommandButton *>(c)->Caption();
-            break;
-        case forms::ControlKind::TabStrip:
-            text = std::to_string(static_cast<const forms::TabStrip *>(c)->TabCount());
-            break;
-        default:
-            break;
-        }
-        const std::string container = c->Container() ? c->Container()->displayName() : "-";
-        lines.push_back({Key{c->Name(), c->Index(), 0}, c->displayName() + "|" + kindName(c->kind()) + "|" + text +
-                                                            "|" + c->ToolTipText() + "|" + range + "|" + value + "|" +
-                                                            (c->Visible() ? "1" : "0") + "|" +
-                                                            (c->Enabled() ? "1" : "0") + "|" + container});
-        if (list) {
-            for (int i = 0; i < list->ListCount(); ++i)
-                lines.push_back({Key{c->Name(), c->Index(), i + 1},
-                                 c->displayName() + ".item(" + std::to_string(i) + ")|Item|" + list->List(i)});
-        }
-        if (c->kind() == forms::ControlKind::TabStrip) {
-            auto *strip = static_cast<const forms::TabStrip *>(c);
-            for (int i = 1; i <= strip->TabCount(); ++i)
-                lines.push_back({Key{c->Name(), c->Index(), i},
-                                 c->Name() + ".tab(" + std::to_string(i) + ")|Tab|" + strip->tab(i).caption});
-        }
-    }
-    std::sort(lines.begin(), lines.end());
-    std::vector<std::string> out;
-    for (auto &l : lines)
-        out.push_back(l.second);
-    return out;
-}
-
-std::vector<std::string> readFixture(const std::string &name)
-{
-    std::ifstream in(std::string(RO100_FIXTURES) + "/" + name);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-// Shows at most 20 differing lines.
-void expectSameLines(const std::vector<std::string> &expected, const std::vector<std::string> &actual)
-{
-    const size_t n = std::min(expected.size(), actual.size());
-    int shown = 0;
-    for (size_t i = 0; i < n && shown < 20; ++i) {
-        if (expected[i] != actual[i]) {
-            ADD_FAILURE() << "line " << i + 1 << "\n  expected: " << expected[i] << "\n  actual:   " << actual[i];
-            ++shown;
-        }
-    }
-    EXPECT_EQ(actual.size(), expected.size());
-}
 
 // ---------------------------------------------------------------- models
 
@@ -227,9 +107,11 @@ TEST_F(RO100Filler, WholeNewDocumentsMatchTheirFixtures)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.fixture);
         setRegion(c.region);
-        const std::vector<std::string> expected = readFixture(c.fixture);
+        const std::vector<std::string> expected =
+            testsupport::readDumpFile(std::string(RO100_FIXTURES) + "/" + c.fixture);
         ASSERT_FALSE(expected.empty()) << "fixture missing";
-        expectSameLines(expected, dump(create(c.model, c.voltageClass, c.german)));
+        frmDocument &doc = create(c.model, c.voltageClass, c.german);
+        EXPECT_TRUE(testsupport::sameLines(expected, testsupport::dumpLines(doc)));
     }
     EXPECT_TRUE(env.messageBox.calls.empty());
 }
