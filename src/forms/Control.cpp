@@ -87,69 +87,21 @@ void Control::Move(int left, int top, int width, int height)
     notify(Prop::Geometry);
 }
 
-void Control::setVisible(bool v)
-{
-    if (m_visible == v)
-        return;
-    m_visible = v;
-    notify(Prop::Visible);
-}
+void Control::setVisible(bool v) { assign(m_visible, v, Prop::Visible); }
 
-void Control::setEnabled(bool v)
-{
-    if (m_enabled == v)
-        return;
-    m_enabled = v;
-    notify(Prop::Enabled);
-}
+void Control::setEnabled(bool v) { assign(m_enabled, v, Prop::Enabled); }
 
-void Control::setToolTipText(const std::string &t)
-{
-    if (m_toolTip == t)
-        return;
-    m_toolTip = t;
-    notify(Prop::ToolTip);
-}
+void Control::setToolTipText(const std::string &t) { assign(m_toolTip, t, Prop::ToolTip); }
 
-void Control::setForeColor(Color c)
-{
-    if (m_foreColor == c)
-        return;
-    m_foreColor = c;
-    notify(Prop::Colors);
-}
+void Control::setForeColor(Color c) { assign(m_foreColor, c, Prop::Colors); }
 
-void Control::setBackColor(Color c)
-{
-    if (m_backColor == c)
-        return;
-    m_backColor = c;
-    notify(Prop::Colors);
-}
+void Control::setBackColor(Color c) { assign(m_backColor, c, Prop::Colors); }
 
-void Control::setFontBold(bool b)
-{
-    if (m_fontBold == b)
-        return;
-    m_fontBold = b;
-    notify(Prop::Font);
-}
+void Control::setFontBold(bool b) { assign(m_fontBold, b, Prop::Font); }
 
-void Control::setFontSize(double s)
-{
-    if (m_fontSize == s)
-        return;
-    m_fontSize = s;
-    notify(Prop::Font);
-}
+void Control::setFontSize(double s) { assign(m_fontSize, s, Prop::Font); }
 
-void Control::setFontName(const std::string &n)
-{
-    if (m_fontName == n)
-        return;
-    m_fontName = n;
-    notify(Prop::Font);
-}
+void Control::setFontName(const std::string &n) { assign(m_fontName, n, Prop::Font); }
 
 void Control::ZOrder(int position)
 {
@@ -186,6 +138,14 @@ void Control::notify(Prop p)
 }
 
 void Control::fire(const std::function<void()> &handler) { fireEvent(m_form, handler); }
+
+void Control::userFire(const std::function<void()> &handler)
+{
+    runUserAction(m_form, [this, &handler] {
+        if (userCanAct())
+            fire(handler);
+    });
+}
 
 bool Control::userCanAct() const
 {

@@ -186,6 +186,17 @@ public:
 
 protected:
     void notify(Prop p);
+    // Sets a property and tells the observers, when the value differs.
+    template <class T, class V>
+    void assign(T &member, const V &value, Prop p)
+    {
+        if (member == value)
+            return;
+        member = value;
+        notify(p);
+    }
+    // Runs one of this control's handlers for the user, when the user can act on the control.
+    void userFire(const std::function<void()> &handler);
     // Runs one of this control's event handlers.
     void fire(const std::function<void()> &handler);
     bool userCanAct() const;

@@ -130,13 +130,7 @@ void TextBox::setText(const std::string &t)
     fire(Change);
 }
 
-void TextBox::setLocked(bool b)
-{
-    if (m_locked == b)
-        return;
-    m_locked = b;
-    notify(Prop::Locked);
-}
+void TextBox::setLocked(bool b) { assign(m_locked, b, Prop::Locked); }
 
 void TextBox::setAlignment(int a)
 {
@@ -177,13 +171,7 @@ int TextBox::userKeyPress(int keyAscii)
 
 Label::Label(Form *form, std::string name, int index) : Control(form, ControlKind::Label, std::move(name), index) {}
 
-void Label::setCaption(const std::string &c)
-{
-    if (m_caption == c)
-        return;
-    m_caption = c;
-    notify(Prop::Caption);
-}
+void Label::setCaption(const std::string &c) { assign(m_caption, c, Prop::Caption); }
 
 void Label::setAlignment(int a)
 {
@@ -203,21 +191,9 @@ void Label::setBackStyle(int s)
     notify(Prop::Colors);
 }
 
-void Label::userClick()
-{
-    runUserAction(form(), [this] {
-        if (userCanAct())
-            fire(Click);
-    });
-}
+void Label::userClick() { userFire(Click); }
 
-void Label::userDblClick()
-{
-    runUserAction(form(), [this] {
-        if (userCanAct())
-            fire(DblClick);
-    });
-}
+void Label::userDblClick() { userFire(DblClick); }
 
 // ---------------------------------------------------------------- ListControl
 
@@ -433,13 +409,7 @@ OptionButton::OptionButton(Form *form, std::string name, int index)
 {
 }
 
-void OptionButton::setCaption(const std::string &c)
-{
-    if (m_caption == c)
-        return;
-    m_caption = c;
-    notify(Prop::Caption);
-}
+void OptionButton::setCaption(const std::string &c) { assign(m_caption, c, Prop::Caption); }
 
 std::vector<OptionButton *> OptionButton::group() const
 {
@@ -496,13 +466,7 @@ CheckBox::CheckBox(Form *form, std::string name, int index)
 {
 }
 
-void CheckBox::setCaption(const std::string &c)
-{
-    if (m_caption == c)
-        return;
-    m_caption = c;
-    notify(Prop::Caption);
-}
+void CheckBox::setCaption(const std::string &c) { assign(m_caption, c, Prop::Caption); }
 
 void CheckBox::setValue(int v)
 {
@@ -530,13 +494,7 @@ CommandButton::CommandButton(Form *form, std::string name, int index)
 {
 }
 
-void CommandButton::setCaption(const std::string &c)
-{
-    if (m_caption == c)
-        return;
-    m_caption = c;
-    notify(Prop::Caption);
-}
+void CommandButton::setCaption(const std::string &c) { assign(m_caption, c, Prop::Caption); }
 
 void CommandButton::setPicture(const std::string &p)
 {
@@ -546,25 +504,13 @@ void CommandButton::setPicture(const std::string &p)
 
 void CommandButton::press() { fire(Click); }
 
-void CommandButton::userClick()
-{
-    runUserAction(form(), [this] {
-        if (userCanAct())
-            fire(Click);
-    });
-}
+void CommandButton::userClick() { userFire(Click); }
 
 // ---------------------------------------------------------------- Frame, PictureBox, Image
 
 Frame::Frame(Form *form, std::string name, int index) : Control(form, ControlKind::Frame, std::move(name), index) {}
 
-void Frame::setCaption(const std::string &c)
-{
-    if (m_caption == c)
-        return;
-    m_caption = c;
-    notify(Prop::Caption);
-}
+void Frame::setCaption(const std::string &c) { assign(m_caption, c, Prop::Caption); }
 
 void Frame::setBorderStyle(bool b)
 {
@@ -577,13 +523,7 @@ PictureBox::PictureBox(Form *form, std::string name, int index)
 {
 }
 
-void PictureBox::setPicture(const std::string &p)
-{
-    if (m_picture == p)
-        return;
-    m_picture = p;
-    notify(Prop::Picture);
-}
+void PictureBox::setPicture(const std::string &p) { assign(m_picture, p, Prop::Picture); }
 
 void PictureBox::setBorderStyle(bool b)
 {
@@ -603,31 +543,13 @@ void PictureBox::Cls()
     notify(Prop::Picture);
 }
 
-void PictureBox::userClick()
-{
-    runUserAction(form(), [this] {
-        if (userCanAct())
-            fire(Click);
-    });
-}
+void PictureBox::userClick() { userFire(Click); }
 
-void PictureBox::userDblClick()
-{
-    runUserAction(form(), [this] {
-        if (userCanAct())
-            fire(DblClick);
-    });
-}
+void PictureBox::userDblClick() { userFire(DblClick); }
 
 Image::Image(Form *form, std::string name, int index) : Control(form, ControlKind::Image, std::move(name), index) {}
 
-void Image::setPicture(const std::string &p)
-{
-    if (m_picture == p)
-        return;
-    m_picture = p;
-    notify(Prop::Picture);
-}
+void Image::setPicture(const std::string &p) { assign(m_picture, p, Prop::Picture); }
 
 void Image::setStretch(bool s)
 {
@@ -635,13 +557,7 @@ void Image::setStretch(bool s)
     notify(Prop::Picture);
 }
 
-void Image::userClick()
-{
-    runUserAction(form(), [this] {
-        if (userCanAct())
-            fire(Click);
-    });
-}
+void Image::userClick() { userFire(Click); }
 
 // ---------------------------------------------------------------- Shape, Line
 
@@ -653,29 +569,11 @@ void Shape::setShapeKind(int s)
     notify(Prop::Shape);
 }
 
-void Shape::setFillStyle(int s)
-{
-    if (m_fillStyle == s)
-        return;
-    m_fillStyle = s;
-    notify(Prop::Colors);
-}
+void Shape::setFillStyle(int s) { assign(m_fillStyle, s, Prop::Colors); }
 
-void Shape::setFillColor(Color c)
-{
-    if (m_fillColor == c)
-        return;
-    m_fillColor = c;
-    notify(Prop::Colors);
-}
+void Shape::setFillColor(Color c) { assign(m_fillColor, c, Prop::Colors); }
 
-void Shape::setBorderColor(Color c)
-{
-    if (m_borderColor == c)
-        return;
-    m_borderColor = c;
-    notify(Prop::Colors);
-}
+void Shape::setBorderColor(Color c) { assign(m_borderColor, c, Prop::Colors); }
 
 void Shape::setBorderWidth(int w)
 {
@@ -695,13 +593,7 @@ void Line::setEnds(int x1, int y1, int x2, int y2)
     notify(Prop::Shape);
 }
 
-void Line::setBorderColor(Color c)
-{
-    if (m_borderColor == c)
-        return;
-    m_borderColor = c;
-    notify(Prop::Colors);
-}
+void Line::setBorderColor(Color c) { assign(m_borderColor, c, Prop::Colors); }
 
 void Line::setBorderWidth(int w)
 {
@@ -837,13 +729,7 @@ void Timer::tick()
 
 Menu::Menu(Form *form, std::string name, int index) : Control(form, ControlKind::Menu, std::move(name), index) {}
 
-void Menu::setCaption(const std::string &c)
-{
-    if (m_caption == c)
-        return;
-    m_caption = c;
-    notify(Prop::Caption);
-}
+void Menu::setCaption(const std::string &c) { assign(m_caption, c, Prop::Caption); }
 
 void Menu::setShortcut(const std::string &s)
 {
@@ -851,13 +737,7 @@ void Menu::setShortcut(const std::string &s)
     notify(Prop::Other);
 }
 
-void Menu::setChecked(bool b)
-{
-    if (m_checked == b)
-        return;
-    m_checked = b;
-    notify(Prop::Checked);
-}
+void Menu::setChecked(bool b) { assign(m_checked, b, Prop::Checked); }
 
 void Menu::addSubItem(Menu *child)
 {
