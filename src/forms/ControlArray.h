@@ -99,4 +99,16 @@ private:
     std::vector<std::function<void(T &, int)>> m_binders;
 };
 
+// The index of the selected button of an option group, or -1 when none is selected.
+template <class T>
+int selectedIndex(const ControlArray<T> &group)
+{
+    int selected = -1;
+    group.forEach([&](int i, const T &button) {
+        if (selected < 0 && button.Value())
+            selected = i;
+    });
+    return selected;
+}
+
 } // namespace orvane::forms

@@ -132,11 +132,7 @@ void TextBox::setText(const std::string &t)
 
 void TextBox::setLocked(bool b) { assign(m_locked, b, Prop::Locked); }
 
-void TextBox::setAlignment(int a)
-{
-    m_alignment = a;
-    notify(Prop::Other);
-}
+void TextBox::setAlignment(int a) { assign(m_alignment, a, Prop::Other); }
 
 void TextBox::userEdit(const std::string &t)
 {
@@ -173,23 +169,11 @@ Label::Label(Form *form, std::string name, int index) : Control(form, ControlKin
 
 void Label::setCaption(const std::string &c) { assign(m_caption, c, Prop::Caption); }
 
-void Label::setAlignment(int a)
-{
-    m_alignment = a;
-    notify(Prop::Other);
-}
+void Label::setAlignment(int a) { assign(m_alignment, a, Prop::Other); }
 
-void Label::setBorderStyle(bool b)
-{
-    m_border = b;
-    notify(Prop::Other);
-}
+void Label::setBorderStyle(bool b) { assign(m_border, b, Prop::Other); }
 
-void Label::setBackStyle(int s)
-{
-    m_backStyle = s;
-    notify(Prop::Colors);
-}
+void Label::setBackStyle(int s) { assign(m_backStyle, s, Prop::Colors); }
 
 void Label::userClick() { userFire(Click); }
 
@@ -496,11 +480,7 @@ CommandButton::CommandButton(Form *form, std::string name, int index)
 
 void CommandButton::setCaption(const std::string &c) { assign(m_caption, c, Prop::Caption); }
 
-void CommandButton::setPicture(const std::string &p)
-{
-    m_picture = p;
-    notify(Prop::Picture);
-}
+void CommandButton::setPicture(const std::string &p) { assign(m_picture, p, Prop::Picture); }
 
 void CommandButton::press() { fire(Click); }
 
@@ -512,11 +492,7 @@ Frame::Frame(Form *form, std::string name, int index) : Control(form, ControlKin
 
 void Frame::setCaption(const std::string &c) { assign(m_caption, c, Prop::Caption); }
 
-void Frame::setBorderStyle(bool b)
-{
-    m_border = b;
-    notify(Prop::Other);
-}
+void Frame::setBorderStyle(bool b) { assign(m_border, b, Prop::Other); }
 
 PictureBox::PictureBox(Form *form, std::string name, int index)
     : Control(form, ControlKind::PictureBox, std::move(name), index)
@@ -525,11 +501,7 @@ PictureBox::PictureBox(Form *form, std::string name, int index)
 
 void PictureBox::setPicture(const std::string &p) { assign(m_picture, p, Prop::Picture); }
 
-void PictureBox::setBorderStyle(bool b)
-{
-    m_border = b;
-    notify(Prop::Other);
-}
+void PictureBox::setBorderStyle(bool b) { assign(m_border, b, Prop::Other); }
 
 void PictureBox::Print(const std::string &line)
 {
@@ -551,11 +523,7 @@ Image::Image(Form *form, std::string name, int index) : Control(form, ControlKin
 
 void Image::setPicture(const std::string &p) { assign(m_picture, p, Prop::Picture); }
 
-void Image::setStretch(bool s)
-{
-    m_stretch = s;
-    notify(Prop::Picture);
-}
+void Image::setStretch(bool s) { assign(m_stretch, s, Prop::Picture); }
 
 void Image::userClick() { userFire(Click); }
 
@@ -563,11 +531,7 @@ void Image::userClick() { userFire(Click); }
 
 Shape::Shape(Form *form, std::string name, int index) : Control(form, ControlKind::Shape, std::move(name), index) {}
 
-void Shape::setShapeKind(int s)
-{
-    m_shape = s;
-    notify(Prop::Shape);
-}
+void Shape::setShapeKind(int s) { assign(m_shape, s, Prop::Shape); }
 
 void Shape::setFillStyle(int s) { assign(m_fillStyle, s, Prop::Colors); }
 
@@ -575,11 +539,7 @@ void Shape::setFillColor(Color c) { assign(m_fillColor, c, Prop::Colors); }
 
 void Shape::setBorderColor(Color c) { assign(m_borderColor, c, Prop::Colors); }
 
-void Shape::setBorderWidth(int w)
-{
-    m_borderWidth = w;
-    notify(Prop::Shape);
-}
+void Shape::setBorderWidth(int w) { assign(m_borderWidth, w, Prop::Shape); }
 
 Line::Line(Form *form, std::string name, int index) : Control(form, ControlKind::Line, std::move(name), index) {}
 
@@ -595,11 +555,7 @@ void Line::setEnds(int x1, int y1, int x2, int y2)
 
 void Line::setBorderColor(Color c) { assign(m_borderColor, c, Prop::Colors); }
 
-void Line::setBorderWidth(int w)
-{
-    m_borderWidth = w;
-    notify(Prop::Shape);
-}
+void Line::setBorderWidth(int w) { assign(m_borderWidth, w, Prop::Shape); }
 
 // ---------------------------------------------------------------- TabStrip
 
@@ -731,11 +687,7 @@ Menu::Menu(Form *form, std::string name, int index) : Control(form, ControlKind:
 
 void Menu::setCaption(const std::string &c) { assign(m_caption, c, Prop::Caption); }
 
-void Menu::setShortcut(const std::string &s)
-{
-    m_shortcut = s;
-    notify(Prop::Other);
-}
+void Menu::setShortcut(const std::string &s) { assign(m_shortcut, s, Prop::Other); }
 
 void Menu::setChecked(bool b) { assign(m_checked, b, Prop::Checked); }
 

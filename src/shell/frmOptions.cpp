@@ -177,12 +177,8 @@ void frmOptions::ApplyOptions()
 
     forms::LineWriter file;
     for (const SettingsLine &line : SettingsLines()) {
-        std::string text;
-        (this->*line.group).forEach([&](int i, const forms::OptionButton &b) {
-            if (b.Value())
-                text = line.texts[static_cast<size_t>(i)];
-        });
-        file.writeLine(text);
+        const int selected = forms::selectedIndex(this->*line.group);
+        file.writeLine(selected < 0 ? std::string() : line.texts[static_cast<size_t>(selected)]);
     }
     for (int i = 0; i < 4; ++i)
         file.writeLine("Future Expansion");
