@@ -10,11 +10,12 @@
 namespace orvane::document::testing {
 
 // Records what an edit does to an RO100-family document, in order: each slider value that
-// changes ("HScroll1(80)=-20832") and each run of the change marking with the FileChange text it
-// finds ("mark Yes").
+// changes ("HScroll1(80)=-20832"), each text of the given value boxes that changes
+// ("Tab1P(58)=50"), and each run of the change marking with the FileChange text it finds
+// ("mark Yes").
 class EditLog {
 public:
-    explicit EditLog(ro100::frmDocument &doc) : m_doc(doc)
+    explicit EditLog(ro100::frmDocument &doc, const std::vector<int> &watchedTexts = {}) : m_doc(doc)
     {
         marking::setMarkRO100Hook([this] { entries.push_back("mark " + m_doc.FileChange.Text()); });
         doc.HScroll1.forEach([this](int, forms::ScrollBar &bar) {
@@ -24,6 +25,14 @@ public:
                                                              std::to_string(static_cast<forms::ScrollBar &>(c).Value()));
                                    })});
         });
+        for (int i : watchedTexts) {
+            forms::TextBox &box = doc.Tab1P(i);
+            m_observers.push_back({&box, box.addObserver([this](forms::Control &c, forms::Prop p) {
+                                       if (p == forms::Prop::Text)
+                                           entries.push_back(c.displayName() + "=" +
+                                                             static_cast<forms::TextBox &>(c).Text());
+                                   })});
+        }
     }
     ~EditLog()
     {
@@ -33,6 +42,15 @@ public:
     }
     EditLog(const EditLog &) = delete;
     EditLog &operator=(const EditLog &) = delete;
+
+    // How often the change marking ran.
+    int marks() const
+    {
+        int n = 0;
+        for (const std::string &e : entries)
+            n += e.starts_with("mark") ? 1 : 0;
+        return n;
+    }
 
     std::vector<std::string> entries;
 

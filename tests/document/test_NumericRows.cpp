@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "EditLog.h"
 #include "document/ro100/PageRows.h"
 #include "document/ro100/frmDocument.h"
 #include "forms/Workspace.h"
@@ -120,52 +121,11 @@ const ExpectedRow expectedRows[] = {
     {114, 133, "H234", "2nd Motor Constant J - Autotune Data", "Motorkonstante J - Autotuning-Daten (2. Param.-satz)", 10, 10000, 200, 10, "20"},
 };
 
-// Writes what happens on a document into one log, in order: each slider value that changes
-// ("HScroll1(1)=50"), each multi-speed text that changes ("Tab1P(58)=50"), and each run of the
-// change marking with the FileChange text it finds ("mark Yes").
-class ChangeLog {
+// Writes what happens on a document into one log, in order: each slider value that changes,
+// each multi-speed text that changes and each run of the change marking.
+class ChangeLog : public document::testing::EditLog {
 public:
-    explicit ChangeLog(frmDocument &doc) : m_doc(doc)
-    {
-        marking::setMarkRO100Hook([this] { entries.push_back("mark " + m_doc.FileChange.Text()); });
-        doc.HScroll1.forEach([this](int, forms::ScrollBar &bar) {
-            m_observers.push_back({&bar, bar.addObserver([this](forms::Control &c, forms::Prop p) {
-                                       if (p == forms::Prop::Value)
-                                           entries.push_back(c.displayName() + "=" +
-                                                             std::to_string(static_cast<forms::ScrollBar &>(c).Value()));
-                                   })});
-        });
-        for (int i = 55; i <= 69; ++i) {
-            forms::TextBox &box = doc.Tab1P(i);
-            m_observers.push_back({&box, box.addObserver([this](forms::Control &c, forms::Prop p) {
-                                       if (p == forms::Prop::Text)
-                                           entries.push_back(c.displayName() + "=" +
-                                                             static_cast<forms::TextBox &>(c).Text());
-                                   })});
-        }
-    }
-    ~ChangeLog()
-    {
-        marking::setMarkRO100Hook({});
-        for (auto &[control, id] : m_observers)
-            control->removeObserver(id);
-    }
-    ChangeLog(const ChangeLog &) = delete;
-    ChangeLog &operator=(const ChangeLog &) = delete;
-
-    int marks() const
-    {
-        int n = 0;
-        for (const std::string &e : entries)
-            n += e.starts_with("mark") ? 1 : 0;
-        return n;
-    }
-
-    std::vector<std::string> entries;
-
-private:
-    frmDocument &m_doc;
-    std::vector<std::pair<forms::Control *, int>> m_observers;
+    explicit ChangeLog(frmDocument &doc) : EditLog(doc, {55, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69}) {}
 };
 
 class NumericRows : public ::testing::Test {

@@ -8,22 +8,14 @@
 #include <vector>
 
 #include "forms/RunTimeError.h"
+#include "support/Errors.h"
 #include "forms/basic.h"
 
 namespace {
 
 using namespace orvane::forms;
 
-// The number of the run-time error f raises, or 0 when it raises none.
-int errorOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const RunTimeError &error) {
-        return error.number();
-    }
-    return 0;
-}
+using orvane::testsupport::errorOf;
 
 TEST(Val, ReadsTheLeadingNumberOnly)
 {

@@ -7,10 +7,12 @@
 #include "forms/Controls.h"
 #include "forms/Form.h"
 #include "forms/Workspace.h"
+#include "support/Errors.h"
 #include "support/ScriptedServices.h"
 
 using namespace orvane::forms;
 using orvane::testsupport::ScriptedServices;
+using orvane::testsupport::errorOf;
 
 namespace {
 
@@ -46,16 +48,6 @@ protected:
     Panel &f = Workspace::current().create<Panel>();
 };
 
-int errorNumber(const std::function<void()> &fn)
-{
-    try {
-        fn();
-    } catch (const RunTimeError &e) {
-        return e.number();
-    }
-    return 0;
-}
-
 TEST_F(ControlsTest, ScrollBarValueRules)
 {
     f.Bar.setMin(0);
@@ -75,7 +67,7 @@ TEST_F(ControlsTest, ScrollBarValueRules)
     int expected = 0;
     for (const auto &c : cases) {
         f.log.clear();
-        EXPECT_EQ(errorNumber([&] { f.Bar.setValue(c.value); }), c.error) << c.value;
+        EXPECT_EQ(errorOf([&] { f.Bar.setValue(c.value); }), c.error) << c.value;
         EXPECT_EQ(f.log, c.events) << c.value;
         if (c.error == 0)
             expected = c.value;
@@ -99,8 +91,8 @@ TEST_F(ControlsTest, ScrollBarLimitThatCutsTheValueFiresOneNestedChange)
     EXPECT_EQ(f.Bar.Max(), 50);
     EXPECT_EQ(f.Bar.Value(), 50);
     EXPECT_TRUE(f.log.empty());
-    EXPECT_EQ(errorNumber([&] { f.Bar.setValue(55); }), 0);
-    EXPECT_EQ(errorNumber([&] { f.Bar.setValue(61); }), 380);
+    EXPECT_EQ(errorOf([&] { f.Bar.setValue(55); }), 0);
+    EXPECT_EQ(errorOf([&] { f.Bar.setValue(61); }), 380);
 }
 
 TEST_F(ControlsTest, ScrollBarMinWrittenAboveDesignMaxDoesNotFail)
@@ -136,7 +128,7 @@ TEST_F(ControlsTest, NestedWritesRunDepthFirstAndErrorsReachTheWriter)
     EXPECT_EQ(f.log, (std::vector<std::string>{"Bar begin", "Bounded=70", "Box=70", "Bar end"}));
 
     f.Box.Change = [] { throw RunTimeError(380); };
-    EXPECT_EQ(errorNumber([&] { f.Bar.setValue(60); }), 380);
+    EXPECT_EQ(errorOf([&] { f.Bar.setValue(60); }), 380);
     EXPECT_EQ(f.Bounded.Value(), 60);
 }
 
@@ -188,8 +180,8 @@ TEST_F(ControlsTest, ComboSelectionRules)
     f.Pick.setListIndex(1);
     f.Pick.userPick(1); // the user picking the current item clicks
     f.Pick.setListIndex(2);
-    EXPECT_EQ(errorNumber([&] { f.Pick.setText("03-Missing"); }), 383);
-    EXPECT_EQ(errorNumber([&] { f.Pick.setListIndex(4); }), 380);
+    EXPECT_EQ(errorOf([&] { f.Pick.setText("03-Missing"); }), 383);
+    EXPECT_EQ(errorOf([&] { f.Pick.setListIndex(4); }), 380);
     EXPECT_EQ(f.log, (std::vector<std::string>{"Pick=01-On", "Pick=01-On", "Pick=02-Auto"}));
 
     f.Pick.AddItem("Z", 0); // inserting before the selection keeps the same item selected
@@ -197,7 +189,7 @@ TEST_F(ControlsTest, ComboSelectionRules)
     f.Pick.RemoveItem(f.Pick.ListIndex());
     EXPECT_EQ(f.Pick.ListIndex(), -1);
     EXPECT_EQ(f.Pick.List(9), "");
-    EXPECT_EQ(errorNumber([&] { f.Pick.List(-2); }), 381);
+    EXPECT_EQ(errorOf([&] { f.Pick.List(-2); }), 381);
     f.Pick.Clear();
     EXPECT_EQ(f.Pick.ListCount(), 0);
 }
@@ -253,7 +245,7 @@ TEST_F(ControlsTest, ControlArrayAddressing)
         EXPECT_EQ(e.number(), 340);
         EXPECT_EQ(e.description(), "Control array element '3' doesn't exist");
     }
-    EXPECT_EQ(errorNumber([&] { f.Rows.Load(5); }), 360);
+    EXPECT_EQ(errorOf([&] { f.Rows.Load(5); }), 360);
     f.Rows.Load(3);
     EXPECT_EQ(f.findControl("Rows", 3), &f.Rows(3));
     f.Rows.Unload(3);
@@ -267,7 +259,7 @@ TEST_F(ControlsTest, CheckBoxTabStripProgressAndTimer)
     check.Click = [&] { log.push_back("check=" + std::to_string(check.Value())); };
     check.setValue(1);
     check.userClick();
-    EXPECT_EQ(errorNumber([&] { check.setValue(3); }), 380);
+    EXPECT_EQ(errorOf([&] { check.setValue(3); }), 380);
 
     TabStrip tabs(&f, "Tabs");
     tabs.Click = [&] { log.push_back("tab=" + std::to_string(tabs.SelectedItem())); };
@@ -276,12 +268,12 @@ TEST_F(ControlsTest, CheckBoxTabStripProgressAndTimer)
     EXPECT_EQ(tabs.SelectedItem(), 1);
     tabs.setSelectedItem(2);
     tabs.setSelectedItem(2);
-    EXPECT_EQ(errorNumber([&] { tabs.setSelectedItem(3); }), 381);
+    EXPECT_EQ(errorOf([&] { tabs.setSelectedItem(3); }), 381);
 
     ProgressBar bar(&f, "Progress");
     bar.setMax(80);
-    EXPECT_EQ(errorNumber([&] { bar.setValue(81); }), 380);
-    EXPECT_EQ(errorNumber([&] { bar.setValue(80); }), 0);
+    EXPECT_EQ(errorOf([&] { bar.setValue(81); }), 380);
+    EXPECT_EQ(errorOf([&] { bar.setValue(80); }), 0);
 
     Timer timer(&f, "Poll");
     timer.TimerEvent = [&] {

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "forms/RunTimeError.h"
+#include "support/Errors.h"
 #include "forms/files.h"
 
 namespace {
@@ -16,16 +17,7 @@ namespace {
 using namespace orvane::forms;
 using namespace std::string_literals;
 
-// The number of the run-time error f raises, or 0 when it raises none.
-int errorOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const RunTimeError &error) {
-        return error.number();
-    }
-    return 0;
-}
+using orvane::testsupport::errorOf;
 
 QByteArray bytes(const std::string &text)
 {
