@@ -79,19 +79,22 @@ public:
     bool waitForBytes(int n, std::int64_t deadlineMs) override
     {
         forms::ClockService &clock = *forms::services().clock;
+        qint64 count = available();
         for (;;) {
-            if (available() >= n)
+            if (count >= n)
                 return true;
             const std::int64_t remaining = deadlineMs - clock.msecs();
             if (remaining <= 0)
                 return false;
-            if (!m_port.waitForReadyRead(static_cast<int>(std::min<std::int64_t>(remaining, 100)))) {
-                const bool timedOut = m_port.error() == QSerialPort::TimeoutError;
-                m_port.clearError();
-                // A line in trouble answers at once: do not spin on it.
-                if (!timedOut)
-                    QThread::msleep(1);
+            if (m_port.waitForReadyRead(static_cast<int>(std::min<std::int64_t>(remaining, 100)))) {
+                count = m_port.bytesAvailable();
+                continue;
             }
+            const bool timedOut = m_port.error() == QSerialPort::TimeoutError;
+            m_port.clearError();
+            // A line in trouble answers at once: do not spin on it.
+            if (!timedOut)
+                QThread::msleep(1);
         }
     }
 
