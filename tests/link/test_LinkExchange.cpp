@@ -57,6 +57,8 @@ struct CommandCase {
     int replyLength;
 };
 
+void PrintTo(const CommandCase &c, std::ostream *os) { *os << c.name; }
+
 Bytes expectedFrame(const CommandCase &c)
 {
     return cat({fromHex(c.frameHead), zeros(c.zeroData), fromHex(c.check)});
@@ -208,6 +210,8 @@ struct StopCase {
     Bytes lastAnswer;       // what the peer gives at the step where it falls short
     const char *sentBefore; // everything sent when the exchange has timed out
 };
+
+void PrintTo(const StopCase &c, std::ostream *os) { *os << c.name; }
 
 class ExchangeStops : public LinkExchangeTest, public ::testing::WithParamInterface<StopCase> {};
 

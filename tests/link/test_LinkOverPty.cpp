@@ -155,6 +155,8 @@ struct StopFault {
     const char *lastFromHost;
 };
 
+void PrintTo(const StopFault &f, std::ostream *os) { *os << f.name; }
+
 class FaultStops : public OverPty, public ::testing::WithParamInterface<StopFault> {};
 
 TEST_P(FaultStops, TheExchangeTimesOut)
