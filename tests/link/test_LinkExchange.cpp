@@ -153,6 +153,8 @@ TEST(CommandTable, HoldsTwelveCommandsWithTheirHeaders)
         EXPECT_EQ(hexBytes(commandHeader(code, *info->bodyLength)), header) << info->name;
     }
     EXPECT_EQ(findCommand(0x07), nullptr);
+    // Frames are logged under orvane.link, which is off by default.
+    EXPECT_FALSE(lcLink().isDebugEnabled());
     EXPECT_EQ(testsupport::errorOf([] { commandHeader(CmdWriteEeprom, 256); }), forms::err::InvalidProcedureCall);
 }
 

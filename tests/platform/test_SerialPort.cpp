@@ -94,6 +94,19 @@ TEST(SerialPort, AClosedPortRefusesEveryOperationButClosing)
     EXPECT_TRUE(scripted.peer.sent.empty());
 }
 
+TEST(SerialPort, APortThatOutlivesItsScriptedPeerClosesQuietly)
+{
+    ScriptedServices services;
+    SerialPort port;
+    {
+        ScriptedPort scripted(services.clock);
+        port.setPortOpen(true);
+    }
+    EXPECT_EQ(port.InBufferCount(), 0);
+    port.setPortOpen(false);
+    EXPECT_FALSE(port.PortOpen());
+}
+
 TEST(SerialPort, TextModeGivesOneCharacterPerByteBinaryModeTheBytes)
 {
     ScriptedServices services;

@@ -1,14 +1,10 @@
 #pragma once
 
-#include <array>
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/SerialPort.h"
@@ -77,7 +73,7 @@ struct SimulatorOptions {
 
 // One frame as the simulator took it in or sent it, with its verdict ("ok" or what is wrong).
 struct FrameRecord {
-    double atMs = 0;        // since the simulator started
+    double atMs = 0;        // since the simulator started: when a host frame was complete or an answer queued
     bool fromHost = true;
     std::string kind;       // "header", "data", "ack", "stray", "header answer", "data answer", "reply", "babble"
     int command = -1;

@@ -5,24 +5,38 @@
 namespace orvane::testsupport {
 
 namespace {
+// A port may outlive the peer (a main window torn down after the test's peer): its line then
+// does nothing.
 class PeerLine : public platform::SerialLine {
 public:
-    explicit PeerLine(ScriptedPeer &peer) : m_peer(peer) {}
+    PeerLine(ScriptedPeer &peer, std::weak_ptr<int> alive) : m_peer(peer), m_alive(std::move(alive)) {}
     void open(int portNumber) override
     {
         if (m_peer.openError)
             throw platform::serialError(m_peer.openError, portNumber, device(), "scripted");
         ++m_peer.opens;
     }
-    void close() override { ++m_peer.closes; }
+    void close() override
+    {
+        if (!m_alive.expired())
+            ++m_peer.closes;
+    }
     std::string device() const override { return "scripted"; }
-    int available() override { return m_peer.available(); }
-    Bytes takeAll() override { return m_peer.takeAll(); }
-    void send(const Bytes &bytes) override { m_peer.send(bytes); }
-    bool waitForBytes(int n, std::int64_t deadlineMs) override { return m_peer.waitForBytes(n, deadlineMs); }
+    int available() override { return m_alive.expired() ? 0 : m_peer.available(); }
+    Bytes takeAll() override { return m_alive.expired() ? Bytes{} : m_peer.takeAll(); }
+    void send(const Bytes &bytes) override
+    {
+        if (!m_alive.expired())
+            m_peer.send(bytes);
+    }
+    bool waitForBytes(int n, std::int64_t deadlineMs) override
+    {
+        return !m_alive.expired() && m_peer.waitForBytes(n, deadlineMs);
+    }
 
 private:
     ScriptedPeer &m_peer;
+    std::weak_ptr<int> m_alive;
 };
 } // namespace
 
@@ -49,7 +63,7 @@ ScriptedPeer &ScriptedPeer::arriveAt(std::int64_t atMs, const Bytes &bytes)
     return *this;
 }
 
-std::unique_ptr<platform::SerialLine> ScriptedPeer::makeLine() { return std::make_unique<PeerLine>(*this); }
+std::unique_ptr<platform::SerialLine> ScriptedPeer::makeLine() { return std::make_unique<PeerLine>(*this, m_alive); }
 
 void ScriptedPeer::deliverDue()
 {

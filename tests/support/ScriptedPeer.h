@@ -63,6 +63,7 @@ private:
     void matchSteps();
 
     FakeClock &m_clock;
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
     std::deque<Step> m_steps;
     std::vector<Arrival> m_arrivals;
     std::size_t m_matched = 0;
