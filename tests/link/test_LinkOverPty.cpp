@@ -153,6 +153,7 @@ struct StopFault {
     FaultKind kind;
     int amount;
     const char *lastFromHost;
+    std::size_t records; // in the log when the host gives up
 };
 
 void PrintTo(const StopFault &f, std::ostream *os) { *os << f.name; }
@@ -165,7 +166,7 @@ TEST_P(FaultStops, TheExchangeTimesOut)
     startDrive(DriveModel::RO100);
     sim->injectFault({f.kind, CmdReadBlock1, f.amount, 1});
     EXPECT_TRUE(exchange(CmdReadBlock1, commandBody(0x80, 0), Short).timedOut);
-    ASSERT_TRUE(sim->waitForFrames(1, 5000));
+    ASSERT_TRUE(sim->waitForFrames(f.records, 5000));
     std::vector<FrameRecord> fromHost;
     for (const FrameRecord &r : sim->frameLog())
         if (r.fromHost)
@@ -178,10 +179,10 @@ TEST_P(FaultStops, TheExchangeTimesOut)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, FaultStops,
-                         ::testing::Values(StopFault{"NoHeaderAnswer", FaultKind::NoHeaderAnswer, 0, "header"},
-                                           StopFault{"NoDataAnswer", FaultKind::NoDataAnswer, 0, "data"},
-                                           StopFault{"NoReply", FaultKind::NoReply, 0, "ack"},
-                                           StopFault{"ShortReply", FaultKind::ShortReply, 1, "ack"}),
+                         ::testing::Values(StopFault{"NoHeaderAnswer", FaultKind::NoHeaderAnswer, 0, "header", 1},
+                                           StopFault{"NoDataAnswer", FaultKind::NoDataAnswer, 0, "data", 3},
+                                           StopFault{"NoReply", FaultKind::NoReply, 0, "ack", 5},
+                                           StopFault{"ShortReply", FaultKind::ShortReply, 1, "ack", 6}),
                          [](const ::testing::TestParamInfo<StopFault> &info) { return std::string(info.param.name); });
 
 TEST_F(OverPty, SlowAnswersStillArrive)
@@ -206,8 +207,13 @@ TEST_F(OverPty, ExtraAndGarbledRepliesAreTakenAsReceived)
     EXPECT_NE(garbled, clean);
 
     sim->injectFault({FaultKind::ExtraBytes, CmdReadRam, 3, 1});
-    good(CmdReadRam, commandBody(2, 0x1000));
+    const std::size_t taken = platform::bytesOf(good(CmdReadRam, commandBody(2, 0x1000)).reply).size();
+    EXPECT_GE(taken, clean.size());
     // Whatever of the extra bytes came after the read is discarded by the next exchange.
+    if (taken < clean.size() + 3) {
+        ASSERT_TRUE(port.waitForBytes(static_cast<int>(clean.size() + 3 - taken),
+                                      forms::services().clock->msecs() + 5000));
+    }
     EXPECT_EQ(platform::bytesOf(good(CmdReadRam, commandBody(2, 0x1000)).reply), clean);
 }
 

@@ -33,16 +33,17 @@ TEST_F(PortErrors, OpeningFailsWithTheNumberOfItsCause)
     port.setPortOpen(false);
     saveSetting("Ports", "COM2", "");
     saveSetting("Ports", "COM3", "/dev/orvane-no-such-device");
+    saveSetting("Ports", "COM4", "/dev/null");
     struct Case {
         const char *name;
         std::int16_t commPort;
         int number;
         const char *device;
     };
-    const std::string simDevice = sim->devicePath();
     for (const Case c : {Case{"unmapped", 2, serialerr::NoSuchPort, ""},
                          Case{"missing device", 3, serialerr::NoSuchPort, "/dev/orvane-no-such-device"},
-                         Case{"no port number", 0, serialerr::NoSuchPort, ""}}) {
+                         Case{"no port number", 0, serialerr::NoSuchPort, ""},
+                         Case{"not a serial line", 4, serialerr::LineSettings, "/dev/null"}}) {
         SerialPort other;
         other.CommPort = c.commPort;
         const forms::RunTimeError e = errorFrom([&] { other.setPortOpen(true); });
