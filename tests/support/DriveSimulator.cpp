@@ -439,7 +439,8 @@ struct DriveSimulator::Impl {
             return;
         nextBabble = now + std::chrono::milliseconds(interval);
         record({0, false, "babble", -1, {0xA5}, "ok"});
-        tx.push_back({std::max(now, txFree), 0xA5});
+        txFree = std::max(now, txFree) + (opts.paced ? msDuration(CharacterMs) : Clock::duration::zero());
+        tx.push_back({txFree, 0xA5});
     }
 
     void run()
