@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "document/common/RefuseNoDocument.h"
 #include "forms/Workspace.h"
 #include "platform/DataFolder.h"
 #include "platform/ProcessLauncher.h"
@@ -13,6 +14,8 @@
 #include "shell/frmAbout.h"
 #include "shell/frmBrowser.h"
 #include "shell/frmOptions.h"
+#include "wizards/WizardFan.h"
+#include "wizards/WizardPID.h"
 
 namespace orvane::shell {
 
@@ -343,8 +346,30 @@ void frmMain::uncheckSimulatorAndUnloadInverter()
     Simulator.setChecked(false);
 }
 void frmMain::mnuMonOnline_Click() {}
-void frmMain::mnuFanLoad_Click() {}
-void frmMain::mnuPID_Click() {}
+
+// The pump/fan and PID wizards: the English window, then the German one, by the language option.
+// Without a set-up document as the active child the command refuses.
+void frmMain::mnuFanLoad_Click()
+{
+    if (!mnuFanLoad.Enabled() || !document::activeSetupDocumentOrRefuse(QString::fromStdString(mnuFanLoad.Caption())))
+        return;
+    frmOptions &options = forms::instance<frmOptions>();
+    if (options.Language(0).Value())
+        wizards::ShowWizardFan(wizards::Language::English, this);
+    if (options.Language(1).Value())
+        wizards::ShowWizardFan(wizards::Language::German, this);
+}
+
+void frmMain::mnuPID_Click()
+{
+    if (!mnuPID.Enabled() || !document::activeSetupDocumentOrRefuse(QString::fromStdString(mnuPID.Caption())))
+        return;
+    frmOptions &options = forms::instance<frmOptions>();
+    if (options.Language(0).Value())
+        wizards::ShowWizardPID(wizards::Language::English, this);
+    if (options.Language(1).Value())
+        wizards::ShowWizardPID(wizards::Language::German, this);
+}
 void frmMain::mnuSLV_Click() {}
 
 // --- Tools, view, window and help --------------------------------------------------------------
