@@ -457,8 +457,12 @@ std::map<std::string, PicturePainter> &registry()
         m["SelectLinnet"] = [](QPainter &p, const QRectF &r) { drawDrive(p, r, 0.1, QColor(70, 150, 90)); };
         m["SelectMarabou"] = [](QPainter &p, const QRectF &r) { drawDrive(p, r, 0.35, QColor(40, 110, 190)); };
         m["SelectFulmar"] = [](QPainter &p, const QRectF &r) { drawDrive(p, r, 0.65, QColor(220, 140, 40)); };
-        m["WizardBack"] = [](QPainter &p, const QRectF &r) { onGrid(p, r, [](QPainter &q) { drawTriangle(q, true); }); };
-        m["WizardNext"] = [](QPainter &p, const QRectF &r) { onGrid(p, r, [](QPainter &q) { drawTriangle(q, false); }); };
+        m["WizardBack"] = [](QPainter &p, const QRectF &r) {
+            onGrid(p, r, [](QPainter &q) { drawTriangle(q, true); });
+        };
+        m["WizardNext"] = [](QPainter &p, const QRectF &r) {
+            onGrid(p, r, [](QPainter &q) { drawTriangle(q, false); });
+        };
         m["WizardFan"] = [](QPainter &p, const QRectF &r) { onScene(p, r, drawFanScene); };
         m["WizardPID"] = [](QPainter &p, const QRectF &r) { onScene(p, r, drawPidScene); };
         m["SelectTitan"] = [](QPainter &p, const QRectF &r) { drawDrive(p, r, 1.0, QColor(180, 50, 50)); };

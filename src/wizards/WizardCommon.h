@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,7 @@ bool titanRules(const document::SetupDocument &doc);
 
 // A control of the document by name (and index for an array element); raises 340 when the
 // document has none of that name and kind.
-template <class T>
-T &documentControl(const document::SetupDocument &doc, const std::string &name, int index = -1)
+template <class T> T &documentControl(const document::SetupDocument &doc, const std::string &name, int index = -1)
 {
     auto *control = dynamic_cast<T *>(doc.findControl(name, index));
     if (!control)
@@ -40,8 +40,53 @@ T &documentControl(const document::SetupDocument &doc, const std::string &name, 
 // One line of a summary: the row's parameter code and description, then the value text.
 std::string summaryLine(const document::SetupDocument &doc, int row, const std::string &value);
 
-// The index of the frame on top among a wizard's pages.
-int pageOnTop(const forms::Form &wizard, const forms::ControlArray<forms::Frame> &pages);
+// Puts controls on a page of a wizard; its labels let the page show through.
+void placeOn(forms::Frame &page, std::initializer_list<forms::Control *> controls);
+
+// What the wizard windows share: the pages stacked as frames, the row of buttons under them
+// (back and next as triangles, Finish, Cancel), the illustration at the right, the unseen page
+// number and the summary list on the last page. Each window has its own pages and handlers.
+class WizardWindow : public forms::Form {
+public:
+    Language language() const { return m_language; }
+
+    forms::ControlArray<forms::Frame> Question{this, "Question"};
+    // The summary on the last page: one line per parameter to be set.
+    forms::ListBox ParaList{this, "ParaList"};
+    forms::ControlArray<forms::CommandButton> PageButton{this, "PageButton"};
+    forms::CommandButton FinishBut{this, "FinishBut"};
+    forms::CommandButton CancelBut{this, "CancelBut"};
+    forms::PictureBox Picture1{this, "Picture1"};
+    // Unseen: the number of the page shown.
+    forms::TextBox PageText{this, "PageText"};
+
+    virtual void PageButton_Click(int Index) = 0;
+    virtual void FinishBut_Click() = 0;
+    // Takes the window off the screen and unloads it; nothing is written.
+    void CancelBut_Click();
+
+    // The page on top.
+    int shownPage() const;
+
+protected:
+    WizardWindow(std::string name, Language language, const char *caption, int pages, const char *picture);
+
+    // The text of the wizard's language.
+    const char *t(const char *english, const char *german) const { return text(m_language, english, german); }
+
+    // Lays out the last page: its heading, the heading of the list, the list and the hint.
+    void placeSummaryPage(forms::Label &heading, const char *english, const char *german, forms::Label &listHeading,
+                          forms::Label &hint);
+
+    // The end of Finish: the window goes off the screen, the completion box titled with title is
+    // shown, then the window unloads.
+    void complete(const std::string &title);
+
+    void Form_Unload(int &Cancel) override;
+
+private:
+    Language m_language;
+};
 
 // The writes Finish makes into a document, in order. Each is an ordinary edit of the document's
 // control. check() raises the error the first write that cannot be made would raise (a missing

@@ -14,7 +14,7 @@ namespace {
 constexpr int PageCount = 3;
 constexpr int LastPage = PageCount - 1;
 
-// The titan rated current as a 32-bit float, and the slider's range as 20 % and 120 % of it.
+// A titan document: the slider runs from 20 % to 120 % of the rated current.
 constexpr float MinPercentOfRated = 20;
 constexpr float MaxPercentOfRated = 120;
 constexpr double OverloadFactor = 1.2;
@@ -27,32 +27,17 @@ const char *completionTitle(Language language)
 
 } // namespace
 
-float RatedCurrent(const document::SetupDocument &doc)
-{
-    return static_cast<float>(forms::Val(doc.InvCurrent.Text()));
-}
+float RatedCurrent(const document::SetupDocument &doc) { return static_cast<float>(forms::Val(doc.InvCurrent.Text())); }
 
 WizardFan::WizardFan() : WizardFan(Language::English) {}
 
 WizardFan2::WizardFan2() : WizardFan(Language::German) {}
 
 WizardFan::WizardFan(Language language)
-    : Form(language == Language::German ? "WizardFan2" : "WizardFan"), m_language(language)
+    : WizardWindow(language == Language::German ? "WizardFan2" : "WizardFan", language,
+                   text(language, "Inverter Macro-wizard - Pump, fan", "Umrichter Makro-Assistent - Pumpe, Lüfter"),
+                   PageCount, "WizardFan")
 {
-    const auto t = [language](const char *english, const char *german) { return text(language, english, german); };
-    setCaption(t("Inverter Macro-wizard - Pump, fan", "Umrichter Makro-Assistent - Pumpe, Lüfter"));
-    setBorderStyle(3);
-    setMinButton(false);
-    setMaxButton(false);
-    setWidth(9330);
-    setHeight(4440);
-    setScaleSize(9240, 4035);
-
-    for (int k = 0; k < PageCount; ++k) {
-        forms::Frame &page = Question.Load(k);
-        page.Move(120, 120, 5775, 3255);
-    }
-
     // Page 0: the motor current.
     Label1.setCaption(t("1. Motor Full Load Current in Amps ?", "1. Motorstrom bei Vollast in Ampere?"));
     Label1.Move(240, 360, 5295, 255);
@@ -68,8 +53,7 @@ WizardFan::WizardFan(Language language)
                         "Anmerkung: Dies ist dem Motor-Typenschild zu entnehmen"));
     Label8.setWordWrap(true);
     Label8.Move(240, 2280, 5295, 495);
-    for (forms::Control *c : std::initializer_list<forms::Control *>{&Label1, &FLCinAmps, &Label2, &AmpScroll, &Label8})
-        c->setContainer(&Question(0));
+    placeOn(Question(0), {&Label1, &FLCinAmps, &Label2, &AmpScroll, &Label8});
 
     // Page 1: the motor voltage.
     Label4.setCaption(t("2. Motor Voltage ?", "2. Motorspannung?"));
@@ -78,48 +62,13 @@ WizardFan::WizardFan(Language language)
     Label5.setCaption(Label8.Caption());
     Label5.setWordWrap(true);
     Label5.Move(240, 2280, 5295, 495);
-    for (forms::Control *c : std::initializer_list<forms::Control *>{&Label4, &ComboVoltage, &Label5})
-        c->setContainer(&Question(1));
+    placeOn(Question(1), {&Label4, &ComboVoltage, &Label5});
 
     // Page 2: the summary.
-    Label3.setCaption(t("3. Pump, fan Inverter Macro-wizard Complete !",
-                        "3. Konfigurierung für Pumpe, Lüfter durch Assistent fertig!"));
-    Label3.setFontBold(true);
-    Label3.Move(240, 240, 5295, 255);
-    Label7.setCaption(t("Program Parameters to be changed:", "Zu ändernde Programm-Parameter:"));
-    Label7.Move(240, 600, 5295, 255);
-    ParaList.Move(240, 900, 5295, 1695);
-    Label6.setCaption(t("Click on Finish to update Inverter Set-up file or Cancel to exit.",
-                        "Zum Aktualisieren des Umrichter-Setups auf Fertigstellen klicken oder Abbrechen zum "
-                        "Verlassen"));
-    Label6.setWordWrap(true);
-    Label6.Move(240, 2700, 5295, 450);
-    for (forms::Control *c : std::initializer_list<forms::Control *>{&Label3, &Label7, &ParaList, &Label6})
-        c->setContainer(&Question(2));
-
-    // The row of buttons: back and next are triangles without text.
-    for (int i = 0; i < 2; ++i) {
-        forms::CommandButton &b = PageButton.Load(i);
-        b.setStyle(1);
-        b.setPicture(i == 0 ? "WizardBack" : "WizardNext");
-        b.Move(i == 0 ? 120 : 1560, 3480, 1335, 495);
-    }
-    FinishBut.setCaption(t("Finish", "Fertigstellen"));
-    FinishBut.Move(3000, 3480, 1335, 495);
-    FinishBut.setEnabled(false);
-    CancelBut.setCaption(t("Cancel", "Abbrechen"));
-    CancelBut.Move(4440, 3480, 1455, 495);
-
-    Picture1.setPicture("WizardFan");
-    Picture1.Move(6000, 120, 3135, 3810);
-
-    PageText.setText("0");
-    PageText.setVisible(false);
+    placeSummaryPage(Label3, "3. Pump, fan Inverter Macro-wizard Complete !",
+                     "3. Konfigurierung für Pumpe, Lüfter durch Assistent fertig!", Label7, Label6);
 
     AmpScroll.Change = [this] { AmpScroll_Change(); };
-    PageButton.on(&forms::CommandButton::Click, [this](int i) { PageButton_Click(i); });
-    FinishBut.Click = [this] { FinishBut_Click(); };
-    CancelBut.Click = [this] { CancelBut_Click(); };
 }
 
 void WizardFan::Form_Load()
@@ -148,12 +97,6 @@ void WizardFan::Form_Load()
         ComboVoltage.setText(voltages.Text());
 
     Question(0).ZOrder(0);
-}
-
-void WizardFan::Form_Unload(int &Cancel)
-{
-    Cancel = 0;
-    setVisible(false);
 }
 
 void WizardFan::AmpScroll_Change() { FLCinAmps.setText(forms::NumText(AmpScroll.Value() / 100.0)); }
@@ -201,8 +144,6 @@ void WizardFan::BuildSummary()
     }
 }
 
-std::string WizardFan::CompletionTitle() const { return completionTitle(m_language); }
-
 void WizardFan::FinishBut_Click()
 {
     const document::SetupDocument &doc = activeDocument();
@@ -227,19 +168,8 @@ void WizardFan::FinishBut_Click()
         writes.listItem("Combo78", 1);
         writes.listItem("Combo45", 1);
     }
-    if (!writeWhole(writes, m_language, CompletionTitle()))
-        return;
-
-    Hide();
-    forms::MsgBox(text(m_language, "Inverter Setup Now Complete!", "Umrichter-Setup durchgeführt!"),
-                  forms::mb::Information, CompletionTitle());
-    Unload();
-}
-
-void WizardFan::CancelBut_Click()
-{
-    Hide();
-    Unload();
+    if (writeWhole(writes, language(), completionTitle(language())))
+        complete(completionTitle(language()));
 }
 
 void ShowWizardFan(Language language, forms::Form *owner)

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "forms/ControlArray.h"
 #include "forms/Controls.h"
-#include "forms/Form.h"
 #include "wizards/WizardCommon.h"
 
 namespace orvane::wizards {
@@ -11,14 +9,11 @@ namespace orvane::wizards {
 // lie on top of each other (motor current, motor voltage, summary); Finish writes the group of
 // parameters into the document. One class serves both windows: WizardFan in English and
 // WizardFan2 in German.
-class WizardFan : public forms::Form {
+class WizardFan : public WizardWindow {
 public:
     explicit WizardFan(Language language);
     WizardFan();
 
-    Language language() const { return m_language; }
-
-    forms::ControlArray<forms::Frame> Question{this, "Question"};
     // Page 0: the motor's full-load current in hundredths of an ampere.
     forms::Label Label1{this, "Label1"};
     forms::TextBox FLCinAmps{this, "FLCinAmps"};
@@ -29,38 +24,23 @@ public:
     forms::Label Label4{this, "Label4"};
     forms::ComboBox ComboVoltage{this, "ComboVoltage"};
     forms::Label Label5{this, "Label5"};
-    // Page 2: the summary.
+    // Page 2: the summary in ParaList.
     forms::Label Label3{this, "Label3"};
     forms::Label Label7{this, "Label7"};
-    forms::ListBox ParaList{this, "ParaList"};
     forms::Label Label6{this, "Label6"};
 
-    forms::ControlArray<forms::CommandButton> PageButton{this, "PageButton"};
-    forms::CommandButton FinishBut{this, "FinishBut"};
-    forms::CommandButton CancelBut{this, "CancelBut"};
-    forms::PictureBox Picture1{this, "Picture1"};
-    // Unseen: the number of the page shown.
-    forms::TextBox PageText{this, "PageText"};
-
     void AmpScroll_Change();
-    void PageButton_Click(int Index);
-    void FinishBut_Click();
-    void CancelBut_Click();
+    void PageButton_Click(int Index) override;
+    void FinishBut_Click() override;
 
     // The overload level in hundredths of an ampere: 120 % of the slider, capped at its maximum.
     double OverloadLevel() const;
-    // The page on top.
-    int shownPage() const { return pageOnTop(*this, Question); }
 
 protected:
     void Form_Load() override;
-    void Form_Unload(int &Cancel) override;
 
 private:
     void BuildSummary();
-    std::string CompletionTitle() const;
-
-    Language m_language;
 };
 
 class WizardFan2 : public WizardFan {

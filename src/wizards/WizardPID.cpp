@@ -1,7 +1,6 @@
 #include "wizards/WizardPID.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 #include "forms/RunTimeError.h"
 #include "forms/Services.h"
@@ -18,12 +17,6 @@ constexpr int ScalePage = 3;
 // A75 of 1.00: the set point unscaled.
 constexpr int NoScaleValue = 100;
 
-void placeOn(forms::Frame &page, std::initializer_list<forms::Control *> controls)
-{
-    for (forms::Control *c : controls)
-        c->setContainer(&page);
-}
-
 } // namespace
 
 WizardPID::WizardPID() : WizardPID(Language::English) {}
@@ -31,20 +24,10 @@ WizardPID::WizardPID() : WizardPID(Language::English) {}
 WizardPID2::WizardPID2() : WizardPID(Language::German) {}
 
 WizardPID::WizardPID(Language language)
-    : Form(language == Language::German ? "WizardPID2" : "WizardPID"), m_language(language)
+    : WizardWindow(language == Language::German ? "WizardPID2" : "WizardPID", language,
+                   text(language, "Inverter Macro-wizard - PID controller", "Umrichter Makro-Assistent - PID Regler"),
+                   PageCount, "WizardPID")
 {
-    const auto t = [language](const char *english, const char *german) { return text(language, english, german); };
-    setCaption(t("Inverter Macro-wizard - PID controller", "Umrichter Makro-Assistent - PID Regler"));
-    setBorderStyle(3);
-    setMinButton(false);
-    setMaxButton(false);
-    setWidth(9330);
-    setHeight(4440);
-    setScaleSize(9240, 4035);
-
-    for (int k = 0; k < PageCount; ++k)
-        Question.Load(k).Move(120, 120, 5775, 3255);
-
     auto option = [](forms::ControlArray<forms::OptionButton> &group, int i, const char *caption, int top) {
         forms::OptionButton &b = group.Load(i);
         b.setCaption(caption);
@@ -108,45 +91,14 @@ WizardPID::WizardPID(Language language)
     placeOn(Question(3), {&Label16, &Label5, &Label6, &Label7, &Label15, &MaxSP, &MaxSPScroll});
 
     // Page 4: the summary.
-    Label9.setCaption(t("4. PID Macro-wizard Complete !", "PID Regler-Konfigurierung durch Assistent fertig!"));
-    Label9.setFontBold(true);
-    Label9.Move(240, 240, 5295, 255);
-    Label8.setCaption(t("Program Parameters to be changed:", "Zu ändernde Programm-Parameter:"));
-    Label8.Move(240, 600, 5295, 255);
-    ParaList.Move(240, 900, 5295, 1695);
-    Label10.setCaption(t("Click on Finish to update Inverter Set-up file or Cancel to exit.",
-                         "Zum Aktualisieren des Umrichter-Setups auf Fertigstellen klicken oder Abbrechen zum "
-                         "Verlassen"));
-    Label10.setWordWrap(true);
-    Label10.Move(240, 2700, 5295, 450);
-    placeOn(Question(4), {&Label9, &Label8, &ParaList, &Label10});
+    placeSummaryPage(Label9, "4. PID Macro-wizard Complete !", "PID Regler-Konfigurierung durch Assistent fertig!",
+                     Label8, Label10);
 
-    // The row of buttons: back and next are triangles without text.
-    for (int i = 0; i < 2; ++i) {
-        forms::CommandButton &b = PageButton.Load(i);
-        b.setStyle(1);
-        b.setPicture(i == 0 ? "WizardBack" : "WizardNext");
-        b.Move(i == 0 ? 120 : 1560, 3480, 1335, 495);
-    }
-    FinishBut.setCaption(t("Finish", "Fertigstellen"));
-    FinishBut.Move(3000, 3480, 1335, 495);
-    FinishBut.setEnabled(false);
-    CancelBut.setCaption(t("Cancel", "Abbrechen"));
-    CancelBut.Move(4440, 3480, 1455, 495);
-
-    Picture1.setPicture("WizardPID");
-    Picture1.Move(6000, 120, 3135, 3810);
-
-    PageText.setText("0");
-    PageText.setVisible(false);
     LastPage.setText("1");
     LastPage.setVisible(false);
 
-    PageButton.on(&forms::CommandButton::Click, [this](int i) { PageButton_Click(i); });
     ScaleYN.on(&forms::OptionButton::Click, [this](int i) { ScaleYN_Click(i); });
     MaxSPScroll.Change = [this] { MaxSPScroll_Change(); };
-    FinishBut.Click = [this] { FinishBut_Click(); };
-    CancelBut.Click = [this] { CancelBut_Click(); };
 }
 
 void WizardPID::Form_Load()
@@ -168,12 +120,6 @@ void WizardPID::Form_Load()
     ScaleYN(MaxSPScroll.Value() == NoScaleValue ? 1 : 0).setValue(true);
 
     Question(0).ZOrder(0);
-}
-
-void WizardPID::Form_Unload(int &Cancel)
-{
-    Cancel = 0;
-    setVisible(false);
 }
 
 void WizardPID::ScaleYN_Click(int Index)
@@ -225,11 +171,11 @@ void WizardPID::PrepareTargetPage()
 void WizardPID::PrepareScalePage()
 {
     if (Feedback(0).Value())
-        Label16.setCaption(text(m_language, "3a. Your feedback signal is 4-20mA and this represents e.g.",
-                                "3a. Rückführungssignal ist 4-20mA, dies entspricht z.B."));
+        Label16.setCaption(t("3a. Your feedback signal is 4-20mA and this represents e.g.",
+                             "3a. Rückführungssignal ist 4-20mA, dies entspricht z.B."));
     if (Feedback(1).Value())
-        Label16.setCaption(text(m_language, "3a. Your feedback signal is 0-10Vdc and this represents e.g.",
-                                "3a. Rückführungssignal ist 0-10Vdc, dies entspricht z.B."));
+        Label16.setCaption(t("3a. Your feedback signal is 0-10Vdc and this represents e.g.",
+                             "3a. Rückführungssignal ist 0-10Vdc, dies entspricht z.B."));
 }
 
 int WizardPID::TargetItem() const
@@ -254,7 +200,8 @@ void WizardPID::BuildSummary()
     ParaList.AddItem(summaryLine(doc, 35, forms::Str(forms::Val(MaxSP.Text()) / 100)));
     ParaList.AddItem(summaryLine(doc, 36, feedback.List(Feedback(0).Value() ? 0 : 1)));
     // The AVR line carries no description.
-    ParaList.AddItem(doc.Tab1T(37).ToolTipText() + ": " + documentControl<forms::OptionButton>(doc, "AVR", 1).Caption());
+    ParaList.AddItem(doc.Tab1T(37).ToolTipText() + ": " +
+                     documentControl<forms::OptionButton>(doc, "AVR", 1).Caption());
 }
 
 void WizardPID::FinishBut_Click()
@@ -273,20 +220,9 @@ void WizardPID::FinishBut_Click()
     writes.slider("HScroll1", 28, MaxSPScroll.Value());
     writes.listText("Combo6", feedback.List(Feedback(0).Value() ? 0 : 1));
     writes.option("AVR", 1);
-    const char *title = text(m_language, "PID Wizard", "PID-Assistent");
-    if (!writeWhole(writes, m_language, title))
-        return;
-
-    Hide();
-    forms::MsgBox(text(m_language, "Inverter Setup Now Complete!", "Umrichter-Setup durchgeführt!"),
-                  forms::mb::Information, title);
-    Unload();
-}
-
-void WizardPID::CancelBut_Click()
-{
-    Hide();
-    Unload();
+    const char *title = t("PID Wizard", "PID-Assistent");
+    if (writeWhole(writes, language(), title))
+        complete(title);
 }
 
 void ShowWizardPID(Language language, forms::Form *owner)

@@ -2,7 +2,6 @@
 
 #include "forms/ControlArray.h"
 #include "forms/Controls.h"
-#include "forms/Form.h"
 #include "wizards/WizardCommon.h"
 
 namespace orvane::wizards {
@@ -11,14 +10,11 @@ namespace orvane::wizards {
 // pages lie on top of each other (feedback, target, scaling, maximum feedback, summary); page 3
 // is skipped both ways while "No Scale" is chosen. One class serves both windows: WizardPID in
 // English and WizardPID2 in German.
-class WizardPID : public forms::Form {
+class WizardPID : public WizardWindow {
 public:
     explicit WizardPID(Language language);
     WizardPID();
 
-    Language language() const { return m_language; }
-
-    forms::ControlArray<forms::Frame> Question{this, "Question"};
     // Page 0: the feedback signal.
     forms::Label Label1{this, "Label1"};
     forms::ControlArray<forms::OptionButton> Feedback{this, "Feedback"};
@@ -37,32 +33,20 @@ public:
     forms::Label Label15{this, "Label15"};
     forms::TextBox MaxSP{this, "MaxSP"};
     forms::ScrollBar MaxSPScroll{this, "MaxSPScroll"};
-    // Page 4: the summary.
+    // Page 4: the summary in ParaList.
     forms::Label Label9{this, "Label9"};
     forms::Label Label8{this, "Label8"};
-    forms::ListBox ParaList{this, "ParaList"};
     forms::Label Label10{this, "Label10"};
-
-    forms::ControlArray<forms::CommandButton> PageButton{this, "PageButton"};
-    forms::CommandButton FinishBut{this, "FinishBut"};
-    forms::CommandButton CancelBut{this, "CancelBut"};
-    forms::PictureBox Picture1{this, "Picture1"};
-    // Unseen: the page shown and the page shown before the last page change.
-    forms::TextBox PageText{this, "PageText"};
+    // Unseen: the page shown before the last page change.
     forms::TextBox LastPage{this, "LastPage"};
 
-    void PageButton_Click(int Index);
+    void PageButton_Click(int Index) override;
     void ScaleYN_Click(int Index);
     void MaxSPScroll_Change();
-    void FinishBut_Click();
-    void CancelBut_Click();
-
-    // The page on top.
-    int shownPage() const { return pageOnTop(*this, Question); }
+    void FinishBut_Click() override;
 
 protected:
     void Form_Load() override;
-    void Form_Unload(int &Cancel) override;
 
 private:
     void PrepareTargetPage();
@@ -70,8 +54,6 @@ private:
     void BuildSummary();
     // The item of the document's A01 list that the chosen target stands for.
     int TargetItem() const;
-
-    Language m_language;
 };
 
 class WizardPID2 : public WizardPID {

@@ -33,7 +33,8 @@ protected:
     SetupDocument &ro100(const std::string &size = "0.7", bool german = false)
     {
         setGerman(german);
-        (german ? frmSelect::LoadInverter2 : frmSelect::LoadInverter)(">kTORVA< ZN marabou " + size, "400V", "NotFiled");
+        (german ? frmSelect::LoadInverter2 : frmSelect::LoadInverter)(">kTORVA< ZN marabou " + size, "400V",
+                                                                      "NotFiled");
         return settled();
     }
     SetupDocument &titan(bool german = false)
@@ -61,8 +62,7 @@ protected:
         doc.Unload();
     }
 
-    template <class W>
-    void withWizard(void (shell::frmMain::*command)(), const std::function<void(W &)> &act)
+    template <class W> void withWizard(void (shell::frmMain::*command)(), const std::function<void(W &)> &act)
     {
         env.modalHost.onShow = [&](forms::Form &form) {
             if (auto *w = dynamic_cast<W *>(&form))
@@ -110,7 +110,8 @@ public:
         for (forms::Control *c : doc.controls()) {
             if (!names.count(c->Name()))
                 continue;
-            m_observers.push_back({c, c->addObserver([this](forms::Control &control, forms::Prop p) { record(control, p); })});
+            m_observers.push_back(
+                {c, c->addObserver([this](forms::Control &control, forms::Prop p) { record(control, p); })});
         }
     }
     ~WriteLog()
@@ -127,7 +128,8 @@ private:
             entries.push_back(c.displayName() + "=" + std::to_string(bar->Value()));
         else if (auto *combo = dynamic_cast<forms::ComboBox *>(&c); combo && p == forms::Prop::Selection)
             entries.push_back(c.displayName() + "=" + combo->Text());
-        else if (auto *button = dynamic_cast<forms::OptionButton *>(&c); button && p == forms::Prop::Value && button->Value())
+        else if (auto *button = dynamic_cast<forms::OptionButton *>(&c);
+                 button && p == forms::Prop::Value && button->Value())
             entries.push_back(c.displayName());
     }
     std::vector<std::pair<forms::Control *, int>> m_observers;

@@ -161,7 +161,8 @@ TEST_F(WizardTest, FanFinishWritesEachParameterAsAnEditInOrderThenReports)
         bool titan;
         std::vector<std::string> writes;
     };
-    const std::set<std::string> watched = {"VBoost", "Combo5", "Combo7", "HScroll1", "Combo11", "Combo18", "Combo78", "Combo45"};
+    const std::set<std::string> watched = {"VBoost",  "Combo5",  "Combo7",  "HScroll1",
+                                           "Combo11", "Combo18", "Combo78", "Combo45"};
     for (const bool isTitan : {false, true}) {
         SCOPED_TRACE(isTitan ? "titan" : "RO100");
         SetupDocument &doc = isTitan ? titan() : ro100();
@@ -195,15 +196,14 @@ TEST_F(WizardTest, FanFinishWritesEachParameterAsAnEditInOrderThenReports)
 
         std::vector<std::string> expected = {"VBoost(1)", "Combo5=" + list(doc, "Combo5").List(1), "Combo7=" + voltage};
         if (isTitan) {
-            expected.insert(expected.end(), {"HScroll1(33)=1200", "Combo11=" + list(doc, "Combo11").List(0),
-                                             "HScroll1(2)=-9601", "HScroll1(3)=-9601", "HScroll1(43)=10",
-                                             "Combo18=" + list(doc, "Combo18").List(1),
-                                             "Combo78=" + list(doc, "Combo78").List(1),
-                                             "Combo45=" + list(doc, "Combo45").List(1)});
+            expected.insert(expected.end(),
+                            {"HScroll1(33)=1200", "Combo11=" + list(doc, "Combo11").List(0), "HScroll1(2)=-9601",
+                             "HScroll1(3)=-9601", "HScroll1(43)=10", "Combo18=" + list(doc, "Combo18").List(1),
+                             "Combo78=" + list(doc, "Combo78").List(1), "Combo45=" + list(doc, "Combo45").List(1)});
         } else {
-            expected.insert(expected.end(), {"Combo11=" + list(doc, "Combo11").List(0), "HScroll1(2)=400",
-                                             "HScroll1(3)=400", "HScroll1(43)=50",
-                                             "Combo18=" + list(doc, "Combo18").List(1)});
+            expected.insert(expected.end(),
+                            {"Combo11=" + list(doc, "Combo11").List(0), "HScroll1(2)=400", "HScroll1(3)=400",
+                             "HScroll1(43)=50", "Combo18=" + list(doc, "Combo18").List(1)});
         }
         // The titan opens at its rated current, so B012 becomes 120 %; the RO100 B12 stays 250
         // (208 x 1.2 = 249.6 rounds to 250), so that write shows nothing.
@@ -243,9 +243,8 @@ TEST_F(WizardTest, FanPageButtonsMoveWithinThreePages)
         bool finish;
     };
     const std::vector<Step> steps = {
-        {0, 0, false}, // back on page 0 stays
-        {1, 1, false}, {1, 2, true},
-        {1, 2, true}, // next on page 2 stays and rebuilds
+        {0, 0, false},                              // back on page 0 stays
+        {1, 1, false}, {1, 2, true},  {1, 2, true}, // next on page 2 stays and rebuilds
         {0, 1, false}, {0, 0, false}, {1, 1, false}, {1, 2, true},
     };
     ro100();

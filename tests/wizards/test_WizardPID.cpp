@@ -199,10 +199,10 @@ TEST_F(WizardTest, PIDFinishWritesEachParameterAsAnEditInOrderThenReports)
         env.messageBox.whileOpen = nullptr;
 
         const std::string ramp = isTitan ? "-9991" : "10";
-        EXPECT_EQ(log.entries, (std::vector<std::string>{"HScroll1(2)=" + ramp, "HScroll1(3)=" + ramp,
-                                                         "Combo1=" + list(doc, "Combo1").List(2), "PID(1)",
-                                                         "HScroll1(28)=1500", "Combo6=" + list(doc, "Combo6").List(0),
-                                                         "AVR(1)"}));
+        EXPECT_EQ(log.entries,
+                  (std::vector<std::string>{"HScroll1(2)=" + ramp, "HScroll1(3)=" + ramp,
+                                            "Combo1=" + list(doc, "Combo1").List(2), "PID(1)", "HScroll1(28)=1500",
+                                            "Combo6=" + list(doc, "Combo6").List(0), "AVR(1)"}));
         EXPECT_EQ(doc.FileChange.Text(), "Yes");
         EXPECT_EQ(doc.Tab1P(2).Text(), "1");
         ASSERT_EQ(env.messageBox.calls.size(), 1u);
