@@ -347,29 +347,27 @@ void frmMain::uncheckSimulatorAndUnloadInverter()
 }
 void frmMain::mnuMonOnline_Click() {}
 
-// The pump/fan and PID wizards: the English window, then the German one, by the language option.
-// Without a set-up document as the active child the command refuses.
-void frmMain::mnuFanLoad_Click()
+namespace {
+
+// A wizard command: nothing while its item is disabled, the refusal when the active child is no
+// set-up document, else the English wizard and then the German one, by the language option.
+void RunWizard(frmMain &main, const forms::Menu &item, void (*show)(wizards::Language, forms::Form *))
 {
-    if (!mnuFanLoad.Enabled() || !document::activeSetupDocumentOrRefuse(QString::fromStdString(mnuFanLoad.Caption())))
+    if (!item.Enabled() || !document::activeSetupDocumentOrRefuse(QString::fromStdString(item.Caption())))
         return;
     frmOptions &options = forms::instance<frmOptions>();
     if (options.Language(0).Value())
-        wizards::ShowWizardFan(wizards::Language::English, this);
+        show(wizards::Language::English, &main);
     if (options.Language(1).Value())
-        wizards::ShowWizardFan(wizards::Language::German, this);
+        show(wizards::Language::German, &main);
 }
 
-void frmMain::mnuPID_Click()
-{
-    if (!mnuPID.Enabled() || !document::activeSetupDocumentOrRefuse(QString::fromStdString(mnuPID.Caption())))
-        return;
-    frmOptions &options = forms::instance<frmOptions>();
-    if (options.Language(0).Value())
-        wizards::ShowWizardPID(wizards::Language::English, this);
-    if (options.Language(1).Value())
-        wizards::ShowWizardPID(wizards::Language::German, this);
-}
+} // namespace
+
+void frmMain::mnuFanLoad_Click() { RunWizard(*this, mnuFanLoad, wizards::ShowWizardFan); }
+
+void frmMain::mnuPID_Click() { RunWizard(*this, mnuPID, wizards::ShowWizardPID); }
+
 void frmMain::mnuSLV_Click() {}
 
 // --- Tools, view, window and help --------------------------------------------------------------

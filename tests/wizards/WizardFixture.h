@@ -80,6 +80,45 @@ protected:
         withWizard<wizards::WizardPID>(&shell::frmMain::mnuPID_Click, act);
     }
 
+    // Opens the wizard through the command once for each page and each way out (Cancel, the close
+    // box); each time the wizard is prepared, taken to the page and left. The document and its
+    // FileChange stay as they were, and no box is shown.
+    template <class W>
+    void expectLeavingChangesNothing(SetupDocument &doc, void (shell::frmMain::*command)(), int pages,
+                                     const std::function<void(W &)> &prepare)
+    {
+        const auto before = dump(doc);
+        const std::string fileChange = doc.FileChange.Text();
+        for (int page = 0; page < pages; ++page) {
+            for (const bool closeBox : {false, true}) {
+                SCOPED_TRACE(std::to_string(page) + (closeBox ? " close box" : " cancel"));
+                withWizard<W>(command, [&](W &w) {
+                    prepare(w);
+                    press(w.PageButton(1), page);
+                    if (closeBox)
+                        w.userClose();
+                    else
+                        w.CancelBut.userClick();
+                    EXPECT_FALSE(w.isLoaded());
+                });
+                EXPECT_EQ(dump(doc), before);
+                EXPECT_EQ(doc.FileChange.Text(), fileChange);
+            }
+        }
+        EXPECT_TRUE(env.messageBox.calls.empty());
+    }
+
+    // The one box of a Finish that could not write: critical, with the error report of a text
+    // that no item of a list holds.
+    void expectFinishRefused(const char *title) const
+    {
+        ASSERT_EQ(env.messageBox.calls.size(), 1u);
+        EXPECT_EQ(env.messageBox.calls[0].flags, forms::mb::Critical);
+        EXPECT_EQ(env.messageBox.calls[0].title, title);
+        EXPECT_EQ(env.messageBox.calls[0].text,
+                  forms::errorReportText(forms::RunTimeError(forms::err::PropertyCannotBeSet), false));
+    }
+
     static std::vector<std::string> lines(const forms::ListBox &list) { return list.items(); }
     static forms::ScrollBar &slider(SetupDocument &doc, int i) { return doc.HScroll1(i); }
     static forms::ComboBox &list(SetupDocument &doc, const char *name)

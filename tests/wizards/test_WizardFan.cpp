@@ -264,24 +264,9 @@ TEST_F(WizardTest, FanPageButtonsMoveWithinThreePages)
 TEST_F(WizardTest, FanCancelAndCloseLeaveTheDocumentAsItWas)
 {
     SetupDocument &doc = titan();
-    const auto before = dump(doc);
-    for (int page = 0; page <= 2; ++page) {
-        for (const bool closeBox : {false, true}) {
-            SCOPED_TRACE(std::to_string(page) + (closeBox ? " close box" : " cancel"));
-            withFan([&](WizardFan &w) {
-                w.AmpScroll.userScroll(2000);
-                press(w.PageButton(1), page);
-                if (closeBox)
-                    w.userClose();
-                else
-                    w.CancelBut.userClick();
-                EXPECT_FALSE(w.isLoaded());
-            });
-            EXPECT_EQ(dump(doc), before);
-            EXPECT_EQ(doc.FileChange.Text(), "No");
-        }
-    }
-    EXPECT_TRUE(env.messageBox.calls.empty());
+    EXPECT_EQ(doc.FileChange.Text(), "No");
+    expectLeavingChangesNothing<WizardFan>(doc, &shell::frmMain::mnuFanLoad_Click, 3,
+                                           [](WizardFan &w) { w.AmpScroll.userScroll(2000); });
 }
 
 // ---------------------------------------------------------------- rulings
@@ -338,10 +323,7 @@ TEST_F(WizardTest, FanFinishWritesNothingWhenAListLacksItsItem)
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(dump(doc), before);
     EXPECT_EQ(doc.FileChange.Text(), "No");
-    ASSERT_EQ(env.messageBox.calls.size(), 1u);
-    EXPECT_EQ(env.messageBox.calls[0].flags, forms::mb::Critical);
-    EXPECT_EQ(env.messageBox.calls[0].title, "Centrifugal Load Wizard");
-    EXPECT_EQ(env.messageBox.calls[0].text, forms::errorReportText(forms::RunTimeError(383), false));
+    expectFinishRefused("Centrifugal Load Wizard");
 }
 
 } // namespace

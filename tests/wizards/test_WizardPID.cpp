@@ -233,26 +233,10 @@ TEST_F(WizardTest, PIDGermanWizardReportsInGerman)
 TEST_F(WizardTest, PIDCancelAndCloseLeaveTheDocumentAsItWas)
 {
     SetupDocument &doc = ro100();
-    slider(doc, 28).setValue(1500);
-    doc.FileChange.setText("No");
-    const auto before = dump(doc);
-    for (int page = 0; page <= 4; ++page) {
-        for (const bool closeBox : {false, true}) {
-            SCOPED_TRACE(std::to_string(page) + (closeBox ? " close box" : " cancel"));
-            withPID([&](WizardPID &w) {
-                w.Feedback(1).userClick();
-                press(w.PageButton(1), page);
-                if (closeBox)
-                    w.userClose();
-                else
-                    w.CancelBut.userClick();
-                EXPECT_FALSE(w.isLoaded());
-            });
-            EXPECT_EQ(dump(doc), before);
-            EXPECT_EQ(doc.FileChange.Text(), "No");
-        }
-    }
-    EXPECT_TRUE(env.messageBox.calls.empty());
+    slider(doc, 28).setValue(1500); // an unsaved change stays one
+    ASSERT_EQ(doc.FileChange.Text(), "Yes");
+    expectLeavingChangesNothing<WizardPID>(doc, &shell::frmMain::mnuPID_Click, 5,
+                                           [](WizardPID &w) { w.Feedback(1).userClick(); });
 }
 
 // ---------------------------------------------------------------- rulings
@@ -282,10 +266,7 @@ TEST_F(WizardTest, PIDFinishWritesNothingWhenAListLacksItsItem)
         w.CancelBut.userClick();
     });
     EXPECT_EQ(dump(doc), before);
-    ASSERT_EQ(env.messageBox.calls.size(), 1u);
-    EXPECT_EQ(env.messageBox.calls[0].flags, forms::mb::Critical);
-    EXPECT_EQ(env.messageBox.calls[0].title, "PID Wizard");
-    EXPECT_EQ(env.messageBox.calls[0].text, forms::errorReportText(forms::RunTimeError(383), false));
+    expectFinishRefused("PID Wizard");
 }
 
 } // namespace
