@@ -269,7 +269,7 @@ TEST_F(WizardTest, FanCancelAndCloseLeaveTheDocumentAsItWas)
                                            [](WizardFan &w) { w.AmpScroll.userScroll(2000); });
 }
 
-// ---------------------------------------------------------------- rulings
+// ---------------------------------------------------------------- other document kinds and faults
 
 TEST_F(WizardTest, FanTreatsADA300DocumentByItsKind)
 {

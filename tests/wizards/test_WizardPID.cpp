@@ -239,7 +239,7 @@ TEST_F(WizardTest, PIDCancelAndCloseLeaveTheDocumentAsItWas)
                                            [](WizardPID &w) { w.Feedback(1).userClick(); });
 }
 
-// ---------------------------------------------------------------- rulings
+// ---------------------------------------------------------------- other document kinds and faults
 
 TEST_F(WizardTest, PIDTreatsADA300DocumentByItsKind)
 {
