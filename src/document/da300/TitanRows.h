@@ -1,6 +1,9 @@
 #pragma once
 
 #include <span>
+#include <string_view>
+
+#include "document/common/ParameterCatalogue.h"
 
 namespace orvane::document::da300 {
 
@@ -33,11 +36,14 @@ struct ValueControl {
     int largeChange = 0;
     int value = 0;
     const char *text = "";
+    Scale scale = Scale::Whole;
+    ValueRule rule = ValueRule::Plain;
 };
 
-constexpr ValueControl slider(int index, int min, int max, int largeChange, int value, const char *text)
+constexpr ValueControl slider(int index, int min, int max, int largeChange, int value, const char *text, Scale scale,
+                              ValueRule rule = ValueRule::Plain)
 {
-    return {RowKind::Slider, index, min, max, largeChange, value, text};
+    return {RowKind::Slider, index, min, max, largeChange, value, text, scale, rule};
 }
 constexpr ValueControl list(int comboNumber) { return {RowKind::Choice, comboNumber}; }
 constexpr ValueControl options(OptionGroup group) { return {RowKind::Options, static_cast<int>(group)}; }
@@ -60,10 +66,7 @@ struct ParameterRow {
 // and top to bottom within each panel.
 std::span<const ParameterRow> parameterRows();
 
-struct OptionCaption {
-    const char *english;
-    const char *german;
-};
+using OptionCaption = OptionText;
 
 // The captions of an option group's buttons, by index, and the button selected in a new window.
 std::span<const OptionCaption> optionCaptions(OptionGroup group);
@@ -81,6 +84,15 @@ struct InputTerminal {
     bool shown;
 };
 std::span<const InputTerminal> inputTerminals();
+
+// The FW terminal: its function is fixed ("Forward"), its contact is InputToggle(8).
+struct FixedTerminal {
+    const char *english; // the button's caption
+    const char *german;
+    const char *contactCode;
+    int toggle;
+};
+inline constexpr FixedTerminal FwTerminal{"Input FW", "FW", "C019", 8};
 
 // Outputs 11 to 15 and relay AL (OutputToggle(0) to (5)).
 struct OutputTerminal {
@@ -108,6 +120,7 @@ std::span<const TabText> pageTabs();
 // A page's sub-strip and the sub-panels it switches.
 struct SubStrip {
     Panel panel;
+    std::string_view panelName; // "AnalogPic", ...
     int page; // TabPic index
     int height;
     std::span<const TabText> tabs;

@@ -233,7 +233,7 @@ void frmDocTitan::createPages()
 
     FWButton.setContainer(&inputs);
     FWButton.Move(0, 3000, 855, 255);
-    FWButton.setCaption(german ? "FW" : "Input FW");
+    FWButton.setCaption(german ? FwTerminal.german : FwTerminal.english);
     FWText.setContainer(&inputs);
     FWText.Move(960, 3000, 1935, 285);
     FWText.setText("Forward");
@@ -299,7 +299,7 @@ void frmDocTitan::createRows()
             const auto captions = optionCaptions(group);
             for (int j = 0; j < static_cast<int>(captions.size()); ++j) {
                 forms::OptionButton &b = buttons.Load(j);
-                b.setCaption(german ? captions[j].german : captions[j].english);
+                b.setCaption(std::string(german ? captions[j].german : captions[j].english));
                 controls.push_back(&b);
             }
             buttons(initialOption(group)).setValue(true);
