@@ -296,30 +296,6 @@ bool liesOn(const forms::Control &c, const forms::Control &panel)
     return false;
 }
 
-// The value controls of p in a document.
-std::vector<forms::Control *> valueControls(const Parameter &p, const document::SetupDocument &doc)
-{
-    switch (p.kind) {
-    case ValueKind::Slider:
-        return {&p.slider(doc), &p.valueBox(doc)};
-    case ValueKind::List:
-        return {&p.list(doc)};
-    case ValueKind::Options: {
-        std::vector<forms::Control *> buttons;
-        for (int i = 0; i < static_cast<int>(p.options.size()); ++i)
-            buttons.push_back(&p.option(doc, i));
-        return buttons;
-    }
-    case ValueKind::MultiSpeed:
-    case ValueKind::InputFunction:
-        return {&p.valueBox(doc)};
-    case ValueKind::InputContact:
-    case ValueKind::OutputContact:
-        return {&p.toggle(doc)};
-    }
-    return {};
-}
-
 // Every parameter of the catalogue as a new window of its family shows it: the label's
 // description and code, the slider's design state, the value text, the selected button, the
 // panel and the design variant state.
@@ -362,7 +338,7 @@ void expectWindowFollowsCatalogue(const ParameterCatalogue &cat, const document:
         }
         const forms::Control *panel = doc.findControl(std::string(p.page.panel), p.page.index);
         ASSERT_NE(panel, nullptr);
-        for (forms::Control *c : valueControls(p, doc)) {
+        for (forms::Control *c : p.valueControls(doc)) {
             EXPECT_TRUE(liesOn(*c, *panel)) << c->displayName() << " is not on " << panel->displayName();
             const bool shown = p.variant != Variant::Hidden && p.variant != Variant::FulmarShown;
             EXPECT_EQ(c->Visible(), shown) << c->displayName();
@@ -423,7 +399,7 @@ TEST_F(CatalogueWindows, AFulmarDocumentAppliesTheVariantStates)
     doc.InvModel.setText(std::string(document::model::Fulmar) + " 1.5");
     doc.applyVariantLayout();
     for (const Parameter &p : document::ro100::catalogue().all()) {
-        for (forms::Control *c : valueControls(p, doc)) {
+        for (forms::Control *c : p.valueControls(doc)) {
             EXPECT_EQ(c->Visible(), p.variant != Variant::FulmarHidden) << p.code;
             EXPECT_TRUE(c->Enabled()) << p.code;
         }

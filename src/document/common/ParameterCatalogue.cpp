@@ -1,6 +1,6 @@
 #include "document/common/ParameterCatalogue.h"
 
-#include <cmath>
+#include <optional>
 
 #include "document/common/ValueText.h"
 #include "document/da300/DA300Catalogue.h"
@@ -140,6 +140,61 @@ forms::Control &Parameter::labelControl(const SetupDocument &doc) const
         return controlOf<forms::Control>(doc, "InputButton", label);
     default:
         return controlOf<forms::Control>(doc, "Tab1T", label);
+    }
+}
+
+std::vector<forms::Control *> Parameter::valueControls(const SetupDocument &doc) const
+{
+    switch (kind) {
+    case ValueKind::Slider:
+        return {&slider(doc), &valueBox(doc)};
+    case ValueKind::List:
+        return {&list(doc)};
+    case ValueKind::Options: {
+        std::vector<forms::Control *> buttons;
+        for (int i = 0; i < static_cast<int>(options.size()); ++i)
+            buttons.push_back(&option(doc, i));
+        return buttons;
+    }
+    case ValueKind::MultiSpeed:
+    case ValueKind::InputFunction:
+        return {&valueBox(doc)};
+    case ValueKind::InputContact:
+    case ValueKind::OutputContact:
+        return {&toggle(doc)};
+    }
+    return {};
+}
+
+void Parameter::applyVariant(const SetupDocument &doc, bool fulmar) const
+{
+    std::optional<bool> visible;
+    std::optional<bool> enabled;
+    switch (variant) {
+    case Variant::All:
+        return;
+    case Variant::Hidden:
+        visible = false;
+        break;
+    case Variant::FulmarShown:
+        visible = fulmar;
+        break;
+    case Variant::FulmarHidden:
+        visible = !fulmar;
+        break;
+    case Variant::FulmarEnabled:
+        enabled = fulmar;
+        break;
+    }
+    std::vector<forms::Control *> controls = valueControls(doc);
+    if (visible) {
+        if (label >= 0)
+            controls.insert(controls.begin(), &labelControl(doc));
+        for (forms::Control *c : controls)
+            c->setVisible(*visible);
+    } else {
+        for (forms::Control *c : controls)
+            c->setEnabled(*enabled);
     }
 }
 

@@ -161,6 +161,15 @@ struct Parameter {
     forms::OptionButton &option(const SetupDocument &doc, int button) const; // Options
     forms::CommandButton &toggle(const SetupDocument &doc) const;            // the two contact kinds
     forms::Control &labelControl(const SetupDocument &doc) const; // Tab1T / Multi / InputButton
+    // Every control that holds or shows the value: slider and value box, list, the group's
+    // buttons, value box, toggle.
+    std::vector<forms::Control *> valueControls(const SetupDocument &doc) const;
+
+    // Puts the parameter's controls into the state its variant gives them: in a new window
+    // (fulmar false) the rows of other variants are hidden or disabled; in a ZN fulmar document
+    // (fulmar true) they are shown, hidden or enabled. Labels follow the visibility, not the
+    // enabled state.
+    void applyVariant(const SetupDocument &doc, bool fulmar) const;
 
     // The value as a document shows it: the value box's text, the list's text, the selected
     // button's caption or the toggle's caption.

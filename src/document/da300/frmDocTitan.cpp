@@ -103,6 +103,8 @@ frmDocTitan::frmDocTitan(DocLanguage language)
     createPages();
     createRows();
     createTerminals();
+    for (const Parameter &p : catalogue().all())
+        p.applyVariant(*this, false);
     layOutRows();
 
     // The two panels lie in front of their page's rows when they are shown.
@@ -291,10 +293,8 @@ void frmDocTitan::createRows()
         default:
             break;
         }
-        for (forms::Control *c : controls) {
+        for (forms::Control *c : controls)
             c->setContainer(&on);
-            c->setVisible(p.variant != Variant::Hidden);
-        }
     }
 
     for (const Note &n : notes) {
@@ -341,10 +341,8 @@ void frmDocTitan::createTerminals()
         default:
             break;
         }
-        for (forms::Control *c : controls) {
+        for (forms::Control *c : controls)
             c->setContainer(&panel(p.page));
-            c->setVisible(p.variant != Variant::Hidden);
-        }
     }
 }
 

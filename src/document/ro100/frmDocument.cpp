@@ -1,7 +1,6 @@
 #include "document/ro100/frmDocument.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <utility>
 #include <string>
 
@@ -122,6 +121,9 @@ frmDocument::frmDocument(DocLanguage language)
     createVariantRows();
     createChoiceRows();
     createTerminalRows();
+    // The design state is that of a ZN linnet or ZN marabou document.
+    for (const Parameter &p : catalogue().all())
+        p.applyVariant(*this, false);
     showFrontPanels();
 
     // Bound once the design values are in place: they are no changes.
@@ -217,14 +219,6 @@ void frmDocument::createNumericRows()
         bar.setLargeChange(p.pageStep);
         forms::TextBox &box = createValueBox(p.index, p.initialText);
         placeRow(p.code, Row{{labelPart(label), sliderPart(bar), valueBoxPart(box)}});
-
-        if (p.variant == Variant::FulmarShown) {
-            for (forms::Control *c : std::initializer_list<forms::Control *>{&label, &bar, &box})
-                c->setVisible(false);
-        } else if (p.variant == Variant::FulmarEnabled) {
-            bar.setEnabled(false);
-            box.setEnabled(false);
-        }
     }
 }
 
@@ -251,26 +245,20 @@ void frmDocument::createMultiSpeedRows()
     placeRow("HScroll1(9)", Row{{{&bar, 120, 0, 5655, 255}}});
 }
 
-// The other rows whose state depends on the variant, in their design state (that of a
-// ZN linnet or ZN marabou document).
+// The rows laid out apart from their kind's: the lists that share a place with a variant's row or
+// whose labels differ by variant, and input 6.
 void frmDocument::createVariantRows()
 {
     const ParameterCatalogue &parameters = catalogue();
-    auto text = [this, &parameters](std::string_view code) {
-        return std::string(parameters.find(code)->description(language()));
-    };
-    auto listRow = [this](std::string_view code, forms::Label &label, forms::ComboBox &list) {
-        placeRow(code, Row{{labelPart(label), listPart(list)}});
+    auto listRow = [this, &parameters](std::string_view code, std::string_view toolTip) {
+        const Parameter &p = *parameters.find(code);
+        forms::Label &label = createLabel(p.label, std::string(p.description(language())), std::string(toolTip));
+        placeRow(code, Row{{labelPart(label), listPart(p.list(*this))}});
     };
 
     // B91 takes the place of B32 in a ZN fulmar document.
-    forms::Label &b91 = createLabel(74, text("B91"), "B91");
-    listRow("B91", b91, Combo23);
-    forms::Label &b92 = createLabel(75, text("B92"), "B92");
-    listRow("B92", b92, Combo24);
-    for (forms::Control *c : {static_cast<forms::Control *>(&b91), static_cast<forms::Control *>(&Combo23),
-                              static_cast<forms::Control *>(&b92), static_cast<forms::Control *>(&Combo24)})
-        c->setVisible(false);
+    listRow("B91", "B91");
+    listRow("B92", "B92");
 
     // Input 6: ZN fulmar only.
     const Parameter &c06 = *parameters.find("C06");
@@ -284,20 +272,14 @@ void frmDocument::createVariantRows()
     contact6.setCaption(c16.initialText);
     contact6.setToolTipText(c16.code);
     placeRow("C06", Row{{{&input6, 120, 0, 1215, 315}, {&function6, 1395, 0, 1815, 315}, {&contact6, 3300, 0, 495, 315}}});
-    for (forms::Control *c : {static_cast<forms::Control *>(&input6), static_cast<forms::Control *>(&function6),
-                              static_cast<forms::Control *>(&contact6)})
-        c->setVisible(false);
 
     // Relay AL: its parameter code is given by the variant.
-    listRow("C24", createLabel(51, text("C24"), ""), Combo22);
+    listRow("C24", "");
 
     // Motor data selection: usable in a ZN fulmar document only.
-    listRow("H02", createLabel(77, text("H02"), "H02"), Combo26);
-    listRow("H03", createLabel(78, text("H03"), "H03"), Combo27);
-    listRow("H04", createLabel(79, text("H04"), "H04"), Combo28);
-    for (forms::Control *c : {static_cast<forms::Control *>(&Combo26), static_cast<forms::Control *>(&Combo27),
-                              static_cast<forms::Control *>(&Combo28)})
-        c->setEnabled(false);
+    listRow("H02", "H02");
+    listRow("H03", "H03");
+    listRow("H04", "H04");
 }
 
 void frmDocument::applyVariantLayout()
@@ -307,29 +289,11 @@ void frmDocument::applyVariantLayout()
     if (!model::isFulmar(InvModel.Text()))
         return;
 
-    for (const Parameter &p : catalogue().all()) {
-        if (p.kind != ValueKind::Slider)
-            continue;
-        const std::initializer_list<forms::Control *> parts{&Tab1T(p.label), &HScroll1(p.index), &Tab1P(p.index)};
-        if (p.variant == Variant::FulmarShown || p.variant == Variant::FulmarHidden) {
-            for (forms::Control *c : parts)
-                c->setVisible(p.variant == Variant::FulmarShown);
-        } else if (p.variant == Variant::FulmarEnabled) {
-            HScroll1(p.index).setEnabled(true);
-            Tab1P(p.index).setEnabled(true);
-        }
-    }
-    for (forms::Control *c : {
-             static_cast<forms::Control *>(&InputButton(5)), static_cast<forms::Control *>(&InputToggle(5)),
-             static_cast<forms::Control *>(&Tab1P(41)), static_cast<forms::Control *>(&Tab1T(74)),
-             static_cast<forms::Control *>(&Combo23), static_cast<forms::Control *>(&Tab1T(75)),
-             static_cast<forms::Control *>(&Combo24)})
-        c->setVisible(true);
-    Tab1T(51).setToolTipText("C24");
+    for (const Parameter &p : catalogue().all())
+        p.applyVariant(*this, true);
+    const Parameter &relay = *catalogue().find("C24");
+    relay.labelControl(*this).setToolTipText(relay.code);
     InputList.setHeight(2790);
-    Combo26.setEnabled(true);
-    Combo27.setEnabled(true);
-    Combo28.setEnabled(true);
     HScroll1(16).setMin(20);
     SLVTabStrip.setEnabled(true);
     SecTabStrip.setEnabled(true);
