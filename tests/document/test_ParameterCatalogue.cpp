@@ -10,6 +10,7 @@
 #include "document/common/ParameterCatalogue.h"
 #include "document/da300/DA300Catalogue.h"
 #include "document/da300/frmDocTitan.h"
+#include "document/ro100/PageRows.h"
 #include "document/ro100/RO100Catalogue.h"
 #include "document/ro100/frmDocument.h"
 #include "forms/RunTimeError.h"
@@ -283,6 +284,23 @@ TEST(CatalogueCheck, FindsUnknownAndRepeatedCodes)
     EXPECT_FALSE(testsupport::namesEachParameterOnce(cat, unknown));
     const std::vector<std::string> repeated = {"A20", "A04", "F01 & A20"};
     EXPECT_FALSE(testsupport::namesEachParameterOnce(cat, repeated));
+}
+
+// The page layout of the RO100 window names its rows by code: each one a parameter, once.
+TEST(CatalogueCheck, TheRO100PageLayoutNamesEachParameterOnce)
+{
+    std::vector<std::string_view> codes;
+    for (const auto &page : document::ro100::pageRows()) {
+        for (std::string_view slot : page.rows) {
+            if (slot == "note" || slot == "HScroll1(9)")
+                continue;
+            const std::size_t bar = slot.find('|');
+            codes.push_back(slot.substr(0, bar));
+            if (bar != std::string_view::npos)
+                codes.push_back(slot.substr(bar + 1));
+        }
+    }
+    EXPECT_TRUE(testsupport::namesEachParameterOnce(document::ro100::catalogue(), codes));
 }
 
 // ---------------------------------------------------------------- the windows

@@ -39,11 +39,13 @@ std::string scaledText(int raw, Scale scale)
     return numberText(static_cast<double>(raw + f.offset) / f.divisor);
 }
 
-int scaledRaw(std::string_view text, Scale scale)
+int scaledRaw(double value, Scale scale)
 {
     const ScaleFactors f = scaleFactors(scale);
-    return forms::CInt(forms::Val(text) * f.divisor - f.offset);
+    return forms::CInt(value * f.divisor - f.offset);
 }
+
+int scaledRaw(std::string_view text, Scale scale) { return scaledRaw(forms::Val(text), scale); }
 
 std::string Parameter::shownText(int raw) const
 {

@@ -57,6 +57,8 @@ std::string scaledText(int raw, Scale scale);
 // whole number with halves to the even neighbour. Raises 6 (overflow) when the result leaves the
 // 16-bit range.
 int scaledRaw(std::string_view text, Scale scale);
+// The same for a number in engineering units.
+int scaledRaw(double value, Scale scale);
 
 // What a value does besides its scale.
 enum class ValueRule {
