@@ -1,5 +1,6 @@
 #include "ui/Pictures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -284,6 +285,28 @@ void drawDrive(QPainter &p, const QRectF &r, double scale, const QColor &accent)
     p.restore();
 }
 
+// A key of the virtual inverter's operator panel: a raised key face with its legend.
+void drawPanelKey(QPainter &p, const QRectF &r, const QString &legend, const QColor &face)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.fillRect(r, QColor(60, 66, 76));
+    const QRectF key = r.adjusted(r.width() * 0.1, r.height() * 0.1, -r.width() * 0.1, -r.height() * 0.1);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(20, 22, 26));
+    p.drawRoundedRect(key.translated(1.5, 1.5), key.width() * 0.14, key.width() * 0.14);
+    p.setBrush(face);
+    p.setPen(QPen(face.lighter(140), 1));
+    p.drawRoundedRect(key, key.width() * 0.14, key.width() * 0.14);
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setBold(true);
+    font.setPixelSize(std::max(6, static_cast<int>(key.height() * 0.3)));
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(key, Qt::AlignCenter, legend);
+    p.restore();
+}
+
 std::map<std::string, PicturePainter> &registry()
 {
     static std::map<std::string, PicturePainter> pictures = [] {
@@ -311,6 +334,8 @@ std::map<std::string, PicturePainter> &registry()
         m["SelectMarabou"] = [](QPainter &p, const QRectF &r) { drawDrive(p, r, 0.35, QColor(40, 110, 190)); };
         m["SelectFulmar"] = [](QPainter &p, const QRectF &r) { drawDrive(p, r, 0.65, QColor(220, 140, 40)); };
         m["SelectTitan"] = [](QPainter &p, const QRectF &r) { drawDrive(p, r, 1.0, QColor(180, 50, 50)); };
+        m["RunKey"] = [](QPainter &p, const QRectF &r) { drawPanelKey(p, r, QStringLiteral("RUN"), QColor(40, 140, 70)); };
+        m["StopKey"] = [](QPainter &p, const QRectF &r) { drawPanelKey(p, r, QStringLiteral("STOP"), QColor(190, 40, 40)); };
         return m;
     }();
     return pictures;
