@@ -31,4 +31,19 @@ int sliderValue(const document::SetupDocument &doc, int index) { return doc.HScr
 
 std::string parameterText(const document::SetupDocument &doc, int index) { return doc.Tab1P(index).Text(); }
 
+std::vector<int> inputFunctionBoxes(int cls)
+{
+    if (cls == 3)
+        return {36, 37, 38, 39, 40, 41, 42, 9};
+    return {36, 37, 38, 39, 40, 41};
+}
+
+bool anyInputCarries(const document::SetupDocument &doc, int cls, int code)
+{
+    for (int box : inputFunctionBoxes(cls))
+        if (leadingNumber(parameterText(doc, box), 2) == code)
+            return true;
+    return false;
+}
+
 } // namespace orvane::simulator

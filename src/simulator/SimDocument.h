@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "document/common/SetupDocument.h"
 #include "forms/Controls.h"
@@ -42,5 +43,12 @@ int sliderValue(const document::SetupDocument &doc, int index);
 
 // The text of the parameter box Tab1P(index).
 std::string parameterText(const document::SetupDocument &doc, int index);
+
+// The parameter boxes Tab1P(i) that hold the function texts of the input terminals a class
+// evaluates: inputs 1 to 6 (Tab1P(36) to (41)), in class 3 also inputs 7 and 8 (Tab1P(42), (9)).
+std::vector<int> inputFunctionBoxes(int cls);
+
+// Whether the function text of any of those input terminals begins with the code.
+bool anyInputCarries(const document::SetupDocument &doc, int cls, int code);
 
 } // namespace orvane::simulator

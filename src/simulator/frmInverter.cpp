@@ -61,19 +61,6 @@ constexpr PanelLayout kPanels[] = {
     {"DA300", 8, true, true, true},
 };
 
-// The function texts of the input terminals a class evaluates: inputs 1 to 6, and in class 3
-// also inputs 7 and 8.
-bool anyInputCarries(const SetupDocument &doc, int cls, int code)
-{
-    std::vector<int> boxes = {36, 37, 38, 39, 40, 41};
-    if (cls == 3)
-        boxes.insert(boxes.end(), {42, 9});
-    for (int box : boxes)
-        if (leadingNumber(parameterText(doc, box), 2) == code)
-            return true;
-    return false;
-}
-
 constexpr int CurrentSelectCode = 16;
 
 } // namespace
@@ -268,6 +255,9 @@ void frmInverter::Form_Load()
     SimulationState &sim = simulation();
     sim.SimRunState = "Done";
     sim.SimForwardState = "OFF";
+    // Functions recorded in an earlier opening, or for another document, would go on acting with
+    // no terminal of this panel carrying them: every opening starts from its own terminals.
+    sim.SimInputFunctions.fill(0);
 
     if (languageSelected(0)) {
         setCaption("Virtual >kTORVA< ZN Inverter");
@@ -399,22 +389,6 @@ void frmInverter::mARef_Change()
 }
 
 void frmInverter::O2Ref_Change() { Ref(3).setText(readOut(O2Ref.Value() / 10.0) + "V"); }
-
-// --- Input terminals ---------------------------------------------------------------------------
-
-void frmInverter::TBInput_Click(int Index)
-{
-    (void)Index;
-    const SetupDocument *doc = activeSetupDocument();
-    if (!doc)
-        return;
-    layoutFor(*doc);
-    updateOutputs(*doc);
-}
-
-// --- Tick --------------------------------------------------------------------------------------
-
-void frmInverter::Timer1_Timer() {}
 
 // --- Output terminals --------------------------------------------------------------------------
 

@@ -161,12 +161,12 @@ TEST_F(OutputTerminalsTest, TheRelayOfANewDocumentFollowsTheTrip)
         EXPECT_TRUE(w.Line1.Visible());
         EXPECT_FALSE(w.Line2.Visible());
         w.Display.setText("E12");
-        w.TBInput(0).userClick();
+        w.TBInput_Click(9);
         EXPECT_EQ(w.TBOutput(0).Value(), 0);
         EXPECT_FALSE(w.Line1.Visible());
         EXPECT_TRUE(w.Line2.Visible());
         w.Display.setText("0.0");
-        w.TBInput(0).userClick();
+        w.TBInput_Click(9);
         EXPECT_EQ(w.TBOutput(0).Value(), 1);
         EXPECT_TRUE(w.Line1.Visible());
         toggle();
@@ -194,15 +194,16 @@ TEST_F(OutputTerminalsTest, TitanOutputsWithoutAChoiceCountAsRunSignal)
 
 TEST_F(OutputTerminalsTest, ADA300SetUpDrivesTheTitanOutputs)
 {
-    frmInverter &w = open(PlainDA300);
-    SetupDocument &doc = *active();
+    SetupDocument &doc = newDocument(PlainDA300);
+    chooseNumber(doc, "Combo2", 2);
+    frmInverter &w = *toggle();
     chooseCode(doc, "Combo34", 21);
     control<forms::CommandButton>(doc, "OutputToggle", 2).setCaption("NO");
     doc.HScroll1(254).setValue(30);
     sim().SimOutputFrequency = 1;
     sim().SimRunState = "ON";
     w.Display.setText("1.0");
-    w.TBInput(0).userClick();
+    w.TBInput_Click(9);
     EXPECT_EQ(w.TBOutput(3).Value(), 1);
 }
 

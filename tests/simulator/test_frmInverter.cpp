@@ -37,7 +37,9 @@ TEST_F(SimulatorTest, OpensBesideTheActiveDocumentOwnedByTheMainWindowAndChecked
         EXPECT_TRUE(mainForm().Simulator.Checked());
         EXPECT_EQ(w->Caption(), "Virtual >kTORVA< ZN Inverter");
         EXPECT_EQ(w->Display.Text(), "0.0");
-        EXPECT_EQ(sim().SimRunState, "Done");
+        // Run commands come from the terminal rail: the nine evaluations of the load find no
+        // run command and leave the drive stopped.
+        EXPECT_EQ(sim().SimRunState, "OFF");
         EXPECT_EQ(sim().SimForwardState, "OFF");
         EXPECT_FALSE(w->Timer1.Enabled());
         EXPECT_EQ(w->Timer1.Interval(), 100);
@@ -101,7 +103,9 @@ TEST_F(SimulatorTest, ClosingTheMainWindowUnloadsTheWindow)
 
 TEST_F(SimulatorTest, ReopeningStartsAtDoneWithTheDisplayAndSlidersAtZero)
 {
-    frmInverter &w = open(Marabou);
+    // Run and stop from the panel keys: the terminals give no command at load.
+    chooseNumber(newDocument(Marabou), "Combo2", 2);
+    frmInverter &w = *toggle();
     w.PotRef.setValue(50);
     w.Display.setText("12.5");
     sim().SimInputFunctions[11] = 1;
