@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "document/common/RefuseNoDocument.h"
+#include "document/common/SetupDocument.h"
 #include "forms/Workspace.h"
 #include "platform/DataFolder.h"
 #include "platform/ProcessLauncher.h"
@@ -16,6 +17,7 @@
 #include "shell/frmOptions.h"
 #include "wizards/WizardFan.h"
 #include "wizards/WizardPID.h"
+#include "simulator/frmInverter.h"
 
 namespace orvane::shell {
 
@@ -302,6 +304,7 @@ void frmMain::Form_Unload(int &Cancel)
         platform::saveSetting(kPlacementSection, "MainHeight", std::to_string(Height()));
     }
     Cancel = 0;
+    workspace().unloadInstance<simulator::frmInverter>();
     workspace().unloadInstance<frmOptions>();
 }
 
@@ -338,12 +341,40 @@ void frmMain::mnuFileImportVPX_Click() {}
 void frmMain::mnuFilePrint_Click() {}
 void frmMain::mnuFileDownload_Click() {}
 void frmMain::mnuFileUpload_Click() {}
-void frmMain::Simulator_Click() {}
+void frmMain::Simulator_Click()
+{
+    if (!Simulator.Enabled())
+        return;
+    if (Simulator.Checked()) {
+        if (auto *inverter = workspace().loadedInstance<simulator::frmInverter>())
+            inverter->setVisible(false);
+        Simulator.setChecked(false);
+        workspace().unloadInstance<simulator::frmInverter>();
+        return;
+    }
+    if (!document::activeSetupDocumentOrRefuse(QString::fromStdString(Simulator.Caption())))
+        return;
+    // The window loads (and reads the document) before it is placed beside the document; the
+    // document's place in the main window's area becomes the window's place on the screen.
+    simulator::frmInverter &inverter = forms::instance<simulator::frmInverter>();
+    // Its load may have shown a message box, during which the user could close the document.
+    const forms::Form *doc = document::activeSetupDocument();
+    if (!doc) {
+        workspace().unloadInstance<simulator::frmInverter>();
+        return;
+    }
+    inverter.setHeight(6090);
+    inverter.setWidth(3945);
+    inverter.setLeft(doc->Left() + doc->Width() + 30);
+    inverter.setTop(doc->Top() + 1230);
+    inverter.Show(forms::ShowMode::Modeless, this);
+    Simulator.setChecked(true);
+}
 
 void frmMain::uncheckSimulatorAndUnloadInverter()
 {
-    // The virtual inverter window comes with its own command; its check mark goes now.
     Simulator.setChecked(false);
+    workspace().unloadInstance<simulator::frmInverter>();
 }
 void frmMain::mnuMonOnline_Click() {}
 

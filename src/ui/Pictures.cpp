@@ -431,6 +431,28 @@ void drawPidScene(QPainter &p)
     p.drawPolygon(QPolygonF({QPointF(56, 14), QPointF(61, 11.5), QPointF(61, 16.5)}));
 }
 
+// A key of the virtual inverter's operator panel: a raised key face with its legend.
+void drawPanelKey(QPainter &p, const QRectF &r, const QString &legend, const QColor &face)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.fillRect(r, QColor(60, 66, 76));
+    const QRectF key = r.adjusted(r.width() * 0.1, r.height() * 0.1, -r.width() * 0.1, -r.height() * 0.1);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(20, 22, 26));
+    p.drawRoundedRect(key.translated(1.5, 1.5), key.width() * 0.14, key.width() * 0.14);
+    p.setBrush(face);
+    p.setPen(QPen(face.lighter(140), 1));
+    p.drawRoundedRect(key, key.width() * 0.14, key.width() * 0.14);
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setBold(true);
+    font.setPixelSize(std::max(6, static_cast<int>(key.height() * 0.3)));
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(key, Qt::AlignCenter, legend);
+    p.restore();
+}
+
 std::map<std::string, PicturePainter> &registry()
 {
     static std::map<std::string, PicturePainter> pictures = [] {
@@ -466,6 +488,8 @@ std::map<std::string, PicturePainter> &registry()
         m["WizardFan"] = [](QPainter &p, const QRectF &r) { onScene(p, r, drawFanScene); };
         m["WizardPID"] = [](QPainter &p, const QRectF &r) { onScene(p, r, drawPidScene); };
         m["SelectTitan"] = [](QPainter &p, const QRectF &r) { drawDrive(p, r, 1.0, QColor(180, 50, 50)); };
+        m["RunKey"] = [](QPainter &p, const QRectF &r) { drawPanelKey(p, r, QStringLiteral("RUN"), QColor(40, 140, 70)); };
+        m["StopKey"] = [](QPainter &p, const QRectF &r) { drawPanelKey(p, r, QStringLiteral("STOP"), QColor(190, 40, 40)); };
         return m;
     }();
     return pictures;
