@@ -30,20 +30,20 @@ void ReadParameterBlocks(platform::SerialPort &port, int timeoutSeconds, Bytes &
 {
     Status = BlocksDone;
     const Deadline deadline = Deadline::perWait(timeoutSeconds);
-    const ExchangeResult first =
-        LinkExchange(port, CmdReadBlock1, commandBody(BlockCount, Block1Address), replyLength(CmdReadBlock1), deadline);
-    if (first.timedOut) {
-        Status = BlocksTimedOut;
-        return;
+    const struct {
+        Command command;
+        std::uint16_t address;
+        Bytes &block;
+    } reads[] = {{CmdReadBlock1, Block1Address, Block1}, {CmdReadBlock2, Block2Address, Block2}};
+    for (const auto &read : reads) {
+        const ExchangeResult result = LinkExchange(port, read.command, commandBody(BlockCount, read.address),
+                                                   replyLength(read.command), deadline);
+        if (result.timedOut) {
+            Status = BlocksTimedOut;
+            return;
+        }
+        read.block = platform::bytesOf(result.reply);
     }
-    Block1 = platform::bytesOf(first.reply);
-    const ExchangeResult second =
-        LinkExchange(port, CmdReadBlock2, commandBody(BlockCount, Block2Address), replyLength(CmdReadBlock2), deadline);
-    if (second.timedOut) {
-        Status = BlocksTimedOut;
-        return;
-    }
-    Block2 = platform::bytesOf(second.reply);
 }
 
 void WriteParameterBlocks(platform::SerialPort &port, int timeoutSeconds, forms::StatusBar &statusBar,

@@ -7,13 +7,11 @@
 #include "link/LinkExchange.h"
 #include "link/RO100Blocks.h"
 #include "support/Errors.h"
-#include "support/ScriptedPeer.h"
-#include "support/ScriptedServices.h"
+#include "support/ScriptedPortFixture.h"
 
 using namespace orvane;
 using namespace orvane::link;
 using testsupport::ScriptedPort;
-using testsupport::ScriptedServices;
 
 namespace {
 
@@ -57,7 +55,7 @@ Bytes writeFrame(std::uint8_t address, const Bytes &data, std::uint8_t check)
     return cat({{0x02, 0x80, address, 0x00}, data, {check}});
 }
 
-class BlocksTest : public ::testing::Test {
+class BlocksTest : public testsupport::ScriptedPortFixture {
 protected:
     BlocksTest()
     {
@@ -65,8 +63,7 @@ protected:
         sbStatusBar.addPanel(panel);
         sbStatusBar.addPanel(panel);
         sbStatusBar.setPanelText(2, "RO100 3.7 kW");
-        port.setInputMode(platform::InputModes::Binary);
-        port.setPortOpen(true);
+        openPort(platform::InputModes::Binary);
     }
 
     void write(const Bytes &b1, const Bytes &b2, std::int16_t &status)
@@ -74,10 +71,6 @@ protected:
         WriteParameterBlocks(port, T, sbStatusBar, b1, b2, status);
     }
 
-    ScriptedServices services;
-    ScriptedPort scripted{services.clock};
-    testsupport::ScriptedPeer &peer = scripted.peer;
-    platform::SerialPort port;
     forms::Form frmMain{"frmMain"};
     forms::StatusBar sbStatusBar{&frmMain, "sbStatusBar"};
 };

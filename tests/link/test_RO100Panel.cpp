@@ -6,13 +6,11 @@
 #include "link/LinkExchange.h"
 #include "link/RO100Panel.h"
 #include "support/Errors.h"
-#include "support/ScriptedPeer.h"
-#include "support/ScriptedServices.h"
+#include "support/ScriptedPortFixture.h"
 
 using namespace orvane;
 using namespace orvane::link;
 using testsupport::ScriptedPort;
-using testsupport::ScriptedServices;
 
 namespace {
 
@@ -44,20 +42,10 @@ Bytes panelReply(const std::string &text, char digit, const Bytes &more = {})
     return reply;
 }
 
-class PanelTest : public ::testing::Test {
+class PanelTest : public testsupport::ScriptedPortFixture {
 protected:
-    void openText()
-    {
-        port.setInputMode(platform::InputModes::Text);
-        port.setPortOpen(true);
-    }
+    void openText() { openPort(platform::InputModes::Text); }
     std::string sentHex() const { return hexBytes(peer.sent); }
-    std::int64_t now() const { return services.clock.nowMs; }
-
-    ScriptedServices services;
-    ScriptedPort scripted{services.clock};
-    testsupport::ScriptedPeer &peer = scripted.peer;
-    platform::SerialPort port;
 };
 
 // ------------------------------------------------------------------------------ key presses
