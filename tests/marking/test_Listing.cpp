@@ -35,13 +35,7 @@ std::vector<std::string> listingOf(const SetupDocument &doc)
         marking::ListDA300Setup(lines);
     else
         marking::ListRO100Setup(lines);
-    std::vector<std::string> out;
-    for (const std::string &line : lines) {
-        if (line.empty())
-            break;
-        out.push_back(line);
-    }
-    return out;
+    return listed(lines);
 }
 
 std::string codeOf(const std::string &line) { return line.substr(0, line.find(' ')); }
