@@ -109,8 +109,12 @@ public:
     }
     ~Program()
     {
-        for (forms::Form *f : forms::Workspace::current().children())
+        for (forms::Form *f : forms::Workspace::current().children()) {
+            // Edited documents go without asking to be saved.
+            if (auto *doc = dynamic_cast<SetupDocument *>(f))
+                doc->FileChange.setText("No");
             f->Unload();
+        }
         settle();
         shell::MainForm->Unload();
         settle();
@@ -257,8 +261,9 @@ const std::vector<Edit> &edits()
          [](frmDocTitan &d, int flip) { d.Combo1.userPick(flip ? 0 : 1); }},
         {"option", [](frmDocTitan &d) -> forms::Control & { return d.AVR(0); },
          [](frmDocTitan &d, int flip) { d.AVR(flip ? 0 : 1).userClick(); }},
-        {"multispeed", [](frmDocTitan &d) -> forms::Control & { return d.Tab1P(57); },
-         [](frmDocTitan &d, int flip) { d.Tab1P(57).userEdit(flip ? "40" : "45"); }},
+        // A click on a multi-speed row makes it the one the slider edits.
+        {"multispeed", [](frmDocTitan &d) -> forms::Control & { return d.Multi(0); },
+         [](frmDocTitan &d, int flip) { d.Multi(flip ? 0 : 2).userClick(); }},
         {"title", [](frmDocTitan &d) -> forms::Control & { return d.ProjectText; },
          [](frmDocTitan &d, int flip) { d.ProjectText.userEdit(flip ? "Line 1" : "Line 2"); }},
     };
