@@ -1128,7 +1128,7 @@ void ControlBinding::follow(Prop p)
             break;
         case Prop::Colors: applyColors(); break;
         case Prop::Font: applyFont(); break;
-        case Prop::ZOrder: m_view->relayer(); break;
+        case Prop::ZOrder: m_view->layersChanged(); break;
         default: break;
         }
     }

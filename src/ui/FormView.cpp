@@ -48,7 +48,7 @@ FormView::FormView(Form &form, QWidget *parent, Chrome chrome)
         watch(c);
         m_waiting.insert(c);
     }
-    buildOpened();
+    relayer();
     ensureMenus();
     resize(designSize());
 }
@@ -100,6 +100,8 @@ void FormView::ensureMenus()
 
 QWidget *FormView::widgetFor(const Control &control) const
 {
+    // Whoever looks at a widget sees the layers as the model has them now.
+    const_cast<FormView *>(this)->flushLayers();
     auto it = m_bindings.find(const_cast<Control *>(&control));
     return it == m_bindings.end() ? nullptr : it->second->widget();
 }
@@ -181,24 +183,34 @@ bool FormView::isOpen(const Control *container) const
     return container->Visible() && !b->covered() && isOpen(container->Container());
 }
 
-bool FormView::isCoveredInModel(const Control &control) const
+void FormView::layersChanged()
 {
-    const auto &all = m_form->controls();
-    auto at = std::find(all.begin(), all.end(), &control);
-    if (at == all.end())
-        return false;
-    for (auto it = at + 1; it != all.end(); ++it) {
-        const Control &front = **it;
-        if (front.Container() == control.Container() && hidesWhatIsBehind(front) && within(control, front))
-            return true;
-    }
-    return false;
+    if (m_layersDirty)
+        return;
+    m_layersDirty = true;
+    // A burst of changes (a filler, a page switch) is followed once, before the next paint.
+    QMetaObject::invokeMethod(this, &FormView::flushLayers, Qt::QueuedConnection);
+}
+
+void FormView::flushLayers()
+{
+    if (!m_layersDirty)
+        return;
+    relayer();
 }
 
 void FormView::relayer()
 {
+    m_layersDirty = false;
     if (!m_form || formDying())
         return;
+    coverFromModel();
+    buildOpened();
+    restack();
+}
+
+void FormView::coverFromModel()
+{
     // From the front to the back: a control is covered by a picture box in front of it with
     // the same container.
     std::map<const Control *, std::vector<const Control *>> fronts;
@@ -214,13 +226,10 @@ void FormView::relayer()
         if (hidesWhatIsBehind(*c))
             front.push_back(c);
     }
-    buildOpened();
 }
 
 void FormView::buildOpened()
 {
-    if (!m_form || formDying())
-        return;
     bool menus = false;
     bool built = false;
     while (!m_waiting.empty()) {
@@ -231,20 +240,18 @@ void FormView::buildOpened()
         if (ready.empty())
             break;
         // Every control gets its widget first, so that containers exist when their contents
-        // are placed into them.
+        // are placed into them, and knows whether it is covered before it is shown.
         std::vector<ControlBinding *> made;
         for (Control *c : ready) {
             m_waiting.erase(c);
             made.push_back(bind(c));
             menus = menus || c->kind() == ControlKind::Menu;
         }
-        for (Control *c : ready)
-            m_bindings[c]->setCovered(isCoveredInModel(*c));
+        coverFromModel();
         for (ControlBinding *b : made)
             b->followAll();
         built = true;
     }
-    restack();
     if (built && menus && m_menus)
         m_menus->rebuild();
 }
@@ -257,7 +264,7 @@ void FormView::buildPending()
     m_waiting.insert(m_pending.begin(), m_pending.end());
     m_pending.clear();
     bool hadMenus = m_menus != nullptr;
-    buildOpened();
+    relayer();
     if (!hadMenus)
         ensureMenus();
 }
@@ -347,11 +354,12 @@ void FormView::onFormEvent(FormEvent e, Control *c)
         if (menu && m_menus)
             m_menus->rebuild();
         if (layered)
-            relayer();
+            layersChanged();
         break;
     }
     case FormEvent::Refresh:
         buildPending();
+        flushLayers();
         if (isVisible()) {
             waitUntilExposed(window());
             repaint();
@@ -377,20 +385,15 @@ void FormView::onControl(Control *c, Prop p)
     auto it = m_bindings.find(c);
     if (it == m_bindings.end()) {
         // A control waiting for its container may have been put into an open one.
-        if (p == Prop::Geometry && m_waiting.count(c) && isOpen(c->Container()))
-            buildOpened();
+        if (p == Prop::Geometry && m_waiting.count(c))
+            layersChanged();
         return;
     }
     ControlBinding *b = it->second;
     b->follow(p);
     switch (p) {
     case Prop::Visible:
-    case Prop::Geometry:
-        if (c->kind() == ControlKind::PictureBox || b->isContainer())
-            relayer();
-        else
-            b->setCovered(isCoveredInModel(*c));
-        break;
+    case Prop::Geometry: layersChanged(); break;
     case Prop::Colors:
     case Prop::Font:
         if (b->isContainer())

@@ -67,9 +67,11 @@ public:
     bool isDocked(const QWidget *widget) const;
     // Stacks the control widgets in the model's z-order.
     void restack();
-    // Follows a change of the model's z-order: stacks the widgets, hides what is now covered
-    // and shows (building if need be) what came out from behind.
-    void relayer();
+    // The model's z-order, a visibility or a place changed: the view stacks the widgets, hides
+    // what is now covered and shows (building if need be) what came out from behind, once for
+    // a burst of changes and before anything is painted or looked at.
+    void layersChanged();
+    void flushLayers();
     // Builds the widgets of controls loaded since the last time.
     void buildPending();
     // The size of the view (menu bar and client area) within the form's outer size: the outer
@@ -93,10 +95,11 @@ private:
     void letGo(bool touchModel);
     // True when the controls inside the container (null: the form) are to have widgets.
     bool isOpen(const forms::Control *container) const;
-    bool isCoveredInModel(const forms::Control &control) const;
+    void relayer();
+    // Marks the widgets of controls that lie wholly behind a picture box as covered.
+    void coverFromModel();
     // Builds the widgets of the controls waiting for their container to open.
     void buildOpened();
-    void build(const std::vector<forms::Control *> &controls);
     // Follows a font or colour change of a container on the controls inside it that inherit.
     void refollowInside(const forms::Control *container, forms::Prop p);
     bool formDying() const;
@@ -119,6 +122,7 @@ private:
     std::set<forms::Control *> m_waiting;
     std::set<const QWidget *> m_docked;
     bool m_buildQueued = false;
+    bool m_layersDirty = false;
 };
 
 } // namespace orvane::ui
