@@ -95,7 +95,11 @@ void prepareSharedContext()
     if (!context->create())
         qCInfo(lcWeb) << "no shared OpenGL context: the web engine draws without the GPU";
     qt_gl_set_global_share_context(context);
+    // The page views share it through the attribute; Qt's note that it comes after the
+    // application object is no news here.
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    qInstallMessageHandler(previous);
 }
 
 // The web-engine module, loaded on first use: beside the program, in the library folder of an
