@@ -162,6 +162,9 @@ public:
     Color BackColor() const { return m_backColor; }
     void setBackColor(Color c);
 
+    // The font of a control until something changes it.
+    static constexpr double DefaultFontSize = 8.25;
+    static constexpr const char *DefaultFontName = "Sans Serif";
     bool FontBold() const { return m_fontBold; }
     void setFontBold(bool b);
     double FontSize() const { return m_fontSize; }
@@ -214,8 +217,8 @@ private:
     Color m_foreColor = colors::WindowText;
     Color m_backColor = colors::ButtonFace;
     bool m_fontBold = false;
-    double m_fontSize = 8.25;
-    std::string m_fontName = "Sans Serif";
+    double m_fontSize = DefaultFontSize;
+    std::string m_fontName = DefaultFontName;
     std::string m_tag;
     int m_tabIndex = 0;
     std::vector<std::pair<int, Observer>> m_observers;

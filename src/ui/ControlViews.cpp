@@ -116,11 +116,7 @@ protected:
 
 void setRole(QWidget *w, QPalette::ColorRole role, forms::Color c)
 {
-    QPalette pal = w->palette();
-    QColor color = toQColor(c, QApplication::palette());
-    pal.setColor(QPalette::Active, role, color);
-    pal.setColor(QPalette::Inactive, role, color);
-    w->setPalette(pal);
+    setPaletteRole(w, role, toQColor(c, QApplication::palette()));
 }
 
 Qt::Alignment horizontal(int alignment)
@@ -309,17 +305,24 @@ protected:
     {
         switch (p) {
         case Prop::Caption: m_label->setText(labelText(label().Caption())); break;
-        case Prop::Other:
-            m_label->setAlignment(horizontal(label().Alignment()) | Qt::AlignTop);
-            m_label->setWordWrap(true); // a label breaks its caption at its width
-            m_label->setFrameStyle(label().BorderStyle() ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
+        case Prop::Other: {
+            Qt::Alignment alignment = horizontal(label().Alignment()) | Qt::AlignTop;
+            if (m_label->alignment() != alignment)
+                m_label->setAlignment(alignment);
+            if (!m_label->wordWrap())
+                m_label->setWordWrap(true); // a label breaks its caption at its width
+            int frame = label().BorderStyle() ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame;
+            if (m_label->frameStyle() != frame)
+                m_label->setFrameStyle(frame);
             break;
+        }
         default: break;
         }
     }
     void applyColors() override
     {
-        m_label->setAutoFillBackground(label().BackStyle() == 1);
+        if (m_label->autoFillBackground() != (label().BackStyle() == 1))
+            m_label->setAutoFillBackground(label().BackStyle() == 1);
         setRole(m_label, QPalette::Window, label().BackColor());
         setRole(m_label, QPalette::WindowText, label().ForeColor());
     }
@@ -443,7 +446,9 @@ private:
 void buttonColors(QWidget *w, const Control &c, bool ownBackground)
 {
     // On the default face colour the widget lets its container's look show through.
-    w->setAutoFillBackground(ownBackground && c.BackColor() != colors::ButtonFace);
+    bool fill = ownBackground && c.BackColor() != colors::ButtonFace;
+    if (w->autoFillBackground() != fill)
+        w->setAutoFillBackground(fill);
     setRole(w, QPalette::Window, c.BackColor());
     setRole(w, QPalette::WindowText, c.ForeColor());
     setRole(w, QPalette::ButtonText, c.ForeColor());
@@ -600,6 +605,8 @@ public:
         : ControlBinding(c, v), m_widget(new PaintedWidget(parent))
     {
         setWidget(m_widget);
+        // It fills its whole rectangle: nothing behind it needs painting.
+        m_widget->setAttribute(Qt::WA_OpaquePaintEvent);
         m_widget->painter = [this](QPainter &p, const QRect &r) { paint(p, r); };
         new ClickFilter(
             m_widget, [this] { userAction([this] { box().userClick(); }); },
@@ -1072,6 +1079,34 @@ void ControlBinding::release()
     }
 }
 
+void ControlBinding::detach()
+{
+    if (m_widget && m_view->isDocked(m_widget)) {
+        release();
+        return;
+    }
+    m_control = nullptr;
+    disconnect();
+    m_widget = nullptr;
+}
+
+void ControlBinding::setCovered(bool covered)
+{
+    if (m_covered == covered)
+        return;
+    m_covered = covered;
+    if (m_control && m_widget)
+        applyVisible();
+}
+
+void ControlBinding::applyVisible()
+{
+    // A new widget is hidden until its window shows it: only an explicit hide keeps it hidden.
+    bool shown = m_control->Visible() && !m_covered;
+    if (!m_widget->testAttribute(Qt::WA_WState_ExplicitShowHide) || m_widget->isHidden() == shown)
+        m_widget->setVisible(shown);
+}
+
 void ControlBinding::followAll()
 {
     for (Prop p : {Prop::Geometry, Prop::Caption, Prop::Text, Prop::Range, Prop::Items, Prop::Value, Prop::Selection,
@@ -1088,12 +1123,18 @@ void ControlBinding::follow(Prop p)
     if (m_widget) {
         switch (p) {
         case Prop::Geometry: applyGeometry(); break;
-        case Prop::Visible: m_widget->setVisible(m_control->Visible()); break;
-        case Prop::Enabled: m_widget->setEnabled(m_control->Enabled()); break;
-        case Prop::ToolTip: m_widget->setToolTip(QString::fromStdString(m_control->ToolTipText())); break;
+        case Prop::Visible: applyVisible(); break;
+        case Prop::Enabled:
+            if (m_widget->testAttribute(Qt::WA_ForceDisabled) == m_control->Enabled())
+                m_widget->setEnabled(m_control->Enabled());
+            break;
+        case Prop::ToolTip:
+            if (!m_control->ToolTipText().empty() || !m_widget->toolTip().isEmpty())
+                m_widget->setToolTip(QString::fromStdString(m_control->ToolTipText()));
+            break;
         case Prop::Colors: applyColors(); break;
         case Prop::Font: applyFont(); break;
-        case Prop::ZOrder: m_view->restack(); break;
+        case Prop::ZOrder: m_view->layersChanged(); break;
         default: break;
         }
     }
@@ -1118,21 +1159,43 @@ void ControlBinding::applyGeometry()
     QWidget *parent = m_view->containerWidget(m_control->Container());
     if (parent && m_widget->parentWidget() != parent) {
         m_widget->setParent(parent);
-        m_widget->setVisible(m_control->Visible());
+        m_widget->setVisible(m_control->Visible() && !m_covered);
     }
     m_widget->setGeometry(pixelGeometry());
 }
 
-void ControlBinding::applyFont()
+QFont controlFont(const std::string &name, double size, bool bold)
 {
     QFont font = QApplication::font();
-    const std::string &name = m_control->FontName();
     if (!name.empty() && name != "Sans Serif" && name != "MS Sans Serif")
         font.setFamily(QString::fromStdString(name));
-    if (m_control->FontSize() > 0)
-        font.setPointSizeF(m_control->FontSize());
-    font.setBold(m_control->FontBold());
-    m_widget->setFont(font);
+    if (size > 0)
+        font.setPointSizeF(size);
+    font.setBold(bold);
+    return font;
+}
+
+QFont controlFont(const Control &control)
+{
+    return controlFont(control.FontName(), control.FontSize(), control.FontBold());
+}
+
+void setPaletteRole(QWidget *w, QPalette::ColorRole role, const QColor &color)
+{
+    QPalette pal = w->palette();
+    if (pal.color(QPalette::Active, role) == color && pal.color(QPalette::Inactive, role) == color)
+        return;
+    pal.setColor(QPalette::Active, role, color);
+    pal.setColor(QPalette::Inactive, role, color);
+    w->setPalette(pal);
+}
+
+void ControlBinding::applyFont()
+{
+    // A widget on its container's font inherits it rather than holding a copy.
+    QFont font = controlFont(*m_control);
+    if (m_widget->font() != font)
+        m_widget->setFont(font);
 }
 
 void setCustomWidgetFactory(CustomWidgetFactory factory) { customFactory() = std::move(factory); }

@@ -3,7 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include <QFont>
 #include <QObject>
+#include <QPalette>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
@@ -39,6 +41,13 @@ public:
     void followAll();
     // The control is going: the widget stops reporting, hides and is deleted later.
     void release();
+    // The whole window is going: stops following and leaves the widget to go with its window
+    // (a widget the hosting window placed is released as above).
+    void detach();
+    // A visible control that lies wholly behind an opaque sibling shows nothing: its widget is
+    // hidden (with all it holds) until the control comes out from behind.
+    void setCovered(bool covered);
+    bool covered() const { return m_covered; }
 
 protected:
     // What the kind adds to the common properties.
@@ -59,10 +68,19 @@ protected:
 private:
     void applyGeometry();
     void applyFont();
+    void applyVisible();
     forms::Control *m_control;
     FormView *m_view;
     QPointer<QWidget> m_widget;
+    bool m_covered = false;
 };
+
+// The font a control asks for: the application's font with the control's name, size and weight.
+QFont controlFont(const std::string &name, double size, bool bold);
+QFont controlFont(const forms::Control &control);
+// Gives a widget a palette role unless it already has that colour (from its own palette or
+// inherited from its parent), so that widgets on default colours keep sharing their parent's.
+void setPaletteRole(QWidget *w, QPalette::ColorRole role, const QColor &color);
 
 // The binding of a control, owned by the view; its widget (if the kind has one) is a child of
 // parent.

@@ -14,6 +14,8 @@
 #include "ui/ControlViews.h"
 #include "ui/MenuBinder.h"
 
+#include <algorithm>
+
 namespace orvane::ui {
 
 using namespace orvane::forms;
@@ -31,6 +33,8 @@ FormView::FormView(Form &form, QWidget *parent, Chrome chrome)
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("client"));
     m_client->installEventFilter(this);
+    // The font of a control nobody changed: the control widgets inherit it.
+    m_client->setFont(controlFont(Control::DefaultFontName, Control::DefaultFontSize, false));
     layout->addWidget(m_client, 1);
     applyFormColors();
 
@@ -40,16 +44,11 @@ FormView::FormView(Form &form, QWidget *parent, Chrome chrome)
             self->onFormEvent(e, c);
     });
 
-    // Every control gets its widget first, so that containers exist when their contents are
-    // placed into them.
-    std::vector<ControlBinding *> made;
     for (Control *c : form.controls()) {
         watch(c);
-        made.push_back(bind(c));
+        m_waiting.insert(c);
     }
-    for (ControlBinding *b : made)
-        b->followAll();
-    restack();
+    relayer();
     ensureMenus();
     resize(designSize());
 }
@@ -101,6 +100,8 @@ void FormView::ensureMenus()
 
 QWidget *FormView::widgetFor(const Control &control) const
 {
+    // Whoever looks at a widget sees the layers as the model has them now.
+    const_cast<FormView *>(this)->flushLayers();
     auto it = m_bindings.find(const_cast<Control *>(&control));
     return it == m_bindings.end() ? nullptr : it->second->widget();
 }
@@ -121,14 +122,138 @@ void FormView::restack()
 {
     if (!m_form || formDying())
         return;
+    // The control widgets of each parent, back to front. Raising a widget repaints it: only the
+    // widgets of a parent whose order differs from the model's are raised.
+    std::map<QWidget *, std::vector<QWidget *>> wanted;
     for (Control *c : m_form->controls()) {
         auto it = m_bindings.find(c);
         if (it == m_bindings.end())
             continue;
         QWidget *w = it->second->widget();
-        if (w && !isDocked(w))
+        if (w && !isDocked(w) && w->parentWidget())
+            wanted[w->parentWidget()].push_back(w);
+    }
+    for (auto &[parent, widgets] : wanted) {
+        std::map<const QObject *, size_t> place;
+        for (size_t i = 0; i < widgets.size(); ++i)
+            place[widgets[i]] = i;
+        size_t next = 0;
+        bool inOrder = true;
+        for (const QObject *child : parent->children()) {
+            auto it = place.find(child);
+            if (it == place.end())
+                continue;
+            if (it->second != next++) {
+                inOrder = false;
+                break;
+            }
+        }
+        if (inOrder)
+            continue;
+        for (QWidget *w : widgets)
             w->raise();
     }
+}
+
+namespace {
+
+// True when the control lies wholly within the other one's rectangle.
+bool within(const Control &inner, const Control &outer)
+{
+    return outer.Left() <= inner.Left() && outer.Top() <= inner.Top() &&
+           outer.Left() + outer.Width() >= inner.Left() + inner.Width() &&
+           outer.Top() + outer.Height() >= inner.Top() + inner.Height();
+}
+
+// A picture box paints all of its rectangle: what lies behind it cannot be seen.
+bool hidesWhatIsBehind(const Control &c) { return c.kind() == ControlKind::PictureBox && c.Visible(); }
+
+} // namespace
+
+bool FormView::isOpen(const Control *container) const
+{
+    if (!container)
+        return true;
+    auto it = m_bindings.find(const_cast<Control *>(container));
+    if (it == m_bindings.end())
+        return false;
+    const ControlBinding *b = it->second;
+    if (!b->widget() || !b->isContainer())
+        return true; // its contents sit in the client area
+    return container->Visible() && !b->covered() && isOpen(container->Container());
+}
+
+void FormView::layersChanged()
+{
+    if (m_layersDirty)
+        return;
+    m_layersDirty = true;
+    // A burst of changes (a filler, a page switch) is followed once, before the next paint.
+    QMetaObject::invokeMethod(this, &FormView::flushLayers, Qt::QueuedConnection);
+}
+
+void FormView::flushLayers()
+{
+    if (!m_layersDirty)
+        return;
+    relayer();
+}
+
+void FormView::relayer()
+{
+    m_layersDirty = false;
+    if (!m_form || formDying())
+        return;
+    coverFromModel();
+    buildOpened();
+    restack();
+}
+
+void FormView::coverFromModel()
+{
+    // From the front to the back: a control is covered by a picture box in front of it with
+    // the same container.
+    std::map<const Control *, std::vector<const Control *>> fronts;
+    const auto &all = m_form->controls();
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        Control *c = *it;
+        auto b = m_bindings.find(c);
+        if (b == m_bindings.end())
+            continue;
+        auto &front = fronts[c->Container()];
+        bool covered = std::any_of(front.begin(), front.end(), [c](const Control *f) { return within(*c, *f); });
+        b->second->setCovered(covered);
+        if (hidesWhatIsBehind(*c))
+            front.push_back(c);
+    }
+}
+
+void FormView::buildOpened()
+{
+    bool menus = false;
+    bool built = false;
+    while (!m_waiting.empty()) {
+        std::vector<Control *> ready;
+        for (Control *c : m_form->controls())
+            if (m_waiting.count(c) && isOpen(c->Container()))
+                ready.push_back(c);
+        if (ready.empty())
+            break;
+        // Every control gets its widget first, so that containers exist when their contents
+        // are placed into them, and knows whether it is covered before it is shown.
+        std::vector<ControlBinding *> made;
+        for (Control *c : ready) {
+            m_waiting.erase(c);
+            made.push_back(bind(c));
+            menus = menus || c->kind() == ControlKind::Menu;
+        }
+        coverFromModel();
+        for (ControlBinding *b : made)
+            b->followAll();
+        built = true;
+    }
+    if (built && menus && m_menus)
+        m_menus->rebuild();
 }
 
 void FormView::buildPending()
@@ -136,29 +261,29 @@ void FormView::buildPending()
     m_buildQueued = false;
     if (!m_form || formDying() || m_pending.empty())
         return;
-    std::vector<ControlBinding *> made;
-    bool menus = false;
-    for (Control *c : m_form->controls()) {
-        if (!m_pending.count(c))
-            continue;
-        made.push_back(bind(c));
-        menus = menus || c->kind() == ControlKind::Menu;
-    }
+    m_waiting.insert(m_pending.begin(), m_pending.end());
     m_pending.clear();
-    for (ControlBinding *b : made)
-        b->followAll();
-    restack();
-    if (menus) {
-        if (m_menus)
-            m_menus->rebuild();
-        else
-            ensureMenus();
+    bool hadMenus = m_menus != nullptr;
+    relayer();
+    if (!hadMenus)
+        ensureMenus();
+}
+
+void FormView::refollowInside(const Control *container, Prop p)
+{
+    for (auto &[c, b] : m_bindings) {
+        if (c->Container() != container || !b->control())
+            continue;
+        b->follow(p);
+        if (b->isContainer())
+            refollowInside(c, p);
     }
 }
 
 void FormView::dropBinding(Control *c, bool touchControl)
 {
     m_pending.erase(c);
+    m_waiting.erase(c);
     if (auto it = m_observers.find(c); it != m_observers.end()) {
         if (touchControl)
             c->removeObserver(it->second);
@@ -180,11 +305,23 @@ void FormView::letGo(bool touchModel)
         return;
     if (m_menus)
         m_menus->release();
-    auto observers = m_observers;
-    for (auto &entry : observers)
-        dropBinding(entry.first, touchModel);
-    for (auto &entry : std::map(m_bindings))
-        dropBinding(entry.first, false);
+    if (touchModel)
+        for (auto &[c, id] : m_observers)
+            c->removeObserver(id);
+    m_observers.clear();
+    m_pending.clear();
+    m_waiting.clear();
+    // The window goes in one go: the control widgets go with the client area that holds them.
+    for (auto &[c, b] : m_bindings) {
+        b->detach();
+        b->deleteLater();
+    }
+    m_bindings.clear();
+    m_docked.clear();
+    if (m_client) {
+        m_client->hide();
+        m_client->deleteLater();
+    }
     if (touchModel)
         m_form->removeObserver(m_formObserver);
     m_form = nullptr;
@@ -212,13 +349,17 @@ void FormView::onFormEvent(FormEvent e, Control *c)
         break;
     case FormEvent::ControlRemoved: {
         bool menu = c->kind() == ControlKind::Menu;
+        bool layered = c->kind() == ControlKind::PictureBox;
         dropBinding(c, false);
         if (menu && m_menus)
             m_menus->rebuild();
+        if (layered)
+            layersChanged();
         break;
     }
     case FormEvent::Refresh:
         buildPending();
+        flushLayers();
         if (isVisible()) {
             waitUntilExposed(window());
             repaint();
@@ -242,18 +383,39 @@ void FormView::onControl(Control *c, Prop p)
     if (!m_form || m_pending.count(c))
         return;
     auto it = m_bindings.find(c);
-    if (it != m_bindings.end())
-        it->second->follow(p);
+    if (it == m_bindings.end()) {
+        // A control waiting for its container may have been put into an open one.
+        if (p == Prop::Geometry && m_waiting.count(c))
+            layersChanged();
+        return;
+    }
+    ControlBinding *b = it->second;
+    b->follow(p);
+    switch (p) {
+    case Prop::Visible:
+    case Prop::Geometry: layersChanged(); break;
+    case Prop::Colors:
+    case Prop::Font:
+        if (b->isContainer())
+            refollowInside(c, p);
+        break;
+    default: break;
+    }
 }
 
 void FormView::applyFormColors()
 {
-    if (!m_form)
+    if (!m_form || !m_client)
         return;
     m_client->setAutoFillBackground(true);
     QPalette pal = m_client->palette();
-    pal.setColor(QPalette::Window, toQColor(m_form->BackColor()));
+    QColor back = toQColor(m_form->BackColor());
+    if (pal.color(QPalette::Window) == back && m_client->testAttribute(Qt::WA_SetPalette))
+        return;
+    pal.setColor(QPalette::Window, back);
     m_client->setPalette(pal);
+    // Controls that took the old colour from the client area keep their own.
+    refollowInside(nullptr, Prop::Colors);
 }
 
 QSize FormView::designSize() const

@@ -25,6 +25,12 @@ class MenuBinder;
 // or picture box, kept in step with the model; controls loaded later get their widgets as they
 // come and lose them as they go. The view never keeps the form alive: once the form unloads (or
 // is destroyed) the view lets go of it and of its controls and reports formUnloaded.
+//
+// Only what can be seen costs widgets and paint: a control that lies wholly behind a visible
+// picture box in front of it (a page behind the front page) has its widget hidden, and the
+// controls inside a hidden or covered frame or picture box get their widgets only when it is
+// first shown, made from the model as it is then. Widgets inherit the form's font and colours
+// unless their control asks for others.
 class FormView : public QWidget {
     Q_OBJECT
 public:
@@ -44,6 +50,7 @@ public:
     forms::Form *form() const { return m_form; }
     // The area the controls sit in (below the menu bar, if any).
     QWidget *clientArea() const { return m_client; }
+    // The widget of a control; null for one inside a frame or picture box never shown yet.
     QWidget *widgetFor(const forms::Control &control) const;
     template <class W>
     W *widgetAs(const forms::Control &control) const
@@ -60,6 +67,11 @@ public:
     bool isDocked(const QWidget *widget) const;
     // Stacks the control widgets in the model's z-order.
     void restack();
+    // The model's z-order, a visibility or a place changed: the view stacks the widgets, hides
+    // what is now covered and shows (building if need be) what came out from behind, once for
+    // a burst of changes and before anything is painted or looked at.
+    void layersChanged();
+    void flushLayers();
     // Builds the widgets of controls loaded since the last time.
     void buildPending();
     // The size of the view (menu bar and client area) within the form's outer size: the outer
@@ -81,6 +93,15 @@ private:
     ControlBinding *bind(forms::Control *c);
     void dropBinding(forms::Control *c, bool touchControl);
     void letGo(bool touchModel);
+    // True when the controls inside the container (null: the form) are to have widgets.
+    bool isOpen(const forms::Control *container) const;
+    void relayer();
+    // Marks the widgets of controls that lie wholly behind a picture box as covered.
+    void coverFromModel();
+    // Builds the widgets of the controls waiting for their container to open.
+    void buildOpened();
+    // Follows a font or colour change of a container on the controls inside it that inherit.
+    void refollowInside(const forms::Control *container, forms::Prop p);
     bool formDying() const;
     void ensureMenus();
     void applyFormColors();
@@ -91,14 +112,17 @@ private:
     bool m_managed;
     int m_formObserver = 0;
     Chrome m_chrome;
-    QWidget *m_client = nullptr;
+    QPointer<QWidget> m_client;
     QMenuBar *m_ownMenuBar = nullptr;
     MenuBinder *m_menus = nullptr;
     std::map<forms::Control *, ControlBinding *> m_bindings;
     std::map<forms::Control *, int> m_observers;
     std::set<forms::Control *> m_pending;
+    // Controls inside a container that has not been shown yet.
+    std::set<forms::Control *> m_waiting;
     std::set<const QWidget *> m_docked;
     bool m_buildQueued = false;
+    bool m_layersDirty = false;
 };
 
 } // namespace orvane::ui
