@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -141,8 +142,24 @@ public:
         setWidget(m_bar);
         m_bar->setTracking(true);
         m_bar->setPageStep(0); // a classic thumb: the page step only moves the value
+        // A slider takes keyboard focus (Tab and click); its keys are the model's, not Qt's.
+        m_bar->setFocusPolicy(Qt::StrongFocus);
+        m_bar->installEventFilter(this);
         listen(m_bar, &QAbstractSlider::actionTriggered, [this](int action) { onAction(action); });
         listen(m_bar, &QAbstractSlider::sliderReleased, [this] { onReleased(); });
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_bar && event->type() == QEvent::KeyPress && control()) {
+            if (auto target = keyTarget(static_cast<QKeyEvent &>(*event))) {
+                userAction([this, v = *target] { bar().userScroll(v); });
+                if (control())
+                    follow(Prop::Value);
+                return true;
+            }
+        }
+        return ControlBinding::eventFilter(watched, event);
     }
 
 protected:
@@ -201,6 +218,27 @@ private:
         if (control()) {
             QSignalBlocker block(m_bar);
             m_bar->setSliderPosition(toQt(bar().Value()));
+        }
+    }
+
+    // The value a key moves the slider to: Left and Down lower it and Right and Up raise it by the
+    // small step, Page Down and Page Up by the large step, Home and End go to Min and Max. None
+    // for other keys.
+    std::optional<int> keyTarget(const QKeyEvent &event) const
+    {
+        const int value = bar().Value();
+        const int small = bar().SmallChange();
+        const int large = bar().LargeChange();
+        switch (event.key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Down: return value - small;
+        case Qt::Key_Right:
+        case Qt::Key_Up: return value + small;
+        case Qt::Key_PageDown: return value - large;
+        case Qt::Key_PageUp: return value + large;
+        case Qt::Key_Home: return bar().Min();
+        case Qt::Key_End: return bar().Max();
+        default: return std::nullopt;
         }
     }
 
@@ -345,16 +383,22 @@ public:
                 follow(Prop::Selection);
         });
         if (QLineEdit *edit = m_combo->lineEdit()) {
+            // Typing is only typing: no completion that picks an entry, and Enter picks nothing
+            // by itself (the form's KeyPress handling decides what Enter does).
+            m_combo->setCompleter(nullptr);
+            disconnect(edit, &QLineEdit::returnPressed, m_combo, nullptr);
             listen(edit, &QLineEdit::textEdited, [this](const QString &text) {
                 userAction([this, text] { combo().userEdit(text.toStdString()); });
             });
-            edit->installEventFilter(this);
+            // The combo box takes the keys and hands them to its line edit directly, past any
+            // filter on the line edit: the keys are watched on the combo box.
+            m_combo->installEventFilter(this);
         }
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::KeyPress && control() && watched == m_combo->lineEdit()) {
+        if (event->type() == QEvent::KeyPress && control() && watched == m_combo) {
             int key = keyAsciiOf(static_cast<QKeyEvent &>(*event));
             if (key != 0 && combo().KeyPress && combo().userKeyPress(key) == 0)
                 return true; // the handler swallowed the key
@@ -376,11 +420,20 @@ protected:
             [[fallthrough]];
         }
         case Prop::Selection:
-        case Prop::Text:
-            m_combo->setCurrentIndex(combo().ListIndex());
-            if (m_combo->isEditable() && m_combo->currentText() != qs(combo().Text()))
-                m_combo->setEditText(qs(combo().Text()));
+        case Prop::Text: {
+            // While the user types, the text stays as typed and the cursor where it is.
+            QLineEdit *edit = m_combo->lineEdit();
+            const int cursor = edit ? edit->cursorPosition() : 0;
+            const QString text = qs(combo().Text());
+            const bool typing = edit && edit->text() == text;
+            if (m_combo->currentIndex() != combo().ListIndex())
+                m_combo->setCurrentIndex(combo().ListIndex());
+            if (edit && edit->text() != text)
+                m_combo->setEditText(text);
+            if (typing)
+                edit->setCursorPosition(cursor);
             break;
+        }
         default: break;
         }
     }
@@ -400,9 +453,13 @@ public:
     {
         setWidget(m_list);
         m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-        listen(m_list, &QListWidget::currentRowChanged, [this](int row) {
-            if (row < 0)
+        // Only a selection is a pick (a click, an arrow key, typed search). Taking the focus makes
+        // a row current without selecting it: that picks nothing.
+        listen(m_list, &QListWidget::itemSelectionChanged, [this] {
+            const QList<QListWidgetItem *> selected = m_list->selectedItems();
+            if (selected.isEmpty())
                 return;
+            const int row = m_list->row(selected.first());
             userAction([this, row] { list().userPick(row); });
             if (control())
                 follow(Prop::Selection);
