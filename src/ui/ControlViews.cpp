@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -132,6 +133,38 @@ Qt::Alignment horizontal(int alignment)
     default: return Qt::AlignLeft;
     }
 }
+
+// Whether a caption, broken at the width, fits a box in this font.
+bool captionFits(const QFont &font, const QString &text, const QSize &box)
+{
+    QFontMetrics metrics(font);
+    QRect need = metrics.boundingRect(QRect(0, 0, box.width(), QWIDGETSIZE_MAX), Qt::TextWordWrap, text);
+    // A box lower than one line still shows one line.
+    return need.width() <= box.width() && need.height() <= std::max(box.height(), metrics.height());
+}
+
+} // namespace
+
+QFont captionFont(const QFont &font, const QString &text, const QSize &box)
+{
+    if (text.isEmpty() || box.isEmpty() || captionFits(font, text, box))
+        return font;
+    // First narrower (down to 75 % of the width), then smaller (down to 6 points).
+    QFont f = font;
+    for (int stretch = 95; stretch >= 75; stretch -= 5) {
+        f.setStretch(stretch);
+        if (captionFits(f, text, box))
+            return f;
+    }
+    for (double size = font.pointSizeF() - 0.25; size >= 6.0 && font.pointSizeF() > 0; size -= 0.25) {
+        f.setPointSizeF(size);
+        if (captionFits(f, text, box))
+            return f;
+    }
+    return f;
+}
+
+namespace {
 
 // ---------------------------------------------------------------- scroll bar
 
@@ -346,12 +379,22 @@ protected:
     void update(Prop p) override
     {
         switch (p) {
-        case Prop::Caption: m_label->setText(labelText(label().Caption())); break;
+        case Prop::Caption:
+            m_label->setText(labelText(label().Caption()));
+            fitCaption();
+            break;
         case Prop::Other:
             m_label->setAlignment(horizontal(label().Alignment()) | Qt::AlignTop);
             m_label->setWordWrap(true); // a label breaks its caption at its width
             m_label->setFrameStyle(label().BorderStyle() ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
+            fitCaption();
             break;
+        case Prop::Font:
+            m_font = m_label->font();
+            m_fitted = false;
+            fitCaption();
+            break;
+        case Prop::Geometry: fitCaption(); break;
         default: break;
         }
     }
@@ -363,7 +406,24 @@ protected:
     }
 
 private:
+    // The boxes of the labels were laid out for a narrower classic font. A caption that does not
+    // fit its box in the font in use (a word cut at the right edge, or a line that the wrapping
+    // pushes below the bottom) is set narrower and then smaller, as far as that makes it fit.
+    void fitCaption()
+    {
+        const QFont base = m_fitted ? m_font : m_label->font();
+        const QFont fitted = captionFont(base, m_label->text(), m_label->contentsRect().size());
+        if (fitted == m_label->font())
+            return;
+        if (!m_fitted)
+            m_font = base;
+        m_fitted = fitted != m_font;
+        m_label->setFont(fitted);
+    }
+
     QLabel *m_label;
+    QFont m_font;         // the label's own font, before any fitting
+    bool m_fitted = false; // the label shows a fitted font in place of m_font
 };
 
 // ---------------------------------------------------------------- drop-down list and list box
@@ -383,10 +443,8 @@ public:
                 follow(Prop::Selection);
         });
         if (QLineEdit *edit = m_combo->lineEdit()) {
-            // Typing is only typing: no completion that picks an entry, and Enter picks nothing
-            // by itself (the form's KeyPress handling decides what Enter does).
+            // Typing is only typing: no completion that picks an entry.
             m_combo->setCompleter(nullptr);
-            disconnect(edit, &QLineEdit::returnPressed, m_combo, nullptr);
             listen(edit, &QLineEdit::textEdited, [this](const QString &text) {
                 userAction([this, text] { combo().userEdit(text.toStdString()); });
             });
@@ -399,9 +457,19 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::KeyPress && control() && watched == m_combo) {
-            int key = keyAsciiOf(static_cast<QKeyEvent &>(*event));
+            auto &keyEvent = static_cast<QKeyEvent &>(*event);
+            int key = keyAsciiOf(keyEvent);
             if (key != 0 && combo().KeyPress && combo().userKeyPress(key) == 0)
                 return true; // the handler swallowed the key
+            if (key == 13 && control()) {
+                // Enter picks nothing by itself (the box would select an entry holding the text):
+                // past KeyPress it goes to the window, for its default button.
+                if (QWidget *parent = m_combo->parentWidget()) {
+                    QKeyEvent forwarded(keyEvent.type(), keyEvent.key(), keyEvent.modifiers(), keyEvent.text());
+                    QCoreApplication::sendEvent(parent, &forwarded);
+                }
+                return true;
+            }
         }
         return ControlBinding::eventFilter(watched, event);
     }
