@@ -4,6 +4,7 @@
 # behaviour ends the program). The benchmarks are left out: they are not part of the suite.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/sanitizers.env
 jobs="${ORVANE_JOBS:-$(nproc)}"
 sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
