@@ -3,6 +3,7 @@
 
 #include "forms/WebBrowser.h"
 #include "forms/Workspace.h"
+#include "platform/QtSerialLine.h"
 #include "select/DA300Filler.h"
 #include "select/RO100Filler.h"
 #include "select/frmSelect.h"
@@ -26,6 +27,7 @@ int main(int argc, char *argv[])
     ui::installDesktopOpener();
 
     ui::QtServices services;
+    platform::installSerialLineFactory(platform::qtSerialLineFactory());
     ui::ViewManager views;
     ui::setCustomWidgetFactory([](forms::Control &control, QWidget *parent) -> QWidget * {
         if (auto *browser = dynamic_cast<forms::WebBrowser *>(&control))
