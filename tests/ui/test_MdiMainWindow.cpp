@@ -173,7 +173,7 @@ TEST_F(MdiTest, AVetoedCloseKeepsTheChild)
     Document &keep = ws().create<Document>("Keep", true);
     Document &other = ws().create<Document>("Other");
     // Held, to look at them once they have unloaded.
-    std::shared_ptr<Form> held[] = {keep.shared_from_this(), other.shared_from_this()};
+    std::shared_ptr<Form> held[] = {keep.shared_from_this(), other.shared_from_this(), main.shared_from_this()};
     QMdiSubWindow *kept = sub(keep);
     window->mdiArea()->setActiveSubWindow(kept);
     kept->close();
