@@ -10,5 +10,10 @@ export QT_QPA_PLATFORM=offscreen
 export ORVANE_WINDIR="$settings_dir/windows"
 export XDG_CONFIG_HOME="$settings_dir/config"
 mkdir -p "$ORVANE_WINDIR" "$XDG_CONFIG_HOME"
-cd build
-ctest --output-on-failure --parallel "$(nproc)"
+(cd build && ctest --output-on-failure --parallel "$(nproc)")
+
+# The whole suite once more, built with AddressSanitizer and UndefinedBehaviorSanitizer in
+# ./build-asan (options in scripts/sanitizers.env): any finding fails its test.
+bash scripts/build-asan.sh
+source scripts/sanitizers.env
+(cd build-asan && ctest --output-on-failure --parallel "$(nproc)")

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "forms/RunTimeError.h"
@@ -72,12 +73,14 @@ public:
     }
 
     // Connects one event of every element, present and future, to a handler that receives the
-    // element's index: arr.on(&ScrollBar::Change, [](int i) { ... }).
-    template <class Event>
-    void on(Event T::*event, std::function<void(int)> handler)
+    // element's index: arr.on(&ScrollBar::Change, [](int i) { ... }). The event may be declared
+    // in a base of the element kind (&ListBox::Click names ListControl's Click).
+    template <class Event, class Owner>
+        requires std::is_base_of_v<Owner, T>
+    void on(Event Owner::*event, std::function<void(int)> handler)
     {
         auto bind = [event, handler](T &element, int index) {
-            element.*event = [handler, index] { handler(index); };
+            static_cast<Owner &>(element).*event = [handler, index] { handler(index); };
         };
         for (auto &e : m_elements)
             bind(*e.second, e.first);

@@ -25,6 +25,19 @@ bool lessNoCase(const std::string &a, const std::string &b)
     });
 }
 
+// The first count characters of a UTF-8 text (all of it when it is shorter); a cut never falls
+// inside a character.
+std::string firstCharacters(const std::string &text, int count)
+{
+    int seen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool startsCharacter = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        if (startsCharacter && seen++ == count)
+            return text.substr(0, i);
+    }
+    return text;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- ScrollBar
@@ -139,10 +152,7 @@ void TextBox::userEdit(const std::string &t)
     runUserAction(form(), [this, t] {
         if (m_locked || !userCanAct())
             return;
-        std::string text = t;
-        if (m_maxLength > 0 && static_cast<int>(text.size()) > m_maxLength)
-            text.resize(static_cast<size_t>(m_maxLength));
-        setText(text);
+        setText(m_maxLength > 0 ? firstCharacters(t, m_maxLength) : t);
     });
 }
 
@@ -233,6 +243,14 @@ void ListControl::selectIndex(int i, bool fireAlways)
     if (changed)
         notify(Prop::Selection);
     fire(Click);
+}
+
+void ListControl::dropSelection()
+{
+    if (m_listIndex == -1)
+        return;
+    m_listIndex = -1;
+    notify(Prop::Selection);
 }
 
 void ListControl::AddItem(const std::string &text, int index)
@@ -342,11 +360,15 @@ void ComboBox::setText(const std::string &t)
         setListIndex(i);
         return;
     }
+    setFreeText(t);
+}
+
+void ComboBox::setFreeText(const std::string &t)
+{
+    // Text that is no pick: the selection goes without a Click, only a changed text fires Change.
     std::string before = Text();
-    if (ListIndex() != -1) {
-        setListIndex(-1);
-    }
     m_freeText = t;
+    dropSelection();
     if (before != t) {
         notify(Prop::Text);
         fire(Change);
@@ -358,7 +380,7 @@ void ComboBox::userEdit(const std::string &t)
     runUserAction(form(), [this, t] {
         if (m_style == DropdownList || !userCanAct())
             return;
-        setText(t);
+        setFreeText(t);
     });
 }
 

@@ -58,7 +58,8 @@ public:
     TextBox(Form *form, std::string name, int index = -1);
 
     const std::string &Text() const { return m_text; }
-    // Fires Change when the text differs. MaxLength limits the user's typing only.
+    // Fires Change when the text differs. MaxLength limits the user's typing only, in characters
+    // (not bytes of the UTF-8 text).
     void setText(const std::string &t);
     bool Locked() const { return m_locked; }
     void setLocked(bool b);
@@ -160,6 +161,8 @@ public:
 
 protected:
     void selectIndex(int i, bool fireAlways);
+    // Leaves no item selected, without a Click.
+    void dropSelection();
     // A drop-down list clicks when the user picks its current item again; a list box does not.
     bool m_pickCurrentClicks = false;
 
@@ -182,9 +185,11 @@ public:
 
     std::string Text() const;
     // In a drop-down list: selects the first item with this text (Click as for ListIndex);
-    // a text no item holds raises 383. In a typing combo: sets the text and fires Change.
+    // a text no item holds raises 383. In a typing combo: selects the item with this text as
+    // ListIndex does, or else takes the text with no item selected and fires Change.
     void setText(const std::string &t);
-    // Typing in a combo of style 0.
+    // Typing in a combo of style 0: the text with no item selected; fires Change, never Click
+    // (Click is a pick of a list entry).
     void userEdit(const std::string &t);
     // A key the user typed into a combo of style 0 (see TextBox::userKeyPress).
     int userKeyPress(int keyAscii);
@@ -193,6 +198,7 @@ public:
     std::function<void(int &KeyAscii)> KeyPress;
 
 private:
+    void setFreeText(const std::string &t);
     int m_style = DropdownList;
     std::string m_freeText;
 };

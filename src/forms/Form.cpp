@@ -124,10 +124,8 @@ bool Form::Unload(UnloadMode mode)
         if (cancel)
             return false;
         // The child windows close first; a child that refuses stops the rest.
-        for (Form *child : workspace().children()) {
-            if (!child->Unload(UnloadMode::MdiParent))
-                return false;
-        }
+        if (!workspace().unloadEach(workspace().children(), UnloadMode::MdiParent, true))
+            return false;
         Form_Unload(cancel);
         if (cancel)
             return false;

@@ -48,6 +48,7 @@ inline constexpr int PathFileAccessError = 75;
 inline constexpr int ControlArrayElementMissing = 340;
 inline constexpr int InvalidPropertyValue = 380;
 inline constexpr int InvalidPropertyArrayIndex = 381;
+inline constexpr int ObjectWasUnloaded = 364;
 inline constexpr int PropertyCannotBeSet = 383;
 inline constexpr int CancelSelected = 32755;
 } // namespace err

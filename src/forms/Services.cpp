@@ -140,14 +140,19 @@ CommonDialog::CommonDialog(Form *form, std::string name, int index)
     setVisible(false);
 }
 
-void CommonDialog::ShowOpen() { afterDialog(services().dialogs->showOpen(*this)); }
-void CommonDialog::ShowSave() { afterDialog(services().dialogs->showSave(*this)); }
-void CommonDialog::ShowPrinter() { afterDialog(services().dialogs->showPrinter(*this)); }
+void CommonDialog::ShowOpen() { afterFileDialog(services().dialogs->showOpen(*this)); }
+void CommonDialog::ShowSave() { afterFileDialog(services().dialogs->showSave(*this)); }
 
-void CommonDialog::afterDialog(bool accepted)
+void CommonDialog::ShowPrinter()
 {
-    if (!accepted && CancelError)
+    if (!services().dialogs->showPrinter(*this))
         raise(err::CancelSelected);
+}
+
+void CommonDialog::afterFileDialog(bool accepted)
+{
+    if (!accepted)
+        FileName.clear();
 }
 
 } // namespace orvane::forms

@@ -63,6 +63,7 @@ public:
 
 // The file and printer dialogs behind the common-dialog control. Each returns false when the
 // user cancelled; on success the dialog's FileName (or Copies and DeviceName) hold the choice.
+// What a cancel means to the caller is the control's business (CommonDialog).
 class DialogService {
 public:
     virtual ~DialogService() = default;
@@ -133,17 +134,17 @@ public:
     std::int32_t Flags = 0;
     std::string InitDir;
     std::string DefaultExt;
-    // When on, a cancel raises error 32755 in the caller; otherwise FileName is left as it was.
-    bool CancelError = false;
     int Copies = 1;
     std::string DeviceName;
 
+    // The file dialogs never raise on a cancel: FileName is empty afterwards.
     void ShowOpen();
     void ShowSave();
+    // A cancelled printer dialog raises error 32755 ("Cancel was selected.") in the caller.
     void ShowPrinter();
 
 private:
-    void afterDialog(bool accepted);
+    void afterFileDialog(bool accepted);
 };
 
 } // namespace orvane::forms

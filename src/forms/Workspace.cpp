@@ -48,6 +48,35 @@ std::vector<Form *> Workspace::Forms() const
     return out;
 }
 
+bool Workspace::unloadEach(const std::vector<Form *> &forms, UnloadMode mode, bool stopAtVeto)
+{
+    // A form held by shared pointers goes as its unload drops the last one; a form owned
+    // elsewhere outlives its unload.
+    struct Held {
+        Form *form;
+        bool shared;
+        std::weak_ptr<Form> weak;
+    };
+    std::vector<Held> held;
+    held.reserve(forms.size());
+    for (Form *form : forms) {
+        std::weak_ptr<Form> weak = form->weak_from_this();
+        held.push_back({form, !weak.expired(), weak});
+    }
+    bool all = true;
+    for (const Held &h : held) {
+        std::shared_ptr<Form> keep = h.weak.lock();
+        if (h.shared && !keep)
+            continue; // destroyed by an earlier one's unload
+        if (!h.form->isLoaded() || h.form->Unload(mode))
+            continue;
+        all = false;
+        if (stopAtVeto)
+            break;
+    }
+    return all;
+}
+
 void Workspace::adopt(const std::shared_ptr<Form> &form)
 {
     if (std::find(m_loaded.begin(), m_loaded.end(), form) == m_loaded.end())

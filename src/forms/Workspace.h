@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "forms/Form.h"
+#include "forms/RunTimeError.h"
 
 namespace orvane::forms {
 
@@ -29,7 +30,8 @@ public:
     static Workspace &current();
     static void reset();
 
-    // The default instance of a form class: touching it loads it when it is not loaded.
+    // The default instance of a form class: touching it loads it when it is not loaded. A form
+    // whose Form_Load unloaded it raises error 364 ("Object was unloaded").
     template <class T>
     T &instance()
     {
@@ -41,9 +43,7 @@ public:
         }
         auto form = std::make_shared<T>();
         m_defaults[key] = form;
-        adopt(form);
-        form->Load();
-        return *form;
+        return loaded(form);
     }
 
     // The default instance when it is loaded, without loading it.
@@ -66,15 +66,17 @@ public:
         return true;
     }
 
-    // A new instance of a form class (not the default one), loaded.
+    // A new instance of a form class (not the default one), loaded; error 364 as for instance().
     template <class T, class... Args>
     T &create(Args &&...args)
     {
-        auto form = std::make_shared<T>(std::forward<Args>(args)...);
-        adopt(form);
-        form->Load();
-        return *form;
+        return loaded(std::make_shared<T>(std::forward<Args>(args)...));
     }
+
+    // Unloads these forms in turn, each held while it unloads; a form that an earlier one's
+    // Form_Unload has unloaded (and so perhaps destroyed) is passed over. With stopAtVeto the
+    // first veto ends the run and false comes back; otherwise the rest still unload.
+    bool unloadEach(const std::vector<Form *> &forms, UnloadMode mode, bool stopAtVeto);
 
     // Every loaded form, in the order of loading.
     std::vector<Form *> Forms() const;
@@ -95,6 +97,16 @@ public:
 
 private:
     void adopt(const std::shared_ptr<Form> &form);
+    // Loads a new form and hands it out, or raises 364 when its Form_Load unloaded it.
+    template <class T>
+    T &loaded(const std::shared_ptr<T> &form)
+    {
+        adopt(form);
+        form->Load();
+        if (!form->isLoaded())
+            raise(err::ObjectWasUnloaded);
+        return *form;
+    }
     void notify(WorkspaceEvent e, Form *form);
 
     std::vector<std::shared_ptr<Form>> m_loaded;

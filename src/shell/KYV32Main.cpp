@@ -51,8 +51,7 @@ void mainWindowGone()
     forms::Workspace &ws = forms::Workspace::current();
     ws.removeObserver(g_workspaceObserver);
     g_workspaceObserver = 0;
-    for (forms::Form *form : ws.Forms())
-        form->Unload(forms::UnloadMode::AppWindows);
+    ws.unloadEach(ws.Forms(), forms::UnloadMode::AppWindows, false);
     g_programEnded = true;
     if (OnProgramEnd)
         OnProgramEnd();

@@ -8,12 +8,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -128,6 +130,38 @@ Qt::Alignment horizontal(int alignment)
     }
 }
 
+// Whether a caption, broken at the width, fits a box in this font.
+bool captionFits(const QFont &font, const QString &text, const QSize &box)
+{
+    QFontMetrics metrics(font);
+    QRect need = metrics.boundingRect(QRect(0, 0, box.width(), QWIDGETSIZE_MAX), Qt::TextWordWrap, text);
+    // A box lower than one line still shows one line.
+    return need.width() <= box.width() && need.height() <= std::max(box.height(), metrics.height());
+}
+
+} // namespace
+
+QFont captionFont(const QFont &font, const QString &text, const QSize &box)
+{
+    if (text.isEmpty() || box.isEmpty() || captionFits(font, text, box))
+        return font;
+    // First narrower (down to 75 % of the width), then smaller (down to 6 points).
+    QFont f = font;
+    for (int stretch = 95; stretch >= 75; stretch -= 5) {
+        f.setStretch(stretch);
+        if (captionFits(f, text, box))
+            return f;
+    }
+    for (double size = font.pointSizeF() - 0.25; size >= 6.0 && font.pointSizeF() > 0; size -= 0.25) {
+        f.setPointSizeF(size);
+        if (captionFits(f, text, box))
+            return f;
+    }
+    return f;
+}
+
+namespace {
+
 // ---------------------------------------------------------------- scroll bar
 
 class ScrollBarBinding : public ControlBinding {
@@ -137,8 +171,24 @@ public:
         setWidget(m_bar);
         m_bar->setTracking(true);
         m_bar->setPageStep(0); // a classic thumb: the page step only moves the value
+        // A slider takes keyboard focus (Tab and click); its keys are the model's, not Qt's.
+        m_bar->setFocusPolicy(Qt::StrongFocus);
+        m_bar->installEventFilter(this);
         listen(m_bar, &QAbstractSlider::actionTriggered, [this](int action) { onAction(action); });
         listen(m_bar, &QAbstractSlider::sliderReleased, [this] { onReleased(); });
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_bar && event->type() == QEvent::KeyPress && control()) {
+            if (auto target = keyTarget(static_cast<QKeyEvent &>(*event))) {
+                userAction([this, v = *target] { bar().userScroll(v); });
+                if (control())
+                    follow(Prop::Value);
+                return true;
+            }
+        }
+        return ControlBinding::eventFilter(watched, event);
     }
 
 protected:
@@ -197,6 +247,27 @@ private:
         if (control()) {
             QSignalBlocker block(m_bar);
             m_bar->setSliderPosition(toQt(bar().Value()));
+        }
+    }
+
+    // The value a key moves the slider to: Left and Down lower it and Right and Up raise it by the
+    // small step, Page Down and Page Up by the large step, Home and End go to Min and Max. None
+    // for other keys.
+    std::optional<int> keyTarget(const QKeyEvent &event) const
+    {
+        const int value = bar().Value();
+        const int small = bar().SmallChange();
+        const int large = bar().LargeChange();
+        switch (event.key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Down: return value - small;
+        case Qt::Key_Right:
+        case Qt::Key_Up: return value + small;
+        case Qt::Key_PageDown: return value - large;
+        case Qt::Key_PageUp: return value + large;
+        case Qt::Key_Home: return bar().Min();
+        case Qt::Key_End: return bar().Max();
+        default: return std::nullopt;
         }
     }
 
@@ -304,7 +375,10 @@ protected:
     void update(Prop p) override
     {
         switch (p) {
-        case Prop::Caption: m_label->setText(labelText(label().Caption())); break;
+        case Prop::Caption:
+            m_label->setText(labelText(label().Caption()));
+            fitCaption();
+            break;
         case Prop::Other: {
             Qt::Alignment alignment = horizontal(label().Alignment()) | Qt::AlignTop;
             if (m_label->alignment() != alignment)
@@ -314,8 +388,15 @@ protected:
             int frame = label().BorderStyle() ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame;
             if (m_label->frameStyle() != frame)
                 m_label->setFrameStyle(frame);
+            fitCaption();
             break;
         }
+        case Prop::Font:
+            m_font = m_label->font();
+            m_fitted = false;
+            fitCaption();
+            break;
+        case Prop::Geometry: fitCaption(); break;
         default: break;
         }
     }
@@ -328,7 +409,24 @@ protected:
     }
 
 private:
+    // The boxes of the labels were laid out for a narrower classic font. A caption that does not
+    // fit its box in the font in use (a word cut at the right edge, or a line that the wrapping
+    // pushes below the bottom) is set narrower and then smaller, as far as that makes it fit.
+    void fitCaption()
+    {
+        const QFont base = m_fitted ? m_font : m_label->font();
+        const QFont fitted = captionFont(base, m_label->text(), m_label->contentsRect().size());
+        if (fitted == m_label->font())
+            return;
+        if (!m_fitted)
+            m_font = base;
+        m_fitted = fitted != m_font;
+        m_label->setFont(fitted);
+    }
+
     QLabel *m_label;
+    QFont m_font;         // the label's own font, before any fitting
+    bool m_fitted = false; // the label shows a fitted font in place of m_font
 };
 
 // ---------------------------------------------------------------- drop-down list and list box
@@ -348,19 +446,33 @@ public:
                 follow(Prop::Selection);
         });
         if (QLineEdit *edit = m_combo->lineEdit()) {
+            // Typing is only typing: no completion that picks an entry.
+            m_combo->setCompleter(nullptr);
             listen(edit, &QLineEdit::textEdited, [this](const QString &text) {
                 userAction([this, text] { combo().userEdit(text.toStdString()); });
             });
-            edit->installEventFilter(this);
+            // The combo box takes the keys and hands them to its line edit directly, past any
+            // filter on the line edit: the keys are watched on the combo box.
+            m_combo->installEventFilter(this);
         }
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::KeyPress && control() && watched == m_combo->lineEdit()) {
-            int key = keyAsciiOf(static_cast<QKeyEvent &>(*event));
+        if (event->type() == QEvent::KeyPress && control() && watched == m_combo) {
+            auto &keyEvent = static_cast<QKeyEvent &>(*event);
+            int key = keyAsciiOf(keyEvent);
             if (key != 0 && combo().KeyPress && combo().userKeyPress(key) == 0)
                 return true; // the handler swallowed the key
+            if (key == 13 && control()) {
+                // Enter picks nothing by itself (the box would select an entry holding the text):
+                // past KeyPress it goes to the window, for its default button.
+                if (QWidget *parent = m_combo->parentWidget()) {
+                    QKeyEvent forwarded(keyEvent.type(), keyEvent.key(), keyEvent.modifiers(), keyEvent.text());
+                    QCoreApplication::sendEvent(parent, &forwarded);
+                }
+                return true;
+            }
         }
         return ControlBinding::eventFilter(watched, event);
     }
@@ -379,11 +491,20 @@ protected:
             [[fallthrough]];
         }
         case Prop::Selection:
-        case Prop::Text:
-            m_combo->setCurrentIndex(combo().ListIndex());
-            if (m_combo->isEditable() && m_combo->currentText() != qs(combo().Text()))
-                m_combo->setEditText(qs(combo().Text()));
+        case Prop::Text: {
+            // While the user types, the text stays as typed and the cursor where it is.
+            QLineEdit *edit = m_combo->lineEdit();
+            const int cursor = edit ? edit->cursorPosition() : 0;
+            const QString text = qs(combo().Text());
+            const bool typing = edit && edit->text() == text;
+            if (m_combo->currentIndex() != combo().ListIndex())
+                m_combo->setCurrentIndex(combo().ListIndex());
+            if (edit && edit->text() != text)
+                m_combo->setEditText(text);
+            if (typing)
+                edit->setCursorPosition(cursor);
             break;
+        }
         default: break;
         }
     }
@@ -403,9 +524,13 @@ public:
     {
         setWidget(m_list);
         m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-        listen(m_list, &QListWidget::currentRowChanged, [this](int row) {
-            if (row < 0)
+        // Only a selection is a pick (a click, an arrow key, typed search). Taking the focus makes
+        // a row current without selecting it: that picks nothing.
+        listen(m_list, &QListWidget::itemSelectionChanged, [this] {
+            const QList<QListWidgetItem *> selected = m_list->selectedItems();
+            if (selected.isEmpty())
                 return;
+            const int row = m_list->row(selected.first());
             userAction([this, row] { list().userPick(row); });
             if (control())
                 follow(Prop::Selection);

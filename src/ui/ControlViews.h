@@ -98,6 +98,11 @@ int keyAsciiOf(const QKeyEvent &event);
 // A caption as a label shows it: "&&" is one ampersand, a single "&" (the access-key mark) goes.
 QString labelText(const std::string &caption);
 
+// The font a label shows its caption in, in a box of this pixel size: the font itself when the
+// caption, broken at the width, fits; otherwise the font narrowed and then made smaller until it
+// fits (or as small as it goes).
+QFont captionFont(const QFont &font, const QString &text, const QSize &box);
+
 // While paused, the timers of the forms do not tick (the view runs the event loop only to get a
 // window onto the screen).
 bool modelTimersPaused();

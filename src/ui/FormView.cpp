@@ -418,6 +418,12 @@ void FormView::applyFormColors()
     refollowInside(nullptr, Prop::Colors);
 }
 
+bool hasTitleBar(const Form &form)
+{
+    // A framed window without caption text and without control box has no title bar.
+    return form.BorderStyle() != 0 && (!form.Caption().empty() || form.ControlBox());
+}
+
 QSize FormView::designSize() const
 {
     if (!m_form)
@@ -426,7 +432,7 @@ QSize FormView::designSize() const
     int style = m_form->BorderStyle();
     bool tool = style == 4 || style == 5;
     int border = style == 0 ? 0 : (style == 2 || style == 5) ? 4 : 3;
-    int caption = style == 0 ? 0 : tool ? 16 : 19;
+    int caption = !hasTitleBar(*m_form) ? 0 : tool ? 16 : 19;
     int w = t.toPixelsX(m_form->Width()) - 2 * border;
     int h = t.toPixelsY(m_form->Height()) - 2 * border - caption;
     return QSize(std::max(w, 1), std::max(h, 1));

@@ -21,6 +21,9 @@ namespace orvane::ui {
 class ControlBinding;
 class MenuBinder;
 
+// Whether the form's window has a title bar (it may have a frame without one).
+bool hasTitleBar(const forms::Form &form);
+
 // Draws one form of the model: a widget for each control at its twips place, inside its frame
 // or picture box, kept in step with the model; controls loaded later get their widgets as they
 // come and lose them as they go. The view never keeps the form alive: once the form unloads (or

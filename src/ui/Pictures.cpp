@@ -470,6 +470,7 @@ std::map<std::string, PicturePainter> &registry()
         m["Trend"] = grid(drawTrend);
         m["Help"] = grid(drawHelp);
         m["Logo"] = drawLogo;
+        m["Icon"] = drawLogo; // the program's icon, as the About box shows it
         m["Back"] = [](QPainter &p, const QRectF &r) { onGrid(p, r, [](QPainter &q) { drawArrow(q, true); }); };
         m["Forward"] = [](QPainter &p, const QRectF &r) { onGrid(p, r, [](QPainter &q) { drawArrow(q, false); }); };
         m["Stop"] = grid(drawStop);

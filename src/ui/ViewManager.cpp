@@ -244,7 +244,7 @@ void ViewManager::showWindow(Entry &entry)
         int style = form.BorderStyle();
         bool tool = style == 4 || style == 5 || (!modal && form.owner());
         Qt::WindowFlags flags = modal ? Qt::Dialog : tool ? Qt::Tool : Qt::Window;
-        if (style == 0) {
+        if (!hasTitleBar(form)) {
             flags |= Qt::FramelessWindowHint;
         } else {
             flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;

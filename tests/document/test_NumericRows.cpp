@@ -544,6 +544,22 @@ TEST_F(MultiSpeeds, SelectingARowPutsTheSliderOnItsValue)
     }
 }
 
+TEST_F(MultiSpeeds, ARowAboveTheRangeShowsTheSliderValueAlsoWhenTheSliderIsAlreadyAtItsEnd)
+{
+    for (const auto &[typed, end] : {std::pair{"57.5", 500}, std::pair{"-3", 0}}) {
+        SCOPED_TRACE(typed);
+        doc.HScroll1(9).setValue(end);
+        doc.Tab1P(61).setText(typed);
+        doc.FileChange.setText("No");
+        ChangeLog log(doc);
+        doc.Multi(6).userClick();
+        EXPECT_EQ(doc.HScroll1(9).Value(), end);
+        EXPECT_EQ(text(61), end == 0 ? "0" : "50");
+        EXPECT_EQ(log.marks(), 1);
+        EXPECT_EQ(doc.FileChange.Text(), "Yes");
+    }
+}
+
 TEST_F(MultiSpeeds, ClickWithTheSliderAlreadyThereKeepsTheDigits)
 {
     doc.HScroll1(9).setValue(123);

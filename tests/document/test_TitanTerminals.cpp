@@ -346,6 +346,15 @@ const std::vector<Case> cases = {
          s.fileChange = "Yes";
          s.marks = 2;
      }},
+    {"a value above the range with the slider already at its end rewrites the text too",
+     {slider(500), speedText(9, "60")},
+     {speed(9)},
+     [](State &s) {
+         s.bold = 9;
+         s.speeds[9] = "50";
+         s.fileChange = "Yes";
+         s.marks = 2;
+     }},
     {"the slider writes only the selected row",
      {speed(3)},
      {slider(255)},

@@ -167,6 +167,30 @@ TEST_F(ControlsTest, TextBoxFiresOnRealChangesOnly)
     EXPECT_EQ(f.log, (std::vector<std::string>{"Box=Yes", "Box=", "Box=abc"}));
 }
 
+TEST_F(ControlsTest, MaxLengthCountsCharactersAndNeverSplitsOne)
+{
+    struct Case {
+        int limit;
+        std::string typed;
+        std::string kept;
+    };
+    const std::vector<Case> cases = {
+        {100, std::string(200, 'a'), std::string(100, 'a')},
+        {100, [] { std::string s; for (int i = 0; i < 120; ++i) s += "\u00fc"; return s; }(),
+         [] { std::string s; for (int i = 0; i < 100; ++i) s += "\u00fc"; return s; }()}, // 100 umlauts, not 50
+        {3, "Gr\u00fc\u00dfe", "Gr\u00fc"},    // two-byte characters
+        {2, "\u20ac\u20ac\u20ac", "\u20ac\u20ac"}, // three-byte characters
+        {1, "\U0001F600x", "\U0001F600"},         // a four-byte character stays whole
+        {6, "Stra\u00dfe", "Stra\u00dfe"},        // exactly at the limit
+    };
+    for (const auto &c : cases) {
+        f.Box.setText("");
+        f.Box.setMaxLength(c.limit);
+        f.Box.userEdit(c.typed);
+        EXPECT_EQ(f.Box.Text(), c.kept) << c.limit << " " << c.typed;
+    }
+}
+
 TEST_F(ControlsTest, ComboSelectionRules)
 {
     for (const char *item : {"00-Off", "01-On", "02-Auto", "01-On"})
@@ -192,6 +216,54 @@ TEST_F(ControlsTest, ComboSelectionRules)
     EXPECT_EQ(errorOf([&] { f.Pick.List(-2); }), 381);
     f.Pick.Clear();
     EXPECT_EQ(f.Pick.ListCount(), 0);
+}
+
+TEST_F(ControlsTest, TypingInAnEditableComboFiresChangeOnlyAndAPickClicks)
+{
+    ComboBox &address = f.Pick;
+    address.setStyle(ComboBox::DropdownCombo);
+    address.Change = [&] { f.log.push_back("change=" + address.Text()); };
+    address.setText("file:///a.html");
+    address.AddItem(address.Text());
+    f.log.clear();
+
+    // The user picks the list entry, then types over it: the typing never clicks, in particular
+    // not with the text from before.
+    address.userPick(0);
+    address.userEdit("file:///b");
+    address.userEdit("file:///b.html");
+    address.userEdit("file:///a.html"); // a text that an entry holds is still typing
+    EXPECT_EQ(f.log, (std::vector<std::string>{"Pick=file:///a.html", "change=file:///b", "change=file:///b.html",
+                                               "change=file:///a.html"}));
+    EXPECT_EQ(address.ListIndex(), -1);
+    EXPECT_EQ(address.Text(), "file:///a.html");
+
+    // Code that sets a text no entry holds: Change only, the pick goes without a Click.
+    address.setListIndex(0);
+    f.log.clear();
+    address.setText("about:blank");
+    EXPECT_EQ(f.log, std::vector<std::string>{"change=about:blank"});
+    EXPECT_EQ(address.ListIndex(), -1);
+}
+
+TEST_F(ControlsTest, ListAndComboArraysConnectTheirEvents)
+{
+    ControlArray<ListBox> lists(&f, "lstSetup");
+    ControlArray<ComboBox> combos(&f, "cboSetup");
+    lists.on(&ListBox::Click, [&](int i) { f.log.push_back("list" + std::to_string(i)); });
+    lists.on(&ListBox::DblClick, [&](int i) { f.log.push_back("dbl" + std::to_string(i)); });
+    combos.on(&ComboBox::Click, [&](int i) { f.log.push_back("combo" + std::to_string(i)); });
+    combos.on(&ComboBox::Change, [&](int i) { f.log.push_back("change" + std::to_string(i)); });
+    for (int i : {0, 1}) {
+        lists.Load(i).AddItem("P1-01");
+        combos.Load(i).AddItem("P1-01");
+    }
+    combos(1).setStyle(ComboBox::DropdownCombo);
+    f.log.clear();
+    lists(1).userPick(0);
+    combos(0).userPick(0);
+    combos(1).userEdit("x");
+    EXPECT_EQ(f.log, (std::vector<std::string>{"list1", "combo0", "change1"}));
 }
 
 TEST_F(ControlsTest, SortedListKeepsOrderAndSelection)

@@ -184,22 +184,95 @@ TEST(Services, MessageBoxDefaultsAndCommonDialogCancel)
 
     Dialog &d = instance<Dialog>();
     CommonDialog dlg(&d, "dlgCommonDialog");
-    dlg.FileName = "before";
-    dlg.ShowOpen(); // cancelled: the file name stays
-    EXPECT_EQ(dlg.FileName, "before");
     env.dialogs.fileAnswers.push_back("/tmp/a.ISF");
     dlg.ShowSave();
     EXPECT_EQ(dlg.FileName, "/tmp/a.ISF");
-    dlg.CancelError = true;
+
+    // A cancelled printer dialog always reports error 32755 to its caller; the file dialogs
+    // never raise, before or after it, and a cancel leaves no file name.
     env.dialogs.printerAccepts = false;
-    try {
-        dlg.ShowPrinter();
-        FAIL();
-    } catch (const RunTimeError &e) {
-        EXPECT_EQ(e.number(), 32755);
-        EXPECT_EQ(e.description(), "Cancel was selected.");
-        EXPECT_EQ(e.source(), "Orvane");
+    for (int round = 0; round < 2; ++round) {
+        try {
+            dlg.ShowPrinter();
+            ADD_FAILURE() << "no error for a cancelled printer dialog";
+        } catch (const RunTimeError &e) {
+            EXPECT_EQ(e.number(), 32755);
+            EXPECT_EQ(e.description(), "Cancel was selected.");
+            EXPECT_EQ(e.source(), "Orvane");
+        }
+        dlg.FileName = "before";
+        EXPECT_NO_THROW(dlg.ShowOpen());
+        EXPECT_EQ(dlg.FileName, "");
+        dlg.FileName = "before";
+        EXPECT_NO_THROW(dlg.ShowSave());
+        EXPECT_EQ(dlg.FileName, "");
     }
+    env.dialogs.printerAccepts = true;
+    EXPECT_NO_THROW(dlg.ShowPrinter());
+}
+
+// A child that takes a sibling with it as it closes, and a form that unloads itself as it loads.
+class Companion : public Form {
+public:
+    explicit Companion(std::string caption, Form *partner = nullptr) : Form("frmCompanion"), m_partner(partner)
+    {
+        setMDIChild(true);
+        setCaption(caption);
+    }
+
+protected:
+    void Form_Unload(int &) override
+    {
+        g_log.push_back("close " + Caption());
+        if (m_partner)
+            m_partner->Unload();
+    }
+
+private:
+    Form *m_partner;
+};
+
+class GoneOnLoad : public Form {
+public:
+    GoneOnLoad() : Form("frmGone") {}
+
+protected:
+    void Form_Load() override { Unload(); }
+};
+
+TEST_F(FormsTest, AChildThatUnloadsASiblingWhileTheMainFormClosesEndsTheRunCleanly)
+{
+    MainWindow &main = instance<MainWindow>();
+    // Only the workspace holds the children: B, the active one, closes first and its unload
+    // destroys A while the main form's loop still has A to come (under AddressSanitizer the
+    // loop's read of A was a use after free).
+    Companion &a = ws().create<Companion>("A");
+    std::weak_ptr<Form> watchA = a.weak_from_this();
+    ws().create<Companion>("B", &a);
+    ASSERT_EQ(ws().children().size(), 2u);
+    EXPECT_TRUE(main.Unload());
+    EXPECT_TRUE(watchA.expired());
+    EXPECT_EQ(g_log, (std::vector<std::string>{"close B", "close A", "main unload"}));
+    EXPECT_TRUE(ws().children().empty());
+    EXPECT_TRUE(ws().Forms().empty());
+}
+
+TEST_F(FormsTest, AFormThatUnloadsItselfAsItLoadsRaisesObjectWasUnloaded)
+{
+    for (bool viaCreate : {false, true}) {
+        try {
+            if (viaCreate)
+                ws().create<GoneOnLoad>();
+            else
+                instance<GoneOnLoad>();
+            ADD_FAILURE() << "no error, create: " << viaCreate;
+        } catch (const RunTimeError &e) {
+            EXPECT_EQ(e.number(), 364);
+            EXPECT_EQ(e.description(), "Object was unloaded");
+        }
+    }
+    EXPECT_EQ(ws().loadedInstance<GoneOnLoad>(), nullptr);
+    EXPECT_TRUE(ws().Forms().empty());
 }
 
 } // namespace

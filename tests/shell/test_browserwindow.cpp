@@ -30,6 +30,13 @@ protected:
         touch(dataDir.path() + "/start.html");
         startPage = StartPageAddress();
     }
+    ~BrowserWindowTest() override
+    {
+        // The engine goes before the windows that the base fixture closes: they let go of it.
+        for (forms::Form *form : forms::Workspace::current().Forms())
+            if (auto *b = dynamic_cast<frmBrowser *>(form); b && b->brwWebBrowser.driver() == &engine)
+                b->brwWebBrowser.setDriver(nullptr);
+    }
 
     // Opens a browser window through View, Web Browser and connects the engine to it.
     frmBrowser &openBrowser()

@@ -311,6 +311,8 @@ TEST_F(MainWindowTest, AChildThatRefusesToCloseStopsTheShutDown)
     for (Child *child : {&a, &b, &c})
         child->closed = &closed;
     b.refuse = true;
+    // Held, to look at them once they have unloaded.
+    std::shared_ptr<forms::Form> held[] = {a.shared_from_this(), b.shared_from_this(), c.shared_from_this()};
 
     main.mnufileExit.userClick(); // the active child C closes first, then B refuses
 
@@ -343,6 +345,8 @@ TEST_F(MainWindowTest, DocumentsSwitchTheDocumentMenusAndAskBeforeTheShutDown)
     auto &ws = forms::Workspace::current();
     auto &first = ws.create<document::ro100::frmDocument>(document::DocLanguage::English);
     auto &second = ws.create<document::ro100::frmDocument>(document::DocLanguage::English);
+    // Held, to look at them once they have unloaded.
+    std::shared_ptr<forms::Form> held[] = {first.shared_from_this(), second.shared_from_this()};
     for (forms::Menu *item : main.DocumentMenuItems())
         EXPECT_TRUE(item->Enabled()) << item->Name();
 

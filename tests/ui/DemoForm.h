@@ -49,6 +49,13 @@ public:
         cmdApply.setDefault(true);
         FileChange.setVisible(false);
         FileChange.setCaption("False");
+        cboAddress.setStyle(forms::ComboBox::DropdownCombo);
+        cboAddress.Move(120, 2700, 3000, 315);
+        cboAddress.setText("file:///a.html");
+        cboAddress.AddItem(cboAddress.Text());
+        lstPool.Move(120, 3060, 3000, 600);
+        for (const char *item : {"01-CF1", "02-CF2", "05-Jog"})
+            lstPool.AddItem(item);
 
         HScroll1.Change = [this] {
             log.push_back("HScroll1=" + std::to_string(HScroll1.Value()));
@@ -65,6 +72,13 @@ public:
         };
         optMode.on(&forms::OptionButton::Click, [this](int i) { log.push_back("optMode(" + std::to_string(i) + ")"); });
         lblValue.Click = [this] { log.push_back("lblValue"); };
+        cboAddress.Change = [this] { log.push_back("cboAddress change=" + cboAddress.Text()); };
+        cboAddress.Click = [this] { log.push_back("cboAddress click=" + cboAddress.Text()); };
+        cboAddress.KeyPress = [this](int &KeyAscii) {
+            if (KeyAscii == 13)
+                log.push_back("cboAddress enter=" + cboAddress.Text());
+        };
+        lstPool.Click = [this] { log.push_back("lstPool=" + lstPool.Text()); };
         cmdApply.Click = [this] {
             log.push_back("cmdApply");
             if (failApply)
@@ -81,6 +95,8 @@ public:
     forms::PictureBox picLogo{this, "picLogo"};
     forms::CommandButton cmdApply{this, "cmdApply"};
     forms::Label FileChange{this, "FileChange"};
+    forms::ComboBox cboAddress{this, "cboAddress"};
+    forms::ListBox lstPool{this, "lstPool"};
 
     std::vector<std::string> log;
     bool failApply = false;

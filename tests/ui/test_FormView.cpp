@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,6 +16,11 @@
 #include "UiTest.h"
 #include "forms/Workspace.h"
 #include "support/ScriptedServices.h"
+#include "document/ro100/frmDocument.h"
+#include "shell/frmAbout.h"
+#include "shell/frmMain.h"
+#include "shell/frmSplash.h"
+#include "ui/ControlViews.h"
 #include "ui/FormView.h"
 #include "ui/Pictures.h"
 #include "ui/Twips.h"
@@ -176,6 +182,90 @@ TEST_F(FormViewTest, ClicksOnOptionsLabelsAndButtonsAndTypingReachTheModel)
     EXPECT_EQ(form.log, Log{"cmdApply"});
 }
 
+TEST_F(FormViewTest, TypingInAnEditableComboIsNoPickAndEnterReachesKeyPress)
+{
+    auto *combo = widget<QComboBox>(form.cboAddress);
+    ASSERT_TRUE(combo->isEditable());
+    view->activateWindow();
+    combo->setFocus(Qt::TabFocusReason);
+    // Pick the list entry first: typing over a pick once clicked with the old text.
+    form.cboAddress.userPick(0);
+    form.log.clear();
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo, "file:///b");
+    EXPECT_EQ(form.cboAddress.Text(), "file:///b");
+    EXPECT_EQ(combo->currentText().toStdString(), "file:///b");
+    ASSERT_FALSE(form.log.empty());
+    for (const std::string &entry : form.log)
+        EXPECT_EQ(entry.rfind("cboAddress change=", 0), 0u) << entry;
+    EXPECT_EQ(form.log.back(), "cboAddress change=file:///b");
+
+    // Enter reaches the form's KeyPress, with the typed text, and then the default button; by
+    // itself it picks nothing, even for a text that a list entry holds.
+    form.log.clear();
+    QTest::keyClick(combo, Qt::Key_Return);
+    EXPECT_EQ(form.log, (Log{"cboAddress enter=file:///b", "cmdApply"}));
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo, "file:///a.html");
+    form.log.clear();
+    QTest::keyClick(combo, Qt::Key_Return);
+    EXPECT_EQ(form.log, (Log{"cboAddress enter=file:///a.html", "cmdApply"}));
+    EXPECT_EQ(form.cboAddress.ListIndex(), -1);
+}
+
+TEST_F(FormViewTest, FocusInAListPicksNothingButAClickOrAnArrowDoes)
+{
+    auto *list = widget<QListWidget>(form.lstPool);
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    list->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(list->hasFocus());
+    EXPECT_EQ(form.lstPool.ListIndex(), -1);
+    EXPECT_TRUE(form.log.empty());
+
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_GE(form.lstPool.ListIndex(), 0);
+    ASSERT_EQ(form.log.size(), 1u);
+    form.log.clear();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+    EXPECT_EQ(form.lstPool.ListIndex(), 2);
+    EXPECT_EQ(form.log, Log{"lstPool=05-Jog"});
+}
+
+TEST_F(FormViewTest, AFocusedSliderTakesItsKeysThroughTheUserEntryPoint)
+{
+    // HScroll1 runs from Min 100 at the left to Max 0 at the right, small step 1, large 10.
+    auto *bar = widget<QScrollBar>(form.HScroll1);
+    EXPECT_TRUE(bar->focusPolicy() & Qt::TabFocus);
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    bar->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(bar->hasFocus());
+    struct Case {
+        Qt::Key key;
+        int value;
+    };
+    const Case cases[] = {
+        {Qt::Key_Right, 51}, {Qt::Key_Left, 50},     {Qt::Key_Up, 51},     {Qt::Key_Down, 50},
+        {Qt::Key_PageUp, 60}, {Qt::Key_PageDown, 50}, {Qt::Key_Home, 100}, {Qt::Key_End, 0},
+    };
+    for (const Case &c : cases) {
+        form.log.clear();
+        form.FileChange.setCaption("False");
+        QTest::keyClick(bar, c.key);
+        EXPECT_EQ(form.HScroll1.Value(), c.value) << c.key;
+        EXPECT_EQ(form.log, Log{"HScroll1=" + std::to_string(c.value)}) << c.key;
+        EXPECT_EQ(form.FileChange.Caption(), "True") << c.key;
+        EXPECT_EQ(bar->value(), 100 - c.value) << c.key; // drawn mirrored
+    }
+    // At the end a further step changes nothing and fires nothing.
+    form.log.clear();
+    QTest::keyClick(bar, Qt::Key_Left);
+    EXPECT_EQ(form.HScroll1.Value(), 0);
+    EXPECT_TRUE(form.log.empty());
+}
+
 TEST_F(FormViewTest, LockedDisabledAndLimitedBoxesTakeOnlyWhatTheModelAllows)
 {
     auto *edit = widget<QLineEdit>(form.txtName);
@@ -294,6 +384,75 @@ TEST_F(FormViewTest, UnloadingTheFormLetsGoOfItsWidgets)
     EXPECT_EQ(view->form(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(button.isNull());
+}
+
+// Every visible label of a window shows its whole caption inside its box, in the font it shows.
+void expectWholeCaptions(forms::Form &form)
+{
+    SCOPED_TRACE(form.Name());
+    ui::FormView view(form);
+    view.show();
+    int labels = 0;
+    for (forms::Control *c : form.controls()) {
+        auto *label = c->kind() == forms::ControlKind::Label && c->Visible() ? view.widgetAs<QLabel>(*c) : nullptr;
+        if (!label || label->text().isEmpty())
+            continue;
+        ++labels;
+        const QRect box = label->contentsRect();
+        QFontMetrics metrics(label->font());
+        const QRect need = metrics.boundingRect(QRect(0, 0, box.width(), 10000), Qt::TextWordWrap, label->text());
+        EXPECT_LE(need.width(), box.width()) << c->displayName() << " " << label->text().toStdString();
+        EXPECT_LE(need.height(), std::max(box.height(), metrics.height()))
+            << c->displayName() << " " << label->text().toStdString();
+    }
+    EXPECT_GT(labels, 0);
+}
+
+TEST(WindowLayout, LabelsOfTheAboutBoxSplashAndDocumentHeaderShowTheirWholeCaptions)
+{
+    uitest::app();
+    testsupport::ScriptedServices env;
+    auto &ws = forms::Workspace::current();
+    expectWholeCaptions(ws.create<shell::frmAbout>(shell::Language::English));
+    expectWholeCaptions(ws.create<shell::frmAbout>(shell::Language::German));
+    expectWholeCaptions(ws.create<shell::frmSplash>());
+    for (auto language : {document::DocLanguage::English, document::DocLanguage::German}) {
+        auto &doc = ws.create<document::ro100::frmDocument>(language);
+        // The header: the set-up title, model, voltage and current labels.
+        ui::FormView view(doc);
+        for (forms::Label *label : {&doc.Label1, &doc.Label3, &doc.Label4}) {
+            auto *shown = view.widgetAs<QLabel>(*label);
+            ASSERT_NE(shown, nullptr);
+            QFontMetrics metrics(shown->font());
+            const QRect box = shown->contentsRect();
+            const QRect need = metrics.boundingRect(QRect(0, 0, box.width(), 10000), Qt::TextWordWrap, shown->text());
+            EXPECT_LE(need.width(), box.width()) << label->Caption();
+            EXPECT_LE(need.height(), std::max(box.height(), metrics.height())) << label->Caption();
+        }
+    }
+    // A caption that fits keeps the label's own font.
+    QFont font = QApplication::font();
+    font.setPointSizeF(8.25);
+    EXPECT_EQ(ui::captionFont(font, "OK", QSize(200, 20)), font);
+    EXPECT_NE(ui::captionFont(font, "Spannung:", QSize(41, 15)), font);
+}
+
+TEST(WindowLayout, TheSplashHasNoTitleBarAndItsWholeFrameShows)
+{
+    uitest::app();
+    testsupport::ScriptedServices env;
+    auto &splash = forms::Workspace::current().create<shell::frmSplash>();
+    ui::FormView view(splash);
+    EXPECT_FALSE(ui::hasTitleBar(splash));
+    const ui::Twips t = view.twips();
+    // The frame's bottom edge lies inside the client area.
+    EXPECT_GE(view.designSize().height(),
+              t.toPixelsY(splash.fraMainFrame.Top() + splash.fraMainFrame.Height()));
+    EXPECT_EQ(view.designSize().height(), t.toPixelsY(splash.Height()) - 6);
+
+    auto &about = forms::Workspace::current().create<shell::frmAbout>(shell::Language::English);
+    EXPECT_TRUE(ui::hasTitleBar(about));
+    EXPECT_TRUE(ui::hasPicture(about.picIcon.Picture())) << "the About box shows the program icon";
 }
 
 TEST(Pictures, KnownKeysDrawAndUnknownKeysStayBlank)

@@ -23,18 +23,21 @@ TEST(MainWindow, ShowsCaptionMenusAndEmptyWorkspace)
     qputenv("ORVANE_WINDIR", settings.path().toUtf8());
     forms::Workspace::reset();
     shell::ResetModuleState();
-    ui::QtServices services;
-    ui::ViewManager views;
+    {
+        // The views go before the workspace they follow.
+        ui::QtServices services;
+        ui::ViewManager views;
 
-    shell::frmMain &main = forms::instance<shell::frmMain>();
-    main.Show();
-    ASSERT_NE(views.mainWindow(), nullptr);
-    EXPECT_EQ(views.mainWindow()->windowTitle().toStdString(), "Orvane Ver 2.1.2");
-    ASSERT_NE(views.mainWindow()->mdiArea(), nullptr);
-    EXPECT_TRUE(views.mainWindow()->mdiArea()->subWindowList().isEmpty());
-    EXPECT_FALSE(views.mainWindow()->menuBar()->actions().isEmpty());
+        shell::frmMain &main = forms::instance<shell::frmMain>();
+        main.Show();
+        ASSERT_NE(views.mainWindow(), nullptr);
+        EXPECT_EQ(views.mainWindow()->windowTitle().toStdString(), "Orvane Ver 2.1.2");
+        ASSERT_NE(views.mainWindow()->mdiArea(), nullptr);
+        EXPECT_TRUE(views.mainWindow()->mdiArea()->subWindowList().isEmpty());
+        EXPECT_FALSE(views.mainWindow()->menuBar()->actions().isEmpty());
 
-    main.Unload();
+        main.Unload();
+    }
     forms::Workspace::reset();
     qunsetenv("ORVANE_WINDIR");
 }

@@ -155,7 +155,9 @@ TEST_F(MdiTest, ActiveChildFollowsActivationBothWaysAndClosing)
     EXPECT_EQ(ws().ActiveForm(), &b);
     EXPECT_EQ(window->shownActiveChild(), &b);
 
-    // Closing the active child activates the other one, in both.
+    // Closing the active child activates the other one, in both. (The workspace lets go of the
+    // closed child: the test holds it to look at it afterwards.)
+    std::shared_ptr<Form> keepB = b.shared_from_this();
     QPointer<QMdiSubWindow> closed = sub(b);
     closed->close();
     EXPECT_FALSE(b.isLoaded());
@@ -170,6 +172,8 @@ TEST_F(MdiTest, AVetoedCloseKeepsTheChild)
 {
     Document &keep = ws().create<Document>("Keep", true);
     Document &other = ws().create<Document>("Other");
+    // Held, to look at them once they have unloaded.
+    std::shared_ptr<Form> held[] = {keep.shared_from_this(), other.shared_from_this(), main.shared_from_this()};
     QMdiSubWindow *kept = sub(keep);
     window->mdiArea()->setActiveSubWindow(kept);
     kept->close();

@@ -181,6 +181,7 @@ protected:
 TEST_F(ModalTest, ModalFormRunsUntilItsButtonUnloadsIt)
 {
     Dialog &d = Workspace::current().create<Dialog>();
+    std::shared_ptr<Form> held = d.shared_from_this(); // looked at once it has unloaded
     bool wasModal = false;
     QTimer::singleShot(0, [&] {
         QWidget *window = views.windowFor(d);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -125,7 +126,9 @@ protected:
 // "Combo5=1-Reduced Torque" or "VBoost(1)".
 class WriteLog {
 public:
-    WriteLog(SetupDocument &doc, const std::set<std::string> &names)
+    // Holds the document, so that the log can let go of its controls after the document has
+    // unloaded.
+    WriteLog(SetupDocument &doc, const std::set<std::string> &names) : m_doc(doc.weak_from_this().lock())
     {
         for (forms::Control *c : doc.controls()) {
             if (!names.count(c->Name()))
@@ -152,6 +155,7 @@ private:
                  button && p == forms::Prop::Value && button->Value())
             entries.push_back(c.displayName());
     }
+    std::shared_ptr<forms::Form> m_doc;
     std::vector<std::pair<forms::Control *, int>> m_observers;
 };
 

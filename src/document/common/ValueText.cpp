@@ -1,5 +1,8 @@
 #include "document/common/ValueText.h"
 
+#include <algorithm>
+
+#include "forms/Controls.h"
 #include "forms/basic.h"
 
 namespace orvane::document {
@@ -12,6 +15,14 @@ std::string numberText(double value)
     else if (text.starts_with("-."))
         text.insert(1, 1, '0');
     return text;
+}
+
+SliderPlace multiSpeedPlace(const forms::ScrollBar &slider, const std::string &rowText)
+{
+    const double tenths = forms::Val(rowText) * 10;
+    const int value = forms::CInt(std::clamp<double>(tenths, slider.low(), slider.high()));
+    const bool outside = tenths < slider.low() || tenths > slider.high();
+    return {value, outside && value == slider.Value()};
 }
 
 } // namespace orvane::document

@@ -87,10 +87,12 @@ void frmDocTitan::Multi_Click(int Index)
 
     // The slider takes the row's value in tenths (halves to even). A value outside the slider's
     // range (one loaded above the maximum frequency) puts it at the nearest end; its change
-    // handling then rewrites the row from the slider.
-    forms::ScrollBar &slider = HScroll1(MultiSpeedSlider);
-    const double tenths = forms::Val(Tab1P(FirstMultiSpeedBox + Index).Text()) * 10;
-    slider.setValue(forms::CInt(std::clamp<double>(tenths, slider.low(), slider.high())));
+    // handling then rewrites the row from the slider, also when the slider stood there already.
+    const SliderPlace place = multiSpeedPlace(HScroll1(MultiSpeedSlider), Tab1P(FirstMultiSpeedBox + Index).Text());
+    if (place.rewrite)
+        HScroll1_Change(MultiSpeedSlider);
+    else
+        HScroll1(MultiSpeedSlider).setValue(place.value);
     markChanges();
 }
 

@@ -457,10 +457,13 @@ void frmDocument::Multi_Click(int Index)
         Multi(k).setFontBold(false);
     Multi(Index).setFontBold(true);
 
-    // A text above the slider's range (loaded above A04) puts the slider at its nearest limit.
-    forms::ScrollBar &bar = HScroll1(MultiSpeedSlider);
-    const double tenths = forms::Val(Tab1P(FirstMultiSpeedBox + Index).Text()) * 10;
-    bar.setValue(forms::CInt(std::clamp<double>(tenths, bar.low(), bar.high())));
+    // A text above the slider's range (loaded above A04) puts the slider at its nearest limit,
+    // and the row shows the slider's value even when the slider stood there already.
+    const SliderPlace place = multiSpeedPlace(HScroll1(MultiSpeedSlider), Tab1P(FirstMultiSpeedBox + Index).Text());
+    if (place.rewrite)
+        HScroll1_Change(MultiSpeedSlider);
+    else
+        HScroll1(MultiSpeedSlider).setValue(place.value);
 }
 
 void frmDocument::setRatedCurrent(double amps)
