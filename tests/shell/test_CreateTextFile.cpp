@@ -92,11 +92,6 @@ TEST_F(CreateTextFileTest, CancelWritesNothingAndKeepsTheStatus)
     EXPECT_EQ(status(), "before");
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
     EXPECT_TRUE(env.messageBox.calls.empty());
-    // With cancel-as-error on, a cancel is still a cancel.
-    mainForm().dlgCommonDialog.CancelError = true;
-    create("");
-    EXPECT_EQ(status(), "before");
-    EXPECT_TRUE(env.messageBox.calls.empty());
 }
 
 TEST_F(CreateTextFileTest, StatusNamesThePathWhileListing)

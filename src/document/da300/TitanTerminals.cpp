@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "document/common/ValueText.h"
 #include "document/da300/DA300Catalogue.h"
 #include "document/da300/TitanDisplay.h"
 #include "document/da300/frmDocTitan.h"
