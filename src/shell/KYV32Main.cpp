@@ -22,7 +22,6 @@ std::int16_t CommTimeoutSeconds = 0;
 std::string ProgressSwitch;
 std::string ProgramFolder;
 std::int16_t CompareEnabled = 0;
-std::int16_t MarkingSuppressed = 0;
 std::function<void()> OnProgramEnd;
 std::function<void()> ShowModelSelection;
 

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "marking/KYV32Compare.h"
+
 // The program's start-up, its module variables and the settings file reader.
 namespace orvane::shell {
 
@@ -21,8 +23,8 @@ extern std::string ProgressSwitch;
 extern std::string ProgramFolder;
 // 1 when the user wants change marking.
 extern std::int16_t CompareEnabled;
-// 1 while change marking is to do nothing.
-extern std::int16_t MarkingSuppressed;
+// 1 while change marking is to do nothing; the marking owns it.
+using marking::MarkingSuppressed;
 
 // --- Version -------------------------------------------------------------------------------------
 

@@ -539,7 +539,7 @@ void frmDocTitan::Form_Load()
     }
 }
 
-void frmDocTitan::markChanges() { marking::MarkDA300Changes(); }
+void frmDocTitan::markChanges() { marking::MarkDA300Changes(*this); }
 
 void frmDocTitan::TabSetup_Click()
 {

@@ -422,7 +422,7 @@ void frmDocument::Form_Load()
     }
 }
 
-void frmDocument::markChanges() { marking::MarkRO100Changes(); }
+void frmDocument::markChanges() { marking::MarkRO100Changes(*this); }
 
 void frmDocument::HScroll1_Change(int Index)
 {
