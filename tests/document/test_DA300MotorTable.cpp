@@ -275,7 +275,7 @@ TEST(DA300MotorTable, EveryRowKeepsTheStatedProperties)
 {
     // Every key once.
     std::set<std::tuple<int, int, int, int>> keys;
-    for (const MotorTableRow &r : DA300MotorTable) {
+    for (const MotorTableRow &r : DA300MotorTable()) {
         keys.insert({static_cast<int>(r.cls), static_cast<int>(r.region), r.capacity, r.poles});
         EXPECT_EQ(findMotorConstants(r.cls, r.region, r.capacity, r.poles), &r.values);
     }
@@ -286,7 +286,7 @@ TEST(DA300MotorTable, EveryRowKeepsTheStatedProperties)
 
     const int scale[5] = {1000, 1000, 100, 100, 1000};
     int differing[2] = {0, 0};
-    for (const MotorTableRow &r : DA300MotorTable) {
+    for (const MotorTableRow &r : DA300MotorTable()) {
         SCOPED_TRACE(std::to_string(static_cast<int>(r.cls)) + "/" + std::to_string(static_cast<int>(r.region)) +
                      "/" + std::to_string(r.capacity) + "/" + std::to_string(r.poles));
         const float values[5] = {r.values.R1, r.values.R2, r.values.L, r.values.Io, r.values.J};
@@ -347,11 +347,11 @@ TEST(DA300MotorTable, EqualsTheSnapshotOfTheTypedInTable)
         const float values[5] = {k->R1, k->R2, k->L, k->Io, k->J};
         for (int q = 0; q < 5; ++q)
             EXPECT_EQ(values[q], std::strtof(number[q].c_str(), nullptr)) << "constant " << q;
-        for (const MotorTableRow &row : DA300MotorTable)
+        for (const MotorTableRow &row : DA300MotorTable())
             if (&row.values == k)
                 seen.insert(&row);
     }
-    EXPECT_EQ(seen.size(), DA300MotorTable.size());
+    EXPECT_EQ(seen.size(), DA300MotorTable().size());
 }
 
 } // namespace
