@@ -1,19 +1,31 @@
 #pragma once
 
-#include <functional>
+#include <cstdint>
+
+#include "document/common/ChangeMarking.h"
 
 // Change marking of the active set-up document: paints every parameter that differs from its
-// factory default. Both take no arguments and work on the main window's active child window.
+// factory default.
 namespace orvane::marking {
 
-// The RO100-family document (frmDocument, frmDocument2).
-void MarkRO100Changes();
-// Test hook: when set, runs at each call of MarkRO100Changes (an empty function removes it).
-void setMarkRO100Hook(std::function<void()> hook);
+// --- Module variables (zero when the process starts) -------------------------------------------
 
+// 1 when the user wants change marking.
+extern std::int16_t CompareEnabled;
+// 1 while change marking is to do nothing.
+extern std::int16_t MarkingSuppressed;
+
+// The RO100-family document (frmDocument, frmDocument2). Works on the main window's active
+// child window.
+void MarkRO100Changes();
 // The DA300-family document (frmDocTitan, frmDocTitan2).
 void MarkDA300Changes();
-// Test hook: when set, runs at each call of MarkDA300Changes (an empty function removes it).
-void setMarkDA300Hook(std::function<void()> hook);
+
+// The change marking the documents call (document::ChangeMarking): the two procedures above.
+class ChangeMarker : public document::ChangeMarking {
+public:
+    void MarkRO100Changes() override { marking::MarkRO100Changes(); }
+    void MarkDA300Changes() override { marking::MarkDA300Changes(); }
+};
 
 } // namespace orvane::marking
