@@ -1,7 +1,5 @@
 #include "marking/KYV32Compare.h"
 
-#include <utility>
-
 #include "document/common/SetupDocument.h"
 #include "document/ro100/frmDocument.h"
 #include "forms/RunTimeError.h"
@@ -11,20 +9,10 @@
 
 namespace orvane::marking {
 
+std::int16_t CompareEnabled = 0;
 std::int16_t MarkingSuppressed = 0;
 
 namespace {
-std::function<void()> &markRO100Hook()
-{
-    static std::function<void()> hook;
-    return hook;
-}
-
-std::function<void()> &markDA300Hook()
-{
-    static std::function<void()> hook;
-    return hook;
-}
 
 // The main window's active child, which must be a set-up document.
 document::SetupDocument &activeDocument()
@@ -47,14 +35,11 @@ void markRO100(document::SetupDocument &doc)
     for (const MarkRow &row : ro100::markTable())
         markRow(doc, row, ro100::rowControls(*ro100, row), keys);
 }
-} // namespace
 
-void setMarkRO100Hook(std::function<void()> hook) { markRO100Hook() = std::move(hook); }
+} // namespace
 
 void MarkRO100Changes()
 {
-    if (markRO100Hook())
-        markRO100Hook()();
     if (MarkingSuppressed == 1)
         return;
     markRO100(activeDocument());
@@ -62,26 +47,14 @@ void MarkRO100Changes()
 
 void MarkRO100Changes(document::SetupDocument &doc)
 {
-    if (markRO100Hook())
-        markRO100Hook()();
     if (MarkingSuppressed == 1)
         return;
     markRO100(doc);
 }
 
-void setMarkDA300Hook(std::function<void()> hook) { markDA300Hook() = std::move(hook); }
-
 // The comparison with the DA300-family defaults is not in place yet: marking paints nothing.
-void MarkDA300Changes()
-{
-    if (markDA300Hook())
-        markDA300Hook()();
-}
+void MarkDA300Changes() {}
 
-void MarkDA300Changes(document::SetupDocument &doc)
-{
-    (void)doc;
-    MarkDA300Changes();
-}
+void MarkDA300Changes(document::SetupDocument &doc) { (void)doc; }
 
 } // namespace orvane::marking

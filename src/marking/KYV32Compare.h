@@ -1,11 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
-namespace orvane::document {
-class SetupDocument;
-}
+#include "document/common/ChangeMarking.h"
 
 // Change marking of the set-up documents: paints every parameter that differs from its factory
 // default (a light red value box or list, a coloured option button, a bold contact toggle) and
@@ -14,6 +11,10 @@ class SetupDocument;
 // to the caller; the marks painted by then stay.
 namespace orvane::marking {
 
+// --- Module variables (zero when the process starts) -------------------------------------------
+
+// 1 when the user wants change marking.
+extern std::int16_t CompareEnabled;
 // 1 while change marking is to do nothing: set by the document creators and loaders while they
 // fill a document, and by the options while marking is switched off.
 extern std::int16_t MarkingSuppressed;
@@ -23,14 +24,17 @@ extern std::int16_t MarkingSuppressed;
 // another kind raises 438, no active child 91.
 void MarkRO100Changes();
 void MarkRO100Changes(document::SetupDocument &doc);
-// Test hook: when set, runs at the start of each call of MarkRO100Changes (an empty function
-// removes it).
-void setMarkRO100Hook(std::function<void()> hook);
-
 // The DA300-family document (frmDocTitan, frmDocTitan2).
 void MarkDA300Changes();
 void MarkDA300Changes(document::SetupDocument &doc);
-// Test hook: when set, runs at each call of MarkDA300Changes (an empty function removes it).
-void setMarkDA300Hook(std::function<void()> hook);
+
+// The change marking the documents call (document::ChangeMarking): the procedures above.
+class ChangeMarker : public document::ChangeMarking {
+public:
+    void MarkRO100Changes() override { marking::MarkRO100Changes(); }
+    void MarkRO100Changes(document::SetupDocument &doc) override { marking::MarkRO100Changes(doc); }
+    void MarkDA300Changes() override { marking::MarkDA300Changes(); }
+    void MarkDA300Changes(document::SetupDocument &doc) override { marking::MarkDA300Changes(doc); }
+};
 
 } // namespace orvane::marking

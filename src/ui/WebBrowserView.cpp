@@ -72,10 +72,11 @@ void prepareWebEngine()
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
-void installDesktopOpener()
+platform::DocumentOpener desktopOpener()
 {
-    platform::setDocumentOpener(
-        [](const std::string &path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path))); });
+    return [](const std::string &path) {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+    };
 }
 
 QWidget *createWebBrowserWidget(forms::WebBrowser &model, QWidget *parent)

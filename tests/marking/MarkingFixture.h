@@ -6,7 +6,6 @@
 #include "document/ro100/frmDocument.h"
 #include "forms/Controls.h"
 #include "marking/KYV32Compare.h"
-#include "select/RO100Filler.h"
 #include "select/SelectFixture.h"
 
 namespace orvane::markingtest {
@@ -20,15 +19,24 @@ inline constexpr forms::Color Face = 0x8000000F;   // system colour: button face
 
 enum Region { EU = 0, US = 1, JP = 2 };
 
-// RO100-family documents made as the user makes them: the creators with the real fillers, change
-// marking enabled.
+// The program's change marking in force again over the select tests' spy while it lives.
+class RealMarking {
+public:
+    RealMarking() : m_previous(document::installChangeMarking(&m_marker)) {}
+    ~RealMarking() { document::installChangeMarking(m_previous); }
+    RealMarking(const RealMarking &) = delete;
+    RealMarking &operator=(const RealMarking &) = delete;
+
+private:
+    marking::ChangeMarker m_marker;
+    document::ChangeMarking *m_previous;
+};
+
+// RO100-family documents made as the user makes them: the program as its composition root wires
+// it (the real fillers and change marking), change marking enabled.
 class MarkingTest : public selecttest::SelectTest {
 protected:
-    MarkingTest()
-    {
-        select::InstallRO100Fillers();
-        shell::CompareEnabled = 1;
-    }
+    MarkingTest() { shell::CompareEnabled = 1; }
 
     void setRegion(Region region) { options().Defaults(region).setValue(true); }
 
@@ -41,6 +49,8 @@ protected:
             throw std::runtime_error("no RO100-family document was created");
         return *doc;
     }
+
+    RealMarking realMarking;
 };
 
 } // namespace orvane::markingtest

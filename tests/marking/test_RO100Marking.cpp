@@ -416,4 +416,173 @@ TEST_F(MarkingTest, EveryStepLeavesItsDefaultUnmarkedAndMarksANeighbour)
     EXPECT_TRUE(env.errors.errors.empty());
 }
 
+// ---------------------------------------------------------------- new documents
+
+const Model kModels[] = {
+    {">kTORVA< ZN linnet 0.4", "230V", Variant::Linnet, 260},   {">kTORVA< ZN linnet 0.7", "230V", Variant::Linnet, 400},
+    {">kTORVA< ZN linnet 1.5", "230V", Variant::Linnet, 710},   {">kTORVA< ZN linnet 2.2", "230V", Variant::Linnet, 1000},
+    {">kTORVA< ZN marabou 0.7", "400V", Variant::Marabou, 250}, {">kTORVA< ZN marabou 1.5", "400V", Variant::Marabou, 380},
+    {">kTORVA< ZN marabou 2.2", "400V", Variant::Marabou, 550}, {">kTORVA< ZN marabou 3.0", "400V", Variant::Marabou, 780},
+    {">kTORVA< ZN marabou 4.0", "400V", Variant::Marabou, 860}, {">kTORVA< ZN marabou 5.5", "400V", Variant::Marabou, 1300},
+    {">kTORVA< ZN marabou 7.5", "400V", Variant::Marabou, 1600}, {">kTORVA< ZN fulmar 0.7", "400V", Variant::Fulmar, 250},
+    {">kTORVA< ZN fulmar 1.5", "400V", Variant::Fulmar, 380},   {">kTORVA< ZN fulmar 2.2", "400V", Variant::Fulmar, 550},
+    {">kTORVA< ZN fulmar 3.0", "400V", Variant::Fulmar, 780},   {">kTORVA< ZN fulmar 4.0", "400V", Variant::Fulmar, 860},
+    {">kTORVA< ZN fulmar 5.5", "400V", Variant::Fulmar, 1300},  {">kTORVA< ZN fulmar 7.5", "400V", Variant::Fulmar, 1600},
+};
+
+bool isToggle(const forms::Control &c) { return c.Name() == "InputToggle" || c.Name() == "OutputToggle"; }
+
+// The display names of the controls the window shows that carry a mark.
+std::vector<std::string> visibleMarks(const frmDocument &doc)
+{
+    std::vector<std::string> out;
+    for (const forms::Control *c : doc.controls()) {
+        if (!c->Visible())
+            continue;
+        if (c->BackColor() == Marked || (isToggle(*c) && c->FontBold()))
+            out.push_back(c->displayName());
+    }
+    return out;
+}
+
+TEST_F(MarkingTest, ANewDocumentShowsNoMarkAndHasNoChanges)
+{
+    for (bool german : {false, true}) {
+        for (Region region : {EU, US, JP}) {
+            setRegion(region);
+            for (const Model &m : kModels) {
+                SCOPED_TRACE(std::string(m.text) + (german ? " de" : " en") + " region " + std::to_string(region));
+                frmDocument &doc = create(m.text, m.voltageClass, german);
+                EXPECT_EQ(doc.FileChange.Text(), "No");
+                EXPECT_EQ(visibleMarks(doc), std::vector<std::string>{});
+                // Input 6 of a linnet or marabou document follows the fulmar's rule of the region
+                // all the same: in Europe its "18-Reset" differs from function 9, unseen.
+                const bool hiddenInput6Marked = m.variant != Variant::Fulmar && region == EU;
+                EXPECT_FALSE(doc.Tab1P(41).Visible() && m.variant != Variant::Fulmar);
+                EXPECT_EQ(doc.Tab1P(41).BackColor(), hiddenInput6Marked ? Marked : Window);
+                doc.Unload();
+            }
+        }
+    }
+    EXPECT_TRUE(env.messageBox.calls.empty());
+    EXPECT_TRUE(env.errors.errors.empty());
+}
+
+// ---------------------------------------------------------------- edge cases
+
+struct EdgeCase {
+    const char *what;
+    const char *model;
+    Region region;
+    std::function<void(frmDocument &)> act;
+    // The controls and whether each is marked afterwards.
+    std::vector<std::pair<std::function<forms::Control &(frmDocument &)>, bool>> expected;
+};
+
+std::function<forms::Control &(frmDocument &)> box(int i)
+{
+    return [i](frmDocument &d) -> forms::Control & { return d.Tab1P(i); };
+}
+std::function<forms::Control &(frmDocument &)> listOf(int n)
+{
+    return [n](frmDocument &d) -> forms::Control & { return d.choiceList(n); };
+}
+std::function<void(frmDocument &)> sliders(std::vector<int> indices, int value)
+{
+    return [=](frmDocument &d) {
+        for (int i : indices)
+            d.HScroll1(i).setValue(value);
+    };
+}
+std::function<void(frmDocument &)> pick(int list, const char *text)
+{
+    return [=](frmDocument &d) { d.choiceList(list).setText(text); };
+}
+std::function<void(frmDocument &)> multiSpeed(const char *text)
+{
+    return [=](frmDocument &d) { d.Tab1P(55).setText(text); };
+}
+
+const char *const Linnet04 = ">kTORVA< ZN linnet 0.4"; // 2.6 A, 230V
+const char *const Marabou22 = ">kTORVA< ZN marabou 2.2";
+const char *const Fulmar22 = ">kTORVA< ZN fulmar 2.2";
+
+const EdgeCase kEdgeCases[] = {
+    {"2.6 A expects 260 on B12, C41 and B212", Linnet04, EU, sliders({33, 51, 104}, 260),
+     {{box(33), false}, {box(51), false}, {box(104), false}}},
+    {"2.59 A is a change on B12, C41 and B212", Linnet04, EU, sliders({33, 51, 104}, 259),
+     {{box(33), true}, {box(51), true}, {box(104), true}}},
+    {"a current text without a number expects 0", Linnet04, EU,
+     [](frmDocument &d) {
+         d.InvCurrent.setText("None");
+         d.HScroll1(51).setValue(0);
+     },
+     {{box(51), false}, {box(33), true}, {box(104), true}}},
+    {"A44 and A244 expect 0 of a linnet", Linnet04, EU, pick(5, "0-Constant Torque"), {{listOf(5), false}, {listOf(31), false}}},
+    {"A44 of 1 is a change for a marabou", Marabou22, US, pick(5, "1-Reduced Torque"), {{listOf(5), true}}},
+    {"A44 and A244 expect 2 of a fulmar", Fulmar22, JP,
+     [](frmDocument &d) {
+         d.Combo5.setText("2-Sensorless Vector");
+         d.Combo31.setText("0-Constant Torque");
+     },
+     {{listOf(5), false}, {listOf(31), true}}},
+    {"A82 expects 230 for 230V in Europe", Linnet04, EU, pick(7, "230V"), {{listOf(7), false}}},
+    {"A82 expects 200 for 230V in Japan", Linnet04, JP, pick(7, "200V"), {{listOf(7), false}}},
+    {"A82 of 230 is a change for 230V in Japan", Linnet04, JP, pick(7, "230V"), {{listOf(7), true}}},
+    {"A82 expects 460 for 400V in the US", Marabou22, US, pick(7, "460V"), {{listOf(7), false}}},
+    {"A82 of 400 is a change for 400V in the US", Marabou22, US, pick(7, "400V"), {{listOf(7), true}}},
+    {"A82 expects 400 for 400V in Japan", Fulmar22, JP, pick(7, "400V"), {{listOf(7), false}}},
+    // The capacity list writes the standard constants of motor 1; everything else keeps the
+    // references kept at creation.
+    {"another motor capacity marks H03 and H20 to H23 only", Fulmar22, EU, pick(27, "05-1.1kW/1.5HP"),
+     {{listOf(27), true},  {box(80), true},   {box(81), true},   {box(82), true},   {box(83), true},
+      {box(85), false},    {box(86), false},  {box(87), false},  {box(88), false},  {listOf(29), false},
+      {box(105), false},   {box(106), false}, {box(107), false}, {box(108), false}, {box(110), false},
+      {box(111), false},   {box(112), false}, {box(113), false}}},
+    {"the motor capacity back clears H03 and H20 to H23", Fulmar22, EU,
+     [](frmDocument &d) {
+         const std::string created = d.Combo27.Text();
+         d.Combo27.setText("05-1.1kW/1.5HP");
+         d.Combo27.setText(created);
+     },
+     {{listOf(27), false}, {box(80), false}, {box(81), false}, {box(82), false}, {box(83), false}}},
+    {"multi-speed text 0", Marabou22, EU, multiSpeed("0"), {{box(55), false}}},
+    {"multi-speed text 0.0", Marabou22, EU, multiSpeed("0.0"), {{box(55), false}}},
+    {"multi-speed text empty", Marabou22, EU, multiSpeed(""), {{box(55), false}}},
+    {"multi-speed text 0.5", Marabou22, EU, multiSpeed("0.5"), {{box(55), true}}},
+    {"a multi-speed of 5 Hz is the Japanese default of A21", Marabou22, JP, multiSpeed("5"), {{box(55), false}}},
+    {"a multi-speed of 5.5 Hz is a change in Japan", Marabou22, JP, multiSpeed("5.5"), {{box(55), true}}},
+    {"the value box text alone does not count", Marabou22, EU, [](frmDocument &d) { d.Tab1P(2).setText("99"); },
+     {{box(2), false}}},
+    {"a value changed away and back", Marabou22, EU,
+     [](frmDocument &d) {
+         d.HScroll1(2).setValue(150);
+         d.HScroll1(2).setValue(100);
+         d.Combo1.setText("2-Internal Parameter");
+         d.Combo1.setText("1-Terminal Rail");
+     },
+     {{box(2), false}, {listOf(1), false}}},
+};
+
+TEST_F(MarkingTest, EdgeCases)
+{
+    for (const EdgeCase &c : kEdgeCases) {
+        SCOPED_TRACE(c.what);
+        setRegion(c.region);
+        frmDocument &doc = create(c.model, std::string(c.model).find("linnet") != std::string::npos ? "230V" : "400V");
+        EXPECT_EQ(testsupport::errorOf([&] {
+                      c.act(doc);
+                      marking::MarkRO100Changes();
+                  }),
+                  0);
+        for (const auto &[control, marked] : c.expected) {
+            const forms::Control &ctl = control(doc);
+            EXPECT_EQ(ctl.BackColor(), marked ? Marked : Window) << ctl.displayName();
+        }
+        doc.FileChange.setText("No");
+        doc.Unload();
+    }
+    EXPECT_TRUE(env.errors.errors.empty());
+}
+
 } // namespace
