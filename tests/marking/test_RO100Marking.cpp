@@ -11,6 +11,7 @@
 #include "document/common/SetupDocument.h"
 #include "forms/Workspace.h"
 #include "support/Errors.h"
+#include "document/DocumentFixture.h"
 
 using namespace orvane;
 using namespace orvane::markingtest;
@@ -583,6 +584,191 @@ TEST_F(MarkingTest, EdgeCases)
         doc.Unload();
     }
     EXPECT_TRUE(env.errors.errors.empty());
+}
+
+// ---------------------------------------------------------------- what a marking run touches
+
+// Colour and boldness of every control.
+std::map<std::string, std::pair<forms::Color, bool>> looks(const frmDocument &doc)
+{
+    std::map<std::string, std::pair<forms::Color, bool>> out;
+    for (const forms::Control *c : doc.controls())
+        out[c->displayName()] = {c->BackColor(), c->FontBold()};
+    return out;
+}
+
+// Records every property change of every control of a document while it lives.
+class PropertyLog {
+public:
+    explicit PropertyLog(frmDocument &doc)
+    {
+        for (forms::Control *c : doc.controls())
+            m_ids.push_back({c, c->addObserver([this](forms::Control &ctl, forms::Prop p) {
+                                 changes.push_back({ctl.displayName(), p});
+                             })});
+    }
+    ~PropertyLog()
+    {
+        for (auto &[c, id] : m_ids)
+            c->removeObserver(id);
+    }
+    PropertyLog(const PropertyLog &) = delete;
+    PropertyLog &operator=(const PropertyLog &) = delete;
+
+    std::vector<std::pair<std::string, forms::Prop>> changes;
+
+private:
+    std::vector<std::pair<forms::Control *, int>> m_ids;
+};
+
+// Changes made while marking was suppressed: nothing marked them yet.
+void changeQuietly(frmDocument &doc)
+{
+    marking::MarkingSuppressed = 1;
+    doc.HScroll1(2).setValue(150);             // F02
+    doc.Combo1.setText("2-Internal Parameter"); // A01
+    doc.AVR(0).setValue(true);                 // A81
+    doc.InputToggle(1).setCaption("NC");        // C12
+    doc.Tab1P(60).setText("12.5");              // A26
+    marking::MarkingSuppressed = 0;
+}
+
+TEST_F(MarkingTest, MarkingOnlyPaintsAndASecondRunChangesNothing)
+{
+    setRegion(EU);
+    frmDocument &doc = create(Marabou22, "400V");
+    changeQuietly(doc);
+    doc.FileChange.setText("No");
+    const auto before = looks(doc);
+    {
+        PropertyLog log(doc);
+        marking::MarkRO100Changes();
+        std::set<std::string> painted;
+        for (const auto &[name, prop] : log.changes) {
+            EXPECT_TRUE(prop == forms::Prop::Colors || prop == forms::Prop::Font) << name;
+            painted.insert(name);
+        }
+        EXPECT_EQ(painted, (std::set<std::string>{"Tab1P(2)", "Combo1", "AVR(0)", "InputToggle(1)", "Tab1P(60)"}));
+    }
+    EXPECT_EQ(doc.FileChange.Text(), "No") << "no change event ran";
+    EXPECT_EQ(doc.HScroll1(2).Value(), 150);
+    EXPECT_EQ(doc.AVR(1).BackColor(), Face);
+    EXPECT_TRUE(doc.InputToggle(1).FontBold());
+    EXPECT_NE(looks(doc), before);
+
+    const auto once = looks(doc);
+    PropertyLog again(doc);
+    marking::MarkRO100Changes();
+    EXPECT_TRUE(again.changes.empty());
+    EXPECT_EQ(looks(doc), once);
+}
+
+TEST_F(MarkingTest, WhileSuppressedNothingIsRepaintedNotEvenStaleMarks)
+{
+    setRegion(EU);
+    frmDocument &doc = create(Marabou22, "400V");
+    doc.HScroll1(3).setValue(120); // marked by the edit
+    ASSERT_EQ(doc.Tab1P(3).BackColor(), Marked);
+    marking::MarkingSuppressed = 1;
+    doc.HScroll1(3).setValue(100); // back to the default: the mark stays
+    doc.HScroll1(2).setValue(120); // away from it: no mark
+    const auto before = looks(doc);
+    marking::MarkRO100Changes();
+    EXPECT_EQ(looks(doc), before);
+    EXPECT_EQ(doc.Tab1P(3).BackColor(), Marked);
+    EXPECT_EQ(doc.Tab1P(2).BackColor(), Window);
+    // Nothing is read either: not even a missing active window is noticed.
+    marking::MarkRO100Changes();
+}
+
+TEST_F(MarkingTest, SwitchingMarkingOffKeepsTheMarksAndOnRepaintsAtTheNextEdit)
+{
+    setRegion(EU);
+    frmDocument &doc = create(Marabou22, "400V");
+    doc.HScroll1(3).setValue(120);
+    ASSERT_EQ(doc.Tab1P(3).BackColor(), Marked);
+
+    options().Compar(1).setValue(true); // Disable
+    options().ApplyOptions();
+    EXPECT_EQ(doc.Tab1P(3).BackColor(), Marked);
+    doc.HScroll1(3).setValue(100);
+    doc.HScroll1(2).setValue(120);
+    EXPECT_EQ(doc.Tab1P(3).BackColor(), Marked);
+    EXPECT_EQ(doc.Tab1P(2).BackColor(), Window);
+
+    options().Compar(0).setValue(true); // Enable
+    options().ApplyOptions();
+    EXPECT_EQ(doc.Tab1P(3).BackColor(), Marked) << "switching on repaints nothing at once";
+    doc.Combo1.setText("2-Internal Parameter");
+    EXPECT_EQ(doc.Tab1P(3).BackColor(), Window);
+    EXPECT_EQ(doc.Tab1P(2).BackColor(), Marked);
+    EXPECT_EQ(doc.Combo1.BackColor(), Marked);
+}
+
+// ---------------------------------------------------------------- which document is marked
+
+TEST_F(MarkingTest, AnEditByCodeMarksItsOwnDocumentAndLeavesTheActiveOneAlone)
+{
+    setRegion(EU);
+    frmDocument &edited = create(Marabou22, "400V");
+    frmDocument &activeDoc = create(Fulmar22, "400V");
+    ASSERT_EQ(active(), &activeDoc);
+    // A change on the active document that nothing marked: a repaint of it would show.
+    marking::MarkingSuppressed = 1;
+    activeDoc.HScroll1(2).setValue(150);
+    marking::MarkingSuppressed = 0;
+    const auto activeBefore = looks(activeDoc);
+
+    edited.HScroll1(3).setValue(120);
+    EXPECT_EQ(edited.Tab1P(3).BackColor(), Marked);
+    EXPECT_EQ(edited.FileChange.Text(), "Yes");
+    EXPECT_EQ(looks(activeDoc), activeBefore);
+    EXPECT_EQ(activeDoc.Tab1P(2).BackColor(), Window);
+    EXPECT_EQ(active(), &activeDoc);
+
+    // Without a document the marking works on the active child, as the creators and loaders
+    // call it.
+    marking::MarkRO100Changes();
+    EXPECT_EQ(activeDoc.Tab1P(2).BackColor(), Marked);
+}
+
+// ---------------------------------------------------------------- failures
+
+TEST_F(MarkingTest, WithoutAnRO100DocumentMarkingRaises)
+{
+    EXPECT_EQ(testsupport::errorOf([] { marking::MarkRO100Changes(); }), 91) << "no child window";
+    auto &browser = forms::Workspace::current().create<document::testing::FakeBrowser>("Browser");
+    browser.Show();
+    ASSERT_EQ(forms::Workspace::current().ActiveForm(), &browser);
+    EXPECT_EQ(testsupport::errorOf([] { marking::MarkRO100Changes(); }), 438) << "the browser window";
+}
+
+TEST_F(MarkingTest, AnErrorInMarkingReachesTheErrorBoxAndTheEditStays)
+{
+    setRegion(EU);
+    frmDocument &doc = create(Marabou22, "400V");
+    // B86 (step 78) changed while nothing marked, and a window without the value box of
+    // input 6 (step 57).
+    marking::MarkingSuppressed = 1;
+    doc.HScroll1(50).setValue(20);
+    marking::MarkingSuppressed = 0;
+    doc.Tab1P.Unload(41);
+    doc.HScroll1(2).userScroll(150);
+    ASSERT_EQ(env.errors.errors.size(), 1u);
+    EXPECT_EQ(env.errors.errors[0].number(), 340);
+    EXPECT_EQ(doc.HScroll1(2).Value(), 150);
+    EXPECT_EQ(doc.FileChange.Text(), "Yes");
+    // The steps before the failing one are painted, the later ones are not.
+    EXPECT_EQ(doc.Tab1P(2).BackColor(), Marked);
+    EXPECT_EQ(doc.Tab1P(50).BackColor(), Window);
+}
+
+TEST_F(MarkingTest, AReferenceOutsideSixteenBitsOverflows)
+{
+    setRegion(EU);
+    frmDocument &doc = create(Fulmar22, "400V");
+    doc.Defaults(1).setText("40000");
+    EXPECT_EQ(testsupport::errorOf([] { marking::MarkRO100Changes(); }), 6);
 }
 
 } // namespace
