@@ -12,6 +12,11 @@
 #include "forms/Workspace.h"
 #include "support/Errors.h"
 #include "document/DocumentFixture.h"
+#include "document/common/ParameterCatalogue.h"
+#include "document/ro100/RO100Catalogue.h"
+#include "marking/MarkingRules.h"
+#include "marking/RO100Defaults.h"
+#include "support/CatalogueCheck.h"
 
 using namespace orvane;
 using namespace orvane::markingtest;
@@ -389,6 +394,59 @@ TEST(RO100MarkingTable, TheTestTableCoversEveryStep)
     EXPECT_EQ(seen.size(), 118u);
     EXPECT_EQ(*seen.begin(), 1);
     EXPECT_EQ(*seen.rbegin(), 118);
+}
+
+// The program's table names each parameter once, by the code the catalogue knows it by, and
+// paints the control the catalogue gives for that code.
+TEST(RO100MarkingTable, NamesEachParameterOnceAndPaintsItsCatalogueControl)
+{
+    using document::ValueKind;
+    const document::ParameterCatalogue &catalogue = document::ro100::catalogue();
+    std::vector<std::string_view> codes;
+    for (const marking::MarkRow &row : marking::ro100::markTable()) {
+        const std::vector<std::string_view> rowCodes = marking::rowCodes(row);
+        SCOPED_TRACE("step " + std::to_string(row.step));
+        if (row.pattern == marking::Pattern::OptionGroup)
+            ASSERT_EQ(rowCodes.size(), 1u);
+        else
+            ASSERT_EQ(rowCodes.size(), static_cast<size_t>(row.last - row.first + 1));
+        for (size_t k = 0; k < rowCodes.size(); ++k) {
+            const document::Parameter *p = catalogue.find(rowCodes[k]);
+            ASSERT_NE(p, nullptr) << rowCodes[k];
+            const int i = row.first + static_cast<int>(k);
+            switch (row.pattern) {
+            case marking::Pattern::Slider:
+                EXPECT_EQ(p->kind, ValueKind::Slider);
+                EXPECT_EQ(p->index, i) << p->code;
+                break;
+            case marking::Pattern::List:
+                EXPECT_EQ(p->kind, ValueKind::List);
+                EXPECT_EQ("Combo" + std::to_string(p->index), row.control) << p->code;
+                break;
+            case marking::Pattern::TerminalText:
+                EXPECT_EQ(p->kind, ValueKind::InputFunction);
+                EXPECT_EQ(p->index, i) << p->code;
+                break;
+            case marking::Pattern::MultiSpeedText:
+                EXPECT_EQ(p->kind, ValueKind::MultiSpeed);
+                EXPECT_EQ(p->index, i) << p->code;
+                break;
+            case marking::Pattern::OptionGroup:
+                EXPECT_EQ(p->kind, ValueKind::Options);
+                EXPECT_EQ(p->group, row.control) << p->code;
+                break;
+            case marking::Pattern::Toggle:
+                EXPECT_EQ(p->kind, row.control == "InputToggle" ? ValueKind::InputContact : ValueKind::OutputContact);
+                EXPECT_EQ(p->index, i) << p->code;
+                break;
+            }
+        }
+        // Step 59 paints again what step 58 painted; every other step names its own parameters.
+        if (row.step != 59)
+            codes.insert(codes.end(), rowCodes.begin(), rowCodes.end());
+    }
+    EXPECT_TRUE(testsupport::namesEachParameterOnce(catalogue, codes));
+    EXPECT_EQ(codes.size(), 152u);
 }
 
 TEST_F(MarkingTest, EveryStepLeavesItsDefaultUnmarkedAndMarksANeighbour)
