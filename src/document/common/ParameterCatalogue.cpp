@@ -72,7 +72,7 @@ std::pair<std::string, int> Parameter::valueControl() const
     case ValueKind::List:
         return {"Combo" + std::to_string(index), -1};
     case ValueKind::Options:
-        return {std::string(group), initial};
+        return {std::string(group), -1};
     case ValueKind::MultiSpeed:
     case ValueKind::InputFunction:
         return {"Tab1P", index};

@@ -75,7 +75,9 @@ enum class ValueKind {
     Slider,        // HScroll1(index); Tab1P(index) shows it by the scale
     List,          // the drop-down list Combo<index>; the value is the chosen item's text
     Options,       // the option-button array named `group`; the value is the selected button's index
-    MultiSpeed,    // the text Tab1P(index), edited through the shared slider HScroll1(9); label Multi(label)
+    // The text Tab1P(index), edited through the shared slider HScroll1(9); label Multi(label).
+    // Its raw value is the text in tenths (rawFromText), as the shared slider holds it.
+    MultiSpeed,
     InputFunction, // the function text Tab1P(index) of input terminal InputButton(label)
     InputContact,  // the caption "NO" or "NC" of InputToggle(index)
     OutputContact, // the caption "NO" or "NC" of OutputToggle(index)
@@ -152,7 +154,7 @@ struct Parameter {
 
     // The name of the control that holds the value and its index (-1 for a single list):
     // {"HScroll1", 4}, {"Combo27", -1}, {"Tab1P", 55}, {"InputToggle", 2}; for an option group
-    // the array's name and the selected button's design index.
+    // the array's name and -1 (its value is the index of the selected button).
     std::pair<std::string, int> valueControl() const;
 
     // The live controls of one document window of the family. Each raises 5 (invalid procedure
@@ -182,6 +184,9 @@ struct Parameter {
 class ParameterCatalogue {
 public:
     explicit ParameterCatalogue(std::vector<Parameter> parameters);
+    // The lookups point into the catalogue's own entries.
+    ParameterCatalogue(const ParameterCatalogue &) = delete;
+    ParameterCatalogue &operator=(const ParameterCatalogue &) = delete;
 
     // Every parameter in the catalogue's stable order (the family's own order; see its header).
     std::span<const Parameter> all() const { return m_parameters; }
