@@ -1,15 +1,14 @@
 #include <QApplication>
 #include <QMdiArea>
 
+#include "app/Composition.h"
 #include "forms/WebBrowser.h"
-#include "forms/Workspace.h"
+#include "platform/ProcessLauncher.h"
 #include "platform/QtSerialLine.h"
-#include "select/DA300Filler.h"
-#include "select/RO100Filler.h"
-#include "select/frmSelect.h"
 #include "shell/KYV32Main.h"
 #include "shell/frmMain.h"
 #include "ui/ControlViews.h"
+#include "ui/MdiMainWindow.h"
 #include "ui/Pictures.h"
 #include "ui/QtServices.h"
 #include "ui/ViewManager.h"
@@ -20,34 +19,34 @@ using namespace orvane;
 int main(int argc, char *argv[])
 {
     ui::prepareWebEngine();
-    QApplication app(argc, argv);
+    QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Orvane"));
     QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
     QApplication::setWindowIcon(ui::appIcon());
-    ui::installDesktopOpener();
 
     ui::QtServices services;
-    platform::installSerialLineFactory(platform::qtSerialLineFactory());
     ui::ViewManager views;
     ui::setCustomWidgetFactory([](forms::Control &control, QWidget *parent) -> QWidget * {
         if (auto *browser = dynamic_cast<forms::WebBrowser *>(&control))
             return ui::createWebBrowserWidget(*browser, parent);
         return nullptr;
     });
-    QObject::connect(&views, &ui::ViewManager::mainFormUnloaded, &app, &QCoreApplication::quit);
-    shell::OnProgramEnd = [] { QCoreApplication::quit(); };
-    select::InstallModelSelection();
-    select::InstallDA300Fillers();
-    select::InstallRO100Fillers();
+    QObject::connect(&views, &ui::ViewManager::mainFormUnloaded, &application, &QCoreApplication::quit);
+
+    app::ProgramServices given;
+    given.forms = services.formServices();
+    given.launcher = &platform::systemLauncher();
+    given.serialLines = platform::qtSerialLineFactory();
+    given.documentOpener = ui::desktopOpener();
+    given.quit = [] { QCoreApplication::quit(); };
+    given.arrangeWindows = [&views](shell::frmMain::Arrangement) {
+        if (views.mainWindow())
+            views.mainWindow()->mdiArea()->cascadeSubWindows();
+    };
+    const app::Composition program = app::composeProgram(given);
 
     // Start-up runs its own dialogs; the program may already be over when it returns.
     if (shell::Main() == shell::StartOutcome::Ended || shell::ProgramEnded())
         return 0;
-    if (auto *main = forms::Workspace::current().loadedInstance<shell::frmMain>()) {
-        main->OnArrange = [&views](shell::frmMain::Arrangement) {
-            if (views.mainWindow())
-                views.mainWindow()->mdiArea()->cascadeSubWindows();
-        };
-    }
-    return app.exec();
+    return application.exec();
 }

@@ -49,6 +49,7 @@ std::string RunTimeError::classicDescription(int number)
     case 381: return "Invalid property array index";
     case 383: return "'Text' property is read-only";
     case 400: return "Form already displayed; can't show modally";
+    case 438: return "Object doesn't support this property or method";
     case 8002: return "Invalid port number";
     case 8005: return "Port already open";
     case 8012: return "The device is not open";

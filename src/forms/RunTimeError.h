@@ -45,11 +45,13 @@ inline constexpr int TypeMismatch = 13;
 inline constexpr int FileNotFound = 53;
 inline constexpr int InputPastEndOfFile = 62;
 inline constexpr int PathFileAccessError = 75;
+inline constexpr int ObjectVariableNotSet = 91;
 inline constexpr int ControlArrayElementMissing = 340;
 inline constexpr int InvalidPropertyValue = 380;
 inline constexpr int InvalidPropertyArrayIndex = 381;
 inline constexpr int ObjectWasUnloaded = 364;
 inline constexpr int PropertyCannotBeSet = 383;
+inline constexpr int ObjectDoesNotSupport = 438;
 inline constexpr int CancelSelected = 32755;
 } // namespace err
 

@@ -1,81 +1,70 @@
 #include "forms/Services.h"
 
-#include <chrono>
-#include <thread>
-
 #include "forms/Form.h"
+#include "forms/Hook.h"
 
 namespace orvane::forms {
 
 namespace {
 
-class QuietMessageBox : public MessageBoxService {
+// What stands in for a service nobody installed: every use raises MissingHook with its name.
+class MissingMessageBox : public MessageBoxService {
 public:
-    int show(const std::string &, int flags, const std::string &) override { return defaultAnswer(flags); }
-};
-
-class QuietSound : public SoundService {
-public:
-    void beep() override {}
-};
-
-class SteadyClock : public ClockService {
-public:
-    std::int64_t msecs() override
+    int show(const std::string &, int, const std::string &) override
     {
-        using namespace std::chrono;
-        return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-    }
-    void busyWait(std::int64_t ms) override
-    {
-        if (ms > 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-    }
-    QDateTime now() override { return QDateTime::currentDateTime(); }
-};
-
-class CancellingDialogs : public DialogService {
-public:
-    bool showOpen(CommonDialog &) override { return false; }
-    bool showSave(CommonDialog &) override { return false; }
-    bool showPrinter(CommonDialog &) override { return false; }
-};
-
-class NoCursor : public CursorService {
-public:
-    void setBusy(bool) override {}
-};
-
-// Without a view a modal form cannot be answered: it is hidden again at once.
-class ClosingModalHost : public ModalHost {
-public:
-    void runModal(Form &form, Form *) override
-    {
-        if (form.isLoaded())
-            form.Hide();
+        throw MissingHook("forms::Services::messageBox");
     }
 };
 
-class IgnoringErrorEscape : public ErrorEscapeService {
+class MissingSound : public SoundService {
 public:
-    void report(const RunTimeError &) override {}
+    void beep() override { throw MissingHook("forms::Services::sound"); }
 };
 
-Services quietDefaults()
+class MissingClock : public ClockService {
+public:
+    std::int64_t msecs() override { throw MissingHook("forms::Services::clock"); }
+    void busyWait(std::int64_t) override { throw MissingHook("forms::Services::clock"); }
+    QDateTime now() override { throw MissingHook("forms::Services::clock"); }
+};
+
+class MissingDialogs : public DialogService {
+public:
+    bool showOpen(CommonDialog &) override { throw MissingHook("forms::Services::dialogs"); }
+    bool showSave(CommonDialog &) override { throw MissingHook("forms::Services::dialogs"); }
+    bool showPrinter(CommonDialog &) override { throw MissingHook("forms::Services::dialogs"); }
+};
+
+class MissingCursor : public CursorService {
+public:
+    void setBusy(bool) override { throw MissingHook("forms::Services::cursor"); }
+};
+
+class MissingModalHost : public ModalHost {
+public:
+    void runModal(Form &, Form *) override { throw MissingHook("forms::Services::modalHost"); }
+};
+
+class MissingErrorEscape : public ErrorEscapeService {
+public:
+    void report(const RunTimeError &) override { throw MissingHook("forms::Services::errorEscape"); }
+};
+
+Services missingServices()
 {
-    static QuietMessageBox messageBox;
-    static QuietSound sound;
-    static SteadyClock clock;
-    static CancellingDialogs dialogs;
-    static NoCursor cursor;
-    static ClosingModalHost modal;
-    static IgnoringErrorEscape escape;
+    static MissingMessageBox messageBox;
+    static MissingSound sound;
+    static MissingClock clock;
+    static MissingDialogs dialogs;
+    static MissingCursor cursor;
+    static MissingModalHost modal;
+    static MissingErrorEscape escape;
     return Services{&messageBox, &sound, &clock, &dialogs, &cursor, &modal, &escape};
 }
 
 Services &current()
 {
-    static Services s = quietDefaults();
+    static Services s = missingServices();
     return s;
 }
 
@@ -92,7 +81,7 @@ Services &services() { return current(); }
 Services installServices(const Services &s)
 {
     Services before = current();
-    Services defaults = quietDefaults();
+    Services defaults = missingServices();
     Services next = s;
     if (!next.messageBox) next.messageBox = defaults.messageBox;
     if (!next.sound) next.sound = defaults.sound;

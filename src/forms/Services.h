@@ -92,8 +92,9 @@ public:
     virtual void report(const RunTimeError &error) = 0;
 };
 
-// The services the program's logic calls. Each pointer is always set: the defaults do nothing
-// visible (a message box answers with its default button).
+// The services the program's logic calls. The program's composition root installs them (the
+// GUI's in the program, scripted ones in tests); a service that was never installed raises
+// MissingHook with its name at its first use.
 struct Services {
     MessageBoxService *messageBox = nullptr;
     SoundService *sound = nullptr;
@@ -106,8 +107,8 @@ struct Services {
 
 // The services in force.
 Services &services();
-// Puts the given services in force; null members take the quiet defaults. Returns what was in
-// force before.
+// Puts the given services in force; a null member stands for a missing service. Returns what
+// was in force before.
 Services installServices(const Services &s);
 
 // The title message boxes show when they are given none.

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "forms/Hook.h"
 #include "forms/RunTimeError.h"
 
 namespace orvane::platform {
@@ -36,21 +37,21 @@ std::string dataFile(const std::string &name)
 }
 
 namespace {
-DocumentOpener g_opener;
+forms::Hook<bool(const std::string &)> &opener()
+{
+    static forms::Hook<bool(const std::string &)> hook("platform::DocumentOpener");
+    return hook;
+}
 } // namespace
 
-DocumentOpener setDocumentOpener(DocumentOpener opener)
-{
-    std::swap(g_opener, opener);
-    return opener;
-}
+DocumentOpener setDocumentOpener(DocumentOpener o) { return opener().install(std::move(o)); }
 
 void openDataDocument(const std::string &name)
 {
     const std::string path = dataFile(name);
     if (path.empty() || !QFileInfo(QString::fromStdString(path)).isFile())
         throw forms::RunTimeError(forms::err::FileNotFound);
-    if (!g_opener || !g_opener(path))
+    if (!opener()(path))
         throw forms::RunTimeError(forms::err::PathFileAccessError);
 }
 

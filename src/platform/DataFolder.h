@@ -14,10 +14,11 @@ std::string dataFolder();
 // need not exist.
 std::string dataFile(const std::string &name);
 
-// Opens a file with the desktop's handler for its kind and tells whether one took it. The view
-// installs the desktop's opener; without one no file has a handler.
+// Opens a file with the desktop's handler for its kind and tells whether one took it. The
+// program's composition root installs the desktop's opener; without one openDataDocument raises
+// forms::MissingHook.
 using DocumentOpener = std::function<bool(const std::string &path)>;
-// Puts an opener in force and returns the one that was.
+// Puts an opener in force (an empty one removes it) and returns the one that was.
 DocumentOpener setDocumentOpener(DocumentOpener opener);
 
 // Opens the file with this name in the data folder with the desktop's handler. Raises 53 "File

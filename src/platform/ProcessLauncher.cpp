@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include "forms/Hook.h"
 #include "forms/RunTimeError.h"
 
 namespace orvane::platform {
@@ -29,21 +30,25 @@ public:
     }
 };
 
-SystemLauncher g_system;
-ProcessLauncher *g_launcher = &g_system;
+forms::ServiceSlot<ProcessLauncher> &launcherSlot()
+{
+    static forms::ServiceSlot<ProcessLauncher> slot("platform::ProcessLauncher");
+    return slot;
+}
 
 constexpr int kPathNotFound = 76;
 
 } // namespace
 
-ProcessLauncher &processLauncher() { return *g_launcher; }
-
-ProcessLauncher *setProcessLauncher(ProcessLauncher *launcher)
+ProcessLauncher &systemLauncher()
 {
-    ProcessLauncher *previous = g_launcher;
-    g_launcher = launcher ? launcher : &g_system;
-    return previous == &g_system ? nullptr : previous;
+    static SystemLauncher launcher;
+    return launcher;
 }
+
+ProcessLauncher &processLauncher() { return launcherSlot().get(); }
+
+ProcessLauncher *setProcessLauncher(ProcessLauncher *launcher) { return launcherSlot().install(launcher); }
 
 std::string findProgram(const std::string &bareName, const std::string &programFolder)
 {

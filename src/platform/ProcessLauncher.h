@@ -8,7 +8,7 @@
 namespace orvane::platform {
 
 // Starts programs without waiting for them. The system launcher starts real processes; tests
-// put a recording one in its place.
+// put a recording one in its place. The program's composition root installs one.
 class ProcessLauncher {
 public:
     virtual ~ProcessLauncher() = default;
@@ -17,9 +17,11 @@ public:
     virtual void start(const std::string &programPath, const std::string &workingFolder) = 0;
 };
 
-// The launcher in force.
+// The launcher that starts real processes.
+ProcessLauncher &systemLauncher();
+// The launcher in force; raises forms::MissingHook when none is installed.
 ProcessLauncher &processLauncher();
-// Puts a launcher in force (null: the system launcher) and returns the one that was.
+// Puts a launcher in force (null removes it) and returns the one that was.
 ProcessLauncher *setProcessLauncher(ProcessLauncher *launcher);
 
 // The full path of the program with this bare file name: in the executable's folder, else in

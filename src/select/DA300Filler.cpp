@@ -12,7 +12,7 @@
 #include "forms/basic.h"
 #include "select/DA300ChoiceLists.h"
 #include "select/frmSelect.h"
-#include "shell/frmOptions.h"
+#include "select/SelectionHost.h"
 
 namespace orvane::select::da300 {
 
@@ -29,7 +29,7 @@ constexpr std::string_view PlainDA300 = "DA300";
 // whenever a step needs it.
 bool regionSelected(document::Region region)
 {
-    return forms::instance<shell::frmOptions>().Defaults(region).Value();
+    return selectionHost().regionSelected(region);
 }
 bool usRegion() { return regionSelected(document::US); }
 bool europeanRegion() { return regionSelected(document::European); }
@@ -223,13 +223,3 @@ void FillDA300Document(SetupDocument &Doc) { fill(Doc, DocLanguage::English); }
 void FillDA300Document2(SetupDocument &Doc) { fill(Doc, DocLanguage::German); }
 
 } // namespace orvane::select::da300
-
-namespace orvane::select {
-
-void InstallDA300Fillers()
-{
-    FillDA300Document = &da300::FillDA300Document;
-    FillDA300Document2 = &da300::FillDA300Document2;
-}
-
-} // namespace orvane::select

@@ -18,11 +18,3 @@ void FillDA300Document(document::SetupDocument &Doc);
 void FillDA300Document2(document::SetupDocument &Doc);
 
 } // namespace orvane::select::da300
-
-namespace orvane::select {
-
-// Makes the document creators use the two fillers above (select::FillDA300Document and
-// select::FillDA300Document2).
-void InstallDA300Fillers();
-
-} // namespace orvane::select

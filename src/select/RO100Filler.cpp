@@ -11,7 +11,7 @@
 #include "forms/basic.h"
 #include "select/RO100ChoiceLists.h"
 #include "select/frmSelect.h"
-#include "shell/frmOptions.h"
+#include "select/SelectionHost.h"
 
 namespace orvane::select {
 
@@ -66,7 +66,7 @@ constexpr int motorConstantGroups[] = {80, 85, 105, 110};
 constexpr const char *japaneseMultiSpeeds[] = {"5", "10", "15", "20", "30", "40", "50", "60"};
 
 // Whether button i of the settings store's region is selected now.
-bool regionButton(int i) { return forms::instance<shell::frmOptions>().Defaults(i).Value(); }
+bool regionButton(int i) { return selectionHost().regionSelected(static_cast<document::Region>(i)); }
 
 RO100Region selectedRegion()
 {
@@ -199,11 +199,5 @@ void FillRO100Document(document::SetupDocument &Doc) { fill(Doc, false); }
 void FillRO100Document2(document::SetupDocument &Doc) { fill(Doc, true); }
 
 } // namespace ro100
-
-void InstallRO100Fillers()
-{
-    FillRO100Document = ro100::FillRO100Document;
-    FillRO100Document2 = ro100::FillRO100Document2;
-}
 
 } // namespace orvane::select

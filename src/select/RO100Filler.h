@@ -19,11 +19,3 @@ void FillRO100Document(document::SetupDocument &Doc);
 void FillRO100Document2(document::SetupDocument &Doc);
 
 } // namespace orvane::select::ro100
-
-namespace orvane::select {
-
-// Makes the document creators use the two fillers above (select::FillRO100Document and
-// select::FillRO100Document2).
-void InstallRO100Fillers();
-
-} // namespace orvane::select

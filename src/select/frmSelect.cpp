@@ -11,9 +11,7 @@
 #include "forms/Workspace.h"
 #include "forms/basic.h"
 #include "marking/KYV32Compare.h"
-#include "shell/KYV32Main.h"
-#include "shell/frmMain.h"
-#include "shell/frmOptions.h"
+#include "select/SelectionHost.h"
 
 namespace orvane::select {
 
@@ -22,19 +20,12 @@ using document::DocumentFamily;
 using document::SetupDocument;
 
 std::int32_t DocumentCounter = 0;
-DocumentFiller FillRO100Document;
-DocumentFiller FillRO100Document2;
-DocumentFiller FillDA300Document;
-DocumentFiller FillDA300Document2;
+FillerHook FillRO100Document("select::FillRO100Document");
+FillerHook FillRO100Document2("select::FillRO100Document2");
+FillerHook FillDA300Document("select::FillDA300Document");
+FillerHook FillDA300Document2("select::FillDA300Document2");
 
-void ResetSelectState()
-{
-    DocumentCounter = 0;
-    FillRO100Document = nullptr;
-    FillRO100Document2 = nullptr;
-    FillDA300Document = nullptr;
-    FillDA300Document2 = nullptr;
-}
+void ResetSelectState() { DocumentCounter = 0; }
 
 namespace {
 
@@ -74,15 +65,15 @@ const std::array<Variant, 4> &variants()
     return table;
 }
 
-bool germanSelected() { return forms::instance<shell::frmOptions>().selectedLanguage() == shell::Language::German; }
+bool germanSelected() { return selectionHost().germanSelected(); }
 
 void closeDialog() { forms::Workspace::current().unloadInstance<frmSelect>(); }
 
 // Change marking works again when the user wants it.
 void followCompareOption()
 {
-    if (shell::CompareEnabled == 1)
-        shell::MarkingSuppressed = 0;
+    if (marking::CompareEnabled == 1)
+        marking::MarkingSuppressed = 0;
 }
 
 SetupDocument &newDocument(DocumentFamily family, DocLanguage language)
@@ -102,7 +93,7 @@ forms::ComboBox &capacityList(SetupDocument &doc)
     return dynamic_cast<document::da300::frmDocTitan &>(doc).Combo27;
 }
 
-const DocumentFiller &fillerFor(DocumentFamily family, DocLanguage language)
+FillerHook &fillerFor(DocumentFamily family, DocLanguage language)
 {
     const bool german = language == DocLanguage::German;
     if (family == DocumentFamily::RO100)
@@ -125,7 +116,7 @@ void createDocument(DocumentFamily family, DocLanguage language, const std::stri
 {
     const bool german = language == DocLanguage::German;
     // The filling fires the documents' change handlers; they must not mark.
-    shell::MarkingSuppressed = 1;
+    marking::MarkingSuppressed = 1;
     // However the creation ends, a failure must not leave marking off for the rest of the run.
     struct MarkingRestore {
         ~MarkingRestore() { followCompareOption(); }
@@ -146,8 +137,7 @@ void createDocument(DocumentFamily family, DocLanguage language, const std::stri
         doc.InvModel.setText(InvModel);
         doc.InvClass.setText(InvClass);
 
-        if (const DocumentFiller fill = fillerFor(family, language))
-            fill(doc);
+        fillerFor(family, language)(doc);
 
         doc.setHeight(6090);
         doc.setWidth(6450);
@@ -159,9 +149,9 @@ void createDocument(DocumentFamily family, DocLanguage language, const std::stri
 
         followCompareOption();
         if (family == DocumentFamily::RO100)
-            marking::MarkRO100Changes();
+            document::changeMarking().MarkRO100Changes();
         else
-            marking::MarkDA300Changes();
+            document::changeMarking().MarkDA300Changes();
 
         closeDialog();
     } catch (const forms::RunTimeError &e) {
@@ -171,14 +161,12 @@ void createDocument(DocumentFamily family, DocLanguage language, const std::stri
 
 } // namespace
 
-void InstallModelSelection()
+void ShowModelSelection()
 {
-    shell::ShowModelSelection = [] {
-        frmSelect &dialog = forms::instance<frmSelect>();
-        dialog.setHeight(6720);
-        dialog.setWidth(4545);
-        dialog.Show(forms::ShowMode::Modal, shell::MainForm);
-    };
+    frmSelect &dialog = forms::instance<frmSelect>();
+    dialog.setHeight(6720);
+    dialog.setWidth(4545);
+    dialog.Show(forms::ShowMode::Modal, selectionHost().dialogOwner());
 }
 
 frmSelect::frmSelect() : Form("frmSelect")
@@ -295,8 +283,7 @@ void frmSelect::FileExist_Click()
     auto keep = weak_from_this().lock();
     // Opening a file creates its document, which closes this dialog; a cancelled or failed
     // opening leaves it to be closed here.
-    if (shell::MainForm)
-        shell::MainForm->mnuFileOpen_Click();
+    selectionHost().openSetupFile();
     closeDialog();
 }
 

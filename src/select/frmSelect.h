@@ -8,6 +8,7 @@
 #include "forms/ControlArray.h"
 #include "forms/Controls.h"
 #include "forms/Form.h"
+#include "forms/Hook.h"
 
 // The model-selection dialog and the creation of new set-up documents.
 namespace orvane::select {
@@ -20,20 +21,21 @@ namespace orvane::select {
 extern std::int32_t DocumentCounter;
 
 // A document filler: puts the model's lists, limits and factory defaults into a new document.
-// It reports its own run-time errors and returns normally. An empty filler leaves the document
-// with its design values.
+// It reports its own run-time errors and returns normally. The program's composition root
+// installs the fillers of RO100Filler.h and DA300Filler.h.
 using DocumentFiller = std::function<void(document::SetupDocument &)>;
-extern DocumentFiller FillRO100Document;  // English RO100-family document
-extern DocumentFiller FillRO100Document2; // German RO100-family document
-extern DocumentFiller FillDA300Document;  // English ZN titan document
-extern DocumentFiller FillDA300Document2; // German ZN titan document
+using FillerHook = forms::Hook<void(document::SetupDocument &)>;
+extern FillerHook FillRO100Document;  // English RO100-family document
+extern FillerHook FillRO100Document2; // German RO100-family document
+extern FillerHook FillDA300Document;  // English ZN titan document
+extern FillerHook FillDA300Document2; // German ZN titan document
 
-// Puts the counter and the fillers back to their values at process start.
+// Puts the counter back to its value at process start.
 void ResetSelectState();
 
-// Makes the main window's LoadNewDoc size the dialog (6720 high, 4545 wide) and show it
-// modally, owned by the main window.
-void InstallModelSelection();
+// Sizes the dialog (6720 high, 4545 wide) and shows it modally, owned by the main window
+// (SelectionHost::dialogOwner); the main window's LoadNewDoc runs it.
+void ShowModelSelection();
 
 // --- The dialog ----------------------------------------------------------------------------------
 

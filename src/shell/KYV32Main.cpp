@@ -1,7 +1,5 @@
 #include "shell/KYV32Main.h"
 
-#include "document/common/Region.h"
-
 #include <algorithm>
 #include <array>
 
@@ -21,10 +19,8 @@ frmMain *MainForm = nullptr;
 std::int16_t CommTimeoutSeconds = 0;
 std::string ProgressSwitch;
 std::string ProgramFolder;
-std::int16_t CompareEnabled = 0;
-std::int16_t MarkingSuppressed = 0;
-std::function<void()> OnProgramEnd;
-std::function<void()> ShowModelSelection;
+forms::Hook<void()> OnProgramEnd("shell::OnProgramEnd");
+forms::Hook<void()> ShowModelSelection("shell::ShowModelSelection");
 
 namespace {
 
@@ -53,8 +49,7 @@ void mainWindowGone()
     g_workspaceObserver = 0;
     ws.unloadEach(ws.Forms(), forms::UnloadMode::AppWindows, false);
     g_programEnded = true;
-    if (OnProgramEnd)
-        OnProgramEnd();
+    OnProgramEnd();
 }
 
 void watchMainWindow(frmMain *main)
@@ -103,16 +98,7 @@ void ResetModuleState()
     ProgramFolder.clear();
     CompareEnabled = 0;
     MarkingSuppressed = 0;
-    OnProgramEnd = nullptr;
-    ShowModelSelection = nullptr;
     g_programEnded = false;
-
-    // The documents read the region of their factory defaults from the settings store.
-    document::setRegionReader([] {
-        auto *options = forms::Workspace::current().loadedInstance<frmOptions>();
-        const int selected = options ? forms::selectedIndex(options->Defaults) : -1;
-        return selected < 0 ? int(document::European) : selected;
-    });
     g_settingsFailureEnds = false;
     g_workspaceObserver = 0;
 }

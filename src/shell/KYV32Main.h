@@ -4,6 +4,9 @@
 #include <functional>
 #include <string>
 
+#include "forms/Hook.h"
+#include "marking/KYV32Compare.h"
+
 // The program's start-up, its module variables and the settings file reader.
 namespace orvane::shell {
 
@@ -19,10 +22,10 @@ extern std::int16_t CommTimeoutSeconds;
 extern std::string ProgressSwitch;
 // The folder the outside programs are started in.
 extern std::string ProgramFolder;
-// 1 when the user wants change marking.
-extern std::int16_t CompareEnabled;
-// 1 while change marking is to do nothing.
-extern std::int16_t MarkingSuppressed;
+// 1 when the user wants change marking (kept by the change marking).
+using marking::CompareEnabled;
+// 1 while change marking is to do nothing (kept by the change marking).
+using marking::MarkingSuppressed;
 
 // --- Version -------------------------------------------------------------------------------------
 
@@ -43,15 +46,17 @@ StartOutcome Main();
 // True once the program has ended: a settings failure at start-up, or the main window has gone.
 bool ProgramEnded();
 
-// Runs once when the main window has gone; the application quits its event loop there.
-extern std::function<void()> OnProgramEnd;
+// Runs once when the main window has gone; the application quits its event loop there. The
+// program's composition root installs it.
+extern forms::Hook<void()> OnProgramEnd;
 
 // Sizes and shows the model-selection dialog for a new set-up, modally and owned by the main
-// window, and returns when it has closed. LoadNewDoc runs it; while it is empty LoadNewDoc does
-// nothing.
-extern std::function<void()> ShowModelSelection;
+// window, and returns when it has closed. LoadNewDoc runs it. The program's composition root
+// installs it.
+extern forms::Hook<void()> ShowModelSelection;
 
-// Puts the module variables and the start-up state back to their values at process start.
+// Puts the module variables and the start-up state back to their values at process start. The
+// installed hooks stay as they are.
 void ResetModuleState();
 
 // --- Settings file -------------------------------------------------------------------------------

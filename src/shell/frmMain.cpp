@@ -178,6 +178,8 @@ std::string IdleStatusText(Language language)
     return language == Language::German ? "Offline Programmier-Modus" : "Offline Programming Mode";
 }
 
+forms::Hook<void(frmMain::Arrangement)> frmMain::OnArrange("shell::frmMain::OnArrange");
+
 frmMain::frmMain() : Form("frmMain")
 {
     setMDIForm(true);
@@ -311,8 +313,7 @@ void frmMain::Form_Unload(int &Cancel)
 
 void frmMain::LoadNewDoc()
 {
-    if (ShowModelSelection)
-        ShowModelSelection();
+    ShowModelSelection();
 }
 
 void frmMain::mnuFileNew_Click() { LoadNewDoc(); }
@@ -463,8 +464,7 @@ void frmMain::Arrange(Arrangement arrangement)
             if (child->windowState() == forms::WindowState::Maximized)
                 child->setWindowState(forms::WindowState::Normal);
     }
-    if (OnArrange)
-        OnArrange(arrangement);
+    OnArrange(arrangement);
 }
 
 void frmMain::SizeLoadedWindows()

@@ -8,6 +8,7 @@
 #include "document/common/DocumentHost.h"
 #include "forms/Controls.h"
 #include "forms/Form.h"
+#include "forms/Hook.h"
 #include "forms/Services.h"
 #include "platform/SerialPort.h"
 
@@ -117,11 +118,12 @@ public:
     void mnuHelpContents_Click();
     void mnuHelpAbout_Click();
 
-    // Arranges the child windows; the view carries it out through OnArrange. Cascading brings
-    // a maximized child back to its normal state.
+    // Arranges the child windows; the view carries it out through OnArrange, which the
+    // program's composition root installs. Cascading brings a maximized child back to its normal
+    // state.
     enum Arrangement { Cascade = 0 };
     void Arrange(Arrangement arrangement);
-    std::function<void(Arrangement)> OnArrange;
+    static forms::Hook<void(Arrangement)> OnArrange;
 
     // A closing document's request: the virtual inverter goes with it.
     void uncheckSimulatorAndUnloadInverter() override;

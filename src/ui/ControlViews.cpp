@@ -512,6 +512,11 @@ protected:
     {
         setRole(widget(), QPalette::Base, control()->BackColor());
         setRole(widget(), QPalette::Text, control()->ForeColor());
+        // A drop-down list is drawn as a button: its face carries the background (the change mark).
+        if (!m_combo->isEditable()) {
+            setRole(widget(), QPalette::Button, control()->BackColor());
+            setRole(widget(), QPalette::ButtonText, control()->ForeColor());
+        }
     }
 
 private:

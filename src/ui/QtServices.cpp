@@ -249,9 +249,11 @@ void QtErrorEscape::report(const RunTimeError &error)
     m_box.show(runTimeErrorText(error).toStdString(), mb::Critical, appTitle());
 }
 
-QtServices::QtServices()
+QtServices::QtServices() { m_previous = installServices(formServices()); }
+
+Services QtServices::formServices()
 {
-    m_previous = installServices(Services{&messageBox, &sound, &clock, &dialogs, &cursor, &modalHost, &errorEscape});
+    return Services{&messageBox, &sound, &clock, &dialogs, &cursor, &modalHost, &errorEscape};
 }
 
 QtServices::~QtServices() { installServices(m_previous); }

@@ -101,6 +101,9 @@ public:
     QtModalHost modalHost;
     QtErrorEscape errorEscape{messageBox};
 
+    // The seven services, as the program's composition root takes them.
+    forms::Services formServices();
+
 private:
     forms::Services m_previous;
 };

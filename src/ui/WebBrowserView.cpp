@@ -134,10 +134,11 @@ void prepareWebEngine()
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 
-void installDesktopOpener()
+platform::DocumentOpener desktopOpener()
 {
-    platform::setDocumentOpener(
-        [](const std::string &path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path))); });
+    return [](const std::string &path) {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+    };
 }
 
 QWidget *createWebBrowserWidget(forms::WebBrowser &model, QWidget *parent)

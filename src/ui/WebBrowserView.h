@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "forms/WebBrowser.h"
+#include "platform/DataFolder.h"
 
 namespace orvane::ui {
 
@@ -11,8 +12,8 @@ namespace orvane::ui {
 // (with the shared graphics context it draws in) is loaded when the first page view is made.
 void prepareWebEngine();
 
-// Lets the program open files with the desktop's handler for their kind (help files).
-void installDesktopOpener();
+// Opens files with the desktop's handler for their kind (help files).
+platform::DocumentOpener desktopOpener();
 
 // A page view that carries out the navigation of a web browser control and reports each load
 // back to it. The control must not be driven by another view at the same time. Null when the

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "document/ro100/frmDocument.h"
-#include "marking/KYV32Compare.h"
+#include "DocumentHooks.h"
 
 namespace orvane::document::testing {
 
@@ -17,7 +17,7 @@ class EditLog {
 public:
     explicit EditLog(ro100::frmDocument &doc, const std::vector<int> &watchedTexts = {}) : m_doc(doc)
     {
-        marking::setMarkRO100Hook([this] { entries.push_back("mark " + m_doc.FileChange.Text()); });
+        documenttest::setMarkRO100Hook([this] { entries.push_back("mark " + m_doc.FileChange.Text()); });
         doc.HScroll1.forEach([this](int, forms::ScrollBar &bar) {
             m_observers.push_back({&bar, bar.addObserver([this](forms::Control &c, forms::Prop p) {
                                        if (p == forms::Prop::Value)
@@ -36,7 +36,7 @@ public:
     }
     ~EditLog()
     {
-        marking::setMarkRO100Hook({});
+        documenttest::setMarkRO100Hook({});
         for (auto &[control, id] : m_observers)
             control->removeObserver(id);
     }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <set>
 #include <string>
 #include <tuple>
@@ -272,7 +275,7 @@ TEST(DA300MotorTable, EveryRowKeepsTheStatedProperties)
 {
     // Every key once.
     std::set<std::tuple<int, int, int, int>> keys;
-    for (const MotorTableRow &r : DA300MotorTable) {
+    for (const MotorTableRow &r : DA300MotorTable()) {
         keys.insert({static_cast<int>(r.cls), static_cast<int>(r.region), r.capacity, r.poles});
         EXPECT_EQ(findMotorConstants(r.cls, r.region, r.capacity, r.poles), &r.values);
     }
@@ -283,7 +286,7 @@ TEST(DA300MotorTable, EveryRowKeepsTheStatedProperties)
 
     const int scale[5] = {1000, 1000, 100, 100, 1000};
     int differing[2] = {0, 0};
-    for (const MotorTableRow &r : DA300MotorTable) {
+    for (const MotorTableRow &r : DA300MotorTable()) {
         SCOPED_TRACE(std::to_string(static_cast<int>(r.cls)) + "/" + std::to_string(static_cast<int>(r.region)) +
                      "/" + std::to_string(r.capacity) + "/" + std::to_string(r.poles));
         const float values[5] = {r.values.R1, r.values.R2, r.values.L, r.values.Io, r.values.J};
@@ -316,6 +319,39 @@ TEST(DA300MotorTable, EveryRowKeepsTheStatedProperties)
     }
     EXPECT_EQ(differing[0], 30);
     EXPECT_EQ(differing[1], 30);
+}
+
+// Every row equals the snapshot of the table as it was typed in by hand, to the last bit of its
+// float: the derived rows are computed now and must not drift.
+TEST(DA300MotorTable, EqualsTheSnapshotOfTheTypedInTable)
+{
+    std::ifstream file(std::string(TITAN_FIXTURES) + "/da300_motor_table.txt");
+    ASSERT_TRUE(file.is_open());
+    std::set<const MotorTableRow *> seen;
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        SCOPED_TRACE(line);
+        std::istringstream in(line);
+        std::string cls, region, number[5];
+        int capacity = -1, poles = -1;
+        in >> cls >> region >> capacity >> poles;
+        for (std::string &n : number)
+            in >> n;
+        ASSERT_TRUE(in) << "malformed line";
+        const MotorClass c = cls == "400V" ? MotorClass::V400 : MotorClass::V200;
+        const MotorRegion r = region == "European" ? MotorRegion::European : MotorRegion::Other;
+        const document::da300::MotorConstants *k = findMotorConstants(c, r, capacity, poles);
+        ASSERT_NE(k, nullptr);
+        const float values[5] = {k->R1, k->R2, k->L, k->Io, k->J};
+        for (int q = 0; q < 5; ++q)
+            EXPECT_EQ(values[q], std::strtof(number[q].c_str(), nullptr)) << "constant " << q;
+        for (const MotorTableRow &row : DA300MotorTable())
+            if (&row.values == k)
+                seen.insert(&row);
+    }
+    EXPECT_EQ(seen.size(), DA300MotorTable().size());
 }
 
 } // namespace

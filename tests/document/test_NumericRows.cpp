@@ -10,7 +10,7 @@
 #include "document/ro100/PageRows.h"
 #include "document/ro100/frmDocument.h"
 #include "forms/Workspace.h"
-#include "marking/KYV32Compare.h"
+#include "DocumentHooks.h"
 #include "support/ScriptedServices.h"
 
 using namespace orvane;
@@ -290,7 +290,7 @@ TEST_F(NumericRows, EachChangeSetsFileChangeThenMarksOnce)
         EXPECT_EQ(doc.FileChange.Text(), "No");
 
         std::string textAtMark;
-        marking::setMarkRO100Hook([&] {
+        documenttest::setMarkRO100Hook([&] {
             log.entries.push_back("mark " + doc.FileChange.Text());
             textAtMark = doc.Tab1P(r.index).Text();
         });

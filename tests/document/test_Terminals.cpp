@@ -157,7 +157,7 @@ TEST_F(Terminals, AssignmentMovesFunctionsBetweenPoolAndInputs)
         doc.FileChange.setText("No");
         EditLog log(doc);
         std::string textAtMark;
-        marking::setMarkRO100Hook([&] {
+        documenttest::setMarkRO100Hook([&] {
             log.entries.push_back("mark " + doc.FileChange.Text());
             textAtMark = doc.Tab1P(36 + c.input).Text();
         });
@@ -287,9 +287,9 @@ TEST_F(Terminals, InputContactTogglesAndTheResetRule)
     choose(doc, "18-Reset");
     doc.FileChange.setText("No");
     std::string captionAtMark;
-    marking::setMarkRO100Hook([&] { captionAtMark = doc.InputToggle(1).Caption(); });
+    documenttest::setMarkRO100Hook([&] { captionAtMark = doc.InputToggle(1).Caption(); });
     doc.InputButton(1).userClick();
-    marking::setMarkRO100Hook({});
+    documenttest::setMarkRO100Hook({});
     EXPECT_EQ(doc.Tab1P(37).Text(), "18-Reset");
     EXPECT_EQ(doc.InputToggle(1).Caption(), "NO");
     EXPECT_EQ(captionAtMark, "NO");

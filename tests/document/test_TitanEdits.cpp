@@ -6,7 +6,7 @@
 #include "document/da300/TitanDisplay.h"
 #include "document/da300/frmDocTitan.h"
 #include "forms/Workspace.h"
-#include "marking/KYV32Compare.h"
+#include "DocumentHooks.h"
 #include "support/ScriptedServices.h"
 
 using namespace orvane;
@@ -21,12 +21,12 @@ class TitanEdits : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        marking::setMarkDA300Hook([this] {
+        documenttest::setMarkDA300Hook([this] {
             if (doc)
                 marks.push_back(doc->FileChange.Text());
         });
     }
-    void TearDown() override { marking::setMarkDA300Hook({}); }
+    void TearDown() override { documenttest::setMarkDA300Hook({}); }
 
     frmDocTitan &open(DocLanguage lang = DocLanguage::English)
     {
@@ -377,7 +377,7 @@ TEST_F(TitanEdits, MotorListsRefillTheMotorConstantsAfterTheMarking)
         list->AddItem("02 6-Pole (1000/1200rpm)");
     }
     std::vector<int> r1Seen;
-    marking::setMarkDA300Hook([&] { r1Seen.push_back(d.HScroll1(80).Value()); });
+    documenttest::setMarkDA300Hook([&] { r1Seen.push_back(d.HScroll1(80).Value()); });
 
     // The first motor: the contract's marking runs before the constants are written.
     d.Combo28.setText("01 4-Pole (1500/1800rpm)");

@@ -8,7 +8,7 @@
 
 #include "document/da300/frmDocTitan.h"
 #include "forms/Workspace.h"
-#include "marking/KYV32Compare.h"
+#include "DocumentHooks.h"
 #include "support/ScriptedServices.h"
 
 using namespace orvane;
@@ -69,9 +69,9 @@ class TitanTerminals : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        marking::setMarkDA300Hook([this] { ++marks; });
+        documenttest::setMarkDA300Hook([this] { ++marks; });
     }
-    void TearDown() override { marking::setMarkDA300Hook({}); }
+    void TearDown() override { documenttest::setMarkDA300Hook({}); }
 
     // A filled titan document: inputs 1 to 5 carry functions, 6 to 8 the design "00", and the
     // list holds the rest.

@@ -5,6 +5,7 @@
 
 #include "forms/Controls.h"
 #include "forms/Form.h"
+#include "forms/Hook.h"
 #include "forms/Services.h"
 #include "forms/Workspace.h"
 #include "support/ScriptedServices.h"
@@ -273,6 +274,37 @@ TEST_F(FormsTest, AFormThatUnloadsItselfAsItLoadsRaisesObjectWasUnloaded)
     }
     EXPECT_EQ(ws().loadedInstance<GoneOnLoad>(), nullptr);
     EXPECT_TRUE(ws().Forms().empty());
+}
+
+// A service nobody installed does not answer quietly: its first use names it.
+TEST(Services, AServiceNeverInstalledNamesItselfAtItsFirstUse)
+{
+    const Services before = installServices(Services{});
+    Form form("frmProbe");
+    CommonDialog dialog(&form, "CommonDialog1");
+    struct Case {
+        const char *name;
+        std::function<void()> use;
+    };
+    const Case cases[] = {
+        {"forms::Services::messageBox", [] { MsgBox("Saved."); }},
+        {"forms::Services::sound", [] { Beep(); }},
+        {"forms::Services::clock", [] { services().clock->msecs(); }},
+        {"forms::Services::dialogs", [&] { dialog.ShowOpen(); }},
+        {"forms::Services::cursor", [] { services().cursor->setBusy(true); }},
+        {"forms::Services::modalHost", [&] { services().modalHost->runModal(form, nullptr); }},
+        {"forms::Services::errorEscape", [] { services().errorEscape->report(RunTimeError(5)); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            c.use();
+            ADD_FAILURE() << "no error";
+        } catch (const MissingHook &e) {
+            EXPECT_EQ(e.hookName(), c.name);
+        }
+    }
+    installServices(before);
 }
 
 } // namespace

@@ -9,9 +9,9 @@
 #include "document/da300/frmDocTitan.h"
 #include "document/ro100/frmDocument.h"
 #include "forms/Workspace.h"
-#include "marking/KYV32Compare.h"
 #include "select/frmSelect.h"
 #include "shell/ShellFixture.h"
+#include "support/MarkingSpy.h"
 
 namespace orvane::selecttest {
 
@@ -32,19 +32,15 @@ protected:
     SelectTest()
     {
         select::ResetSelectState();
-        select::InstallModelSelection();
+        shell::ShowModelSelection = &select::ShowModelSelection;
         shell::MainForm = &mainForm();
-        marking::setMarkRO100Hook([this] {
+        markingSpy.onRO100 = [this] {
             const auto *doc = document::activeSetupDocument();
             marks.push_back({forms::Workspace::current().ActiveForm(), shell::MarkingSuppressed,
                              doc ? doc->FileChange.Text() : std::string()});
-        });
+        };
     }
-    ~SelectTest() override
-    {
-        marking::setMarkRO100Hook({});
-        select::ResetSelectState();
-    }
+    ~SelectTest() override { select::ResetSelectState(); }
 
     void setGerman(bool german) { options().Language(german ? 1 : 0).setValue(true); }
 
@@ -114,6 +110,8 @@ protected:
     }
 
     std::vector<MarkCall> marks;
+    // In force over the program's change marking; records the RO100-family marks.
+    testsupport::MarkingSpy markingSpy;
 };
 
 } // namespace orvane::selecttest

@@ -55,8 +55,6 @@ std::vector<std::string> flatten(const Dump &dump)
 
 class DA300Filler : public selecttest::SelectTest {
 protected:
-    DA300Filler() { select::InstallDA300Fillers(); }
-
     // A new document as File, New or the opening of a set-up file makes it.
     frmDocTitan &create(const std::string &model, DocLanguage lang, int region, const std::string &cls = "400V")
     {

@@ -39,10 +39,9 @@ const Model kModels[] = {
     {">kTORVA< ZN fulmar 5.5", "400V", "13"},   {">kTORVA< ZN fulmar 7.5", "400V", "16"},
 };
 
-// New RO100-family documents made by the creators with the fillers installed.
+// New RO100-family documents made by the creators with the program's fillers.
 class RO100Filler : public SelectTest {
 protected:
-    RO100Filler() { select::InstallRO100Fillers(); }
 
     void setRegion(int region) { options().Defaults(region).setValue(true); }
 
@@ -410,13 +409,13 @@ TEST_F(RO100Filler, AnErrorInsideTheFillerDoesNotStopTheCreator)
 {
     // The marking of the first list selection fails: the filler reports it and the creator goes on.
     bool failed = false;
-    marking::setMarkRO100Hook([&] {
+    markingSpy.onRO100 = [&] {
         auto *doc = dynamic_cast<frmDocument *>(active());
         if (!failed && doc && doc->Combo1.ListIndex() >= 0) {
             failed = true;
             forms::raise(forms::err::TypeMismatch);
         }
-    });
+    };
     frmDocument &doc = create(">kTORVA< ZN marabou 2.2", "400V");
     EXPECT_EQ(boxTitles(), std::vector<std::string>{"Select Form Load-3"});
     EXPECT_TRUE(doc.Visible());

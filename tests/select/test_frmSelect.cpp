@@ -347,13 +347,14 @@ TEST_F(SelectTest, MarkingSuppressedFollowsTheCompareOptionAfterSuccessAndFailur
         {"success", [] {}, false},
         {"filler error escapes",
          [] { select::FillRO100Document = [](SetupDocument &) { forms::raise(forms::err::TypeMismatch); }; }, true},
-        {"marking fails", [] { marking::setMarkRO100Hook([] { forms::raise(forms::err::Overflow); }); }, true},
+        {"marking fails", [this] { markingSpy.onRO100 = [] { forms::raise(forms::err::Overflow); }; }, true},
     };
     for (int compare : {0, 1}) {
         for (const Outcome &o : outcomes) {
             SCOPED_TRACE(std::string(o.name) + (compare ? ", marking enabled" : ", marking disabled"));
             select::ResetSelectState();
-            marking::setMarkRO100Hook({});
+            select::FillRO100Document = [](SetupDocument &) {}; // the design values
+            markingSpy.onRO100 = nullptr;
             env.messageBox.calls.clear();
             shell::CompareEnabled = static_cast<std::int16_t>(compare);
             shell::MarkingSuppressed = static_cast<std::int16_t>(compare);
@@ -379,8 +380,10 @@ TEST_F(SelectTest, ACreatorErrorIsReportedInTheCreatorsLanguageAndGoesNoFurther)
         {&frmSelect::LoadInverter4, "Fehler  13 wurde erzeugt von Orvane\rType mismatch"},
     };
     auto failing = [](SetupDocument &) { forms::raise(forms::err::TypeMismatch); };
-    select::FillRO100Document = select::FillRO100Document2 = failing;
-    select::FillDA300Document = select::FillDA300Document2 = failing;
+    select::FillRO100Document = failing;
+    select::FillRO100Document2 = failing;
+    select::FillDA300Document = failing;
+    select::FillDA300Document2 = failing;
     int n = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);

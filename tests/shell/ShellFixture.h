@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "app/Composition.h"
 #include "forms/Workspace.h"
+#include "platform/ProcessLauncher.h"
 #include "shell/KYV32Main.h"
 #include "shell/frmMain.h"
 #include "shell/frmOptions.h"
@@ -18,8 +21,27 @@
 
 namespace orvane::shelltest {
 
-// Each test runs with its own settings folder, its own per-user settings store, scripted
-// services and the module variables as at process start. LoadNewDoc's dialog is recorded.
+// Records the programs it is asked to start instead of starting them; can be told to fail.
+class RecordingLauncher : public platform::ProcessLauncher {
+public:
+    struct Launch {
+        std::string program;
+        std::string workingFolder;
+    };
+    void start(const std::string &programPath, const std::string &workingFolder) override
+    {
+        if (failWith)
+            throw *failWith;
+        launches.push_back({programPath, workingFolder});
+    }
+    std::vector<Launch> launches;
+    std::optional<forms::RunTimeError> failWith;
+};
+
+// Each test runs with its own settings folder, its own per-user settings store and the module
+// variables as at process start, in the program as its composition root wires it with scripted
+// services: a recording launcher and desktop opener, the end of the program written to the log.
+// LoadNewDoc's dialog is recorded instead of shown.
 class ShellTest : public ::testing::Test {
 protected:
     ShellTest()
@@ -27,13 +49,28 @@ protected:
         qputenv("ORVANE_WINDIR", winDir.path().toUtf8());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, userDir.path());
         shell::ResetModuleState();
+        program.emplace(app::composeProgram(programServices()));
         shell::ShowModelSelection = [this] { log.push_back("model selection"); };
-        shell::OnProgramEnd = [this] { log.push_back("program end"); };
     }
     ~ShellTest() override
     {
+        program.reset();
         shell::ResetModuleState();
         qunsetenv("ORVANE_WINDIR");
+    }
+
+    app::ProgramServices programServices()
+    {
+        app::ProgramServices s;
+        s.forms = env.formServices();
+        s.launcher = &launcher;
+        s.documentOpener = [this](const std::string &path) {
+            opened.push_back(path);
+            return openerAccepts;
+        };
+        s.quit = [this] { log.push_back("program end"); };
+        s.arrangeWindows = [](shell::frmMain::Arrangement) {};
+        return s;
     }
 
     std::string iniPath() const { return (winDir.path() + "/Orvane.ini").toStdString(); }
@@ -77,6 +114,10 @@ protected:
     QTemporaryDir userDir;
     testsupport::ScriptedServices env;
     std::vector<std::string> log;
+    RecordingLauncher launcher;
+    std::vector<std::string> opened;
+    bool openerAccepts = true;
+    std::optional<app::Composition> program;
 };
 
 inline const QByteArray kGermanFile = "Port3\r\nUSA\r\nGerman\r\nDisabled\r\nON\r\n"

@@ -14,35 +14,13 @@
 
 namespace orvane::shelltest {
 
-// Records the programs it is asked to start instead of starting them; can be told to fail.
-class RecordingLauncher : public platform::ProcessLauncher {
-public:
-    struct Launch {
-        std::string program;
-        std::string workingFolder;
-    };
-    void start(const std::string &programPath, const std::string &workingFolder) override
-    {
-        if (failWith)
-            throw *failWith;
-        launches.push_back({programPath, workingFolder});
-    }
-    std::vector<Launch> launches;
-    std::optional<forms::RunTimeError> failWith;
-};
-
 // The shell with the main window and the settings store loaded, a program folder and a data
-// folder of its own, a recording launcher and a recording desktop opener.
+// folder of its own.
 class ToolsTest : public ShellTest {
 protected:
     ToolsTest()
     {
         qputenv("ORVANE_DATADIR", dataDir.path().toUtf8());
-        m_previousLauncher = platform::setProcessLauncher(&launcher);
-        m_previousOpener = platform::setDocumentOpener([this](const std::string &path) {
-            opened.push_back(path);
-            return openerAccepts;
-        });
         mainForm();
         options(); // reads the settings file, which sets the program folder
         shell::ProgramFolder = programDir.path().toStdString();
@@ -51,8 +29,6 @@ protected:
     }
     ~ToolsTest() override
     {
-        platform::setDocumentOpener(m_previousOpener);
-        platform::setProcessLauncher(m_previousLauncher);
         qunsetenv("ORVANE_DATADIR");
     }
 
@@ -69,13 +45,6 @@ protected:
 
     QTemporaryDir programDir;
     QTemporaryDir dataDir;
-    RecordingLauncher launcher;
-    std::vector<std::string> opened;
-    bool openerAccepts = true;
-
-private:
-    platform::ProcessLauncher *m_previousLauncher = nullptr;
-    platform::DocumentOpener m_previousOpener;
 };
 
 } // namespace orvane::shelltest

@@ -117,7 +117,7 @@ TEST_F(OutsideProgramTest, AProgramFolderThatIsGoneOrAFailingStartIsReportedInTh
 // The system launcher really starts the program, detached, in the program folder.
 TEST_F(OutsideProgramTest, TheSystemLauncherStartsAScriptInTheProgramFolder)
 {
-    platform::setProcessLauncher(nullptr);
+    platform::setProcessLauncher(&platform::systemLauncher());
     const QString script = QString::fromStdString(inProgramDir("Trend"));
     {
         QFile f(script);

@@ -61,8 +61,12 @@ void ScriptedModalHost::runModal(forms::Form &form, forms::Form *)
 ScriptedServices::ScriptedServices()
 {
     forms::Workspace::reset();
-    m_previous = forms::installServices(
-        forms::Services{&messageBox, &sound, &clock, &dialogs, &cursor, &modalHost, &errors});
+    m_previous = forms::installServices(formServices());
+}
+
+forms::Services ScriptedServices::formServices()
+{
+    return forms::Services{&messageBox, &sound, &clock, &dialogs, &cursor, &modalHost, &errors};
 }
 
 ScriptedServices::~ScriptedServices()

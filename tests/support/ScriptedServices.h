@@ -103,6 +103,9 @@ public:
     ScriptedModalHost modalHost;
     RecordingErrorEscape errors;
 
+    // The seven services, as the program's composition root takes them.
+    forms::Services formServices();
+
 private:
     forms::Services m_previous;
 };

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "UiTest.h"
+#include "app/Composition.h"
 #include "forms/Workspace.h"
 #include "shell/KYV32Main.h"
 #include "shell/frmMain.h"
@@ -27,6 +28,13 @@ TEST(MainWindow, ShowsCaptionMenusAndEmptyWorkspace)
         // The views go before the workspace they follow.
         ui::QtServices services;
         ui::ViewManager views;
+        app::ProgramServices given;
+        given.forms = services.formServices();
+        given.launcher = &platform::systemLauncher();
+        given.documentOpener = [](const std::string &) { return false; };
+        given.quit = [] {};
+        given.arrangeWindows = [](shell::frmMain::Arrangement) {};
+        const app::Composition program = app::composeProgram(given);
 
         shell::frmMain &main = forms::instance<shell::frmMain>();
         main.Show();

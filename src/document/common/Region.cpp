@@ -2,18 +2,20 @@
 
 #include <utility>
 
+#include "forms/Hook.h"
+
 namespace orvane::document {
 
 namespace {
-std::function<int()> &regionReader()
+forms::Hook<int()> &regionReader()
 {
-    static std::function<int()> reader;
+    static forms::Hook<int()> reader("document::currentRegion");
     return reader;
 }
 } // namespace
 
-void setRegionReader(std::function<int()> reader) { regionReader() = std::move(reader); }
+RegionReader setRegionReader(RegionReader reader) { return regionReader().install(std::move(reader)); }
 
-int currentRegion() { return regionReader() ? regionReader()() : European; }
+int currentRegion() { return regionReader()(); }
 
 } // namespace orvane::document

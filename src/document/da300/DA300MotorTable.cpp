@@ -1,9 +1,8 @@
 // The standard motor constants of the DA300 family, by voltage class, region, motor capacity and
 // pole count.
 //
-// Fourteen reference rows stand here unchanged, marked "reference" (23 lines: a reference row
-// that holds for both regions stands once per region). Every other row is derived from them by
-// this rule:
+// Fourteen reference rows are given below (kGivenRows); every other row is derived from them
+// when the table is first used, by this rule:
 //
 // 1. 400 V, 4 poles, one curve per region and constant: the constant over the rated power in kW
 //    is interpolated linearly in log(kW) against log(constant), between neighbouring anchors.
@@ -11,13 +10,8 @@
 //    factor below), 7.5 kW (the 4-pole reference row of that region) and 11, 15, 18.5, 22, 30
 //    and 37 kW (the 4-pole reference rows both regions share). Above 37 kW the curve goes on as
 //    the power law through the 11 kW and 37 kW anchors.
-// 2. Other pole counts: the 4-pole value times a fixed factor per constant and pole count:
-//          2 poles  4 poles  6 poles  8 poles
-//    R1     0.9      1        1.1      1.2
-//    R2     0.9      1        1.1      1.2
-//    L      1.25     1        0.85     0.75
-//    Io     0.8      1        1.25     1.5
-//    J      0.5      1        1.5      2
+// 2. Other pole counts: the 4-pole value times a fixed factor per constant and pole count
+//    (kPoleFactors).
 // 3. Regions: a European row takes the European curve and a US/Japanese row the other one at
 //    capacity codes 02, 04, 06, 07, 09, 11 and 12 with any pole count, and at code 00 with 2 or 4
 //    poles. At all other keys the regions share one row, which takes the geometric mean of the
@@ -25,390 +19,204 @@
 // 4. 200 V: R1, R2 and L are a quarter of the 400 V row with the same key, Io twice it, J the
 //    same.
 // 5. Each value is rounded half up to three decimals (R1, R2, J) or two (L, Io). The 200 V rows
-//    are computed from the rounded 400 V rows.
+//    are computed from the rounded 400 V rows. The rounding works on the double nearest to the
+//    result, not on the exact decimal: a quarter of 74.10 is held as 18.52499... and becomes
+//    18.52 (200 V, European, capacity 02, 6 poles), not 18.53.
+//
+// A reference row keeps its own values where the rule would give others: the 200 V reference
+// rows at 11, 22 and 37 kW hold an Io one last digit above twice the 400 V value.
 //
 // Every value K is stored in its slider as K x 1000 - 32768 (R1, R2, J) or K x 100 - 32768
 // (L, Io); the largest such result here is 28203, inside the slider range.
 
 #include "document/da300/DA300MotorTable.h"
 
-#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <vector>
 
 namespace orvane::document::da300 {
 
 namespace {
-constexpr MotorClass V400 = MotorClass::V400;
-constexpr MotorClass V200 = MotorClass::V200;
-constexpr MotorRegion Europe = MotorRegion::European;
-constexpr MotorRegion Other = MotorRegion::Other;
-} // namespace
+
+constexpr int kConstants = 5; // R1, R2, L, Io, J
+constexpr int kPoleFour = 1;
+
+// Which regions a given row holds for.
+enum class GivenRegion { European, Other, Both };
+
+struct GivenRow {
+    MotorClass cls;
+    GivenRegion region;
+    int capacity;
+    int poles;
+    double values[kConstants];
+};
 
 // class, region, capacity code, pole code, {R1, R2, L, Io, J}
-const std::array<MotorTableRow, 2 * 2 * MotorCapacityCodes * MotorPoleCodes> DA300MotorTable = {{
-    // 400 V, European
-    {V400, Europe,  0, 0, {45.728f, 20.684f, 180.16f, 0.36f, 0.004f}}, // reference
-    {V400, Europe,  0, 1, {50.809f, 22.982f, 144.13f, 0.45f, 0.008f}},
-    {V400, Europe,  0, 2, {55.890f, 24.303f, 162.76f, 0.55f, 0.012f}},
-    {V400, Europe,  0, 3, {60.971f, 26.513f, 143.61f, 0.66f, 0.016f}},
-    {V400, Europe,  1, 0, {22.083f, 10.284f, 144.10f, 0.57f, 0.006f}},
-    {V400, Europe,  1, 1, {24.537f, 11.427f, 115.28f, 0.71f, 0.013f}},
-    {V400, Europe,  1, 2, {26.990f, 12.570f, 97.98f, 0.89f, 0.019f}},
-    {V400, Europe,  1, 3, {29.444f, 13.712f, 86.46f, 1.07f, 0.025f}},
-    {V400, Europe,  2, 0, {19.615f, 9.603f, 108.97f, 0.63f, 0.007f}},
-    {V400, Europe,  2, 1, {21.795f, 10.670f, 87.18f, 0.78f, 0.013f}},
-    {V400, Europe,  2, 2, {23.974f, 11.737f, 74.10f, 0.98f, 0.020f}},
-    {V400, Europe,  2, 3, {26.154f, 12.804f, 65.38f, 1.18f, 0.026f}},
-    {V400, Europe,  3, 0, {13.815f, 6.724f, 103.90f, 0.78f, 0.008f}},
-    {V400, Europe,  3, 1, {15.350f, 7.472f, 83.12f, 0.97f, 0.017f}},
-    {V400, Europe,  3, 2, {16.885f, 8.219f, 70.65f, 1.22f, 0.025f}},
-    {V400, Europe,  3, 3, {18.420f, 8.966f, 62.34f, 1.46f, 0.033f}},
-    {V400, Europe,  4, 0, {9.104f, 4.789f, 69.07f, 1.04f, 0.010f}},
-    {V400, Europe,  4, 1, {10.116f, 5.321f, 55.26f, 1.30f, 0.021f}},
-    {V400, Europe,  4, 2, {11.127f, 5.853f, 46.97f, 1.62f, 0.031f}},
-    {V400, Europe,  4, 3, {12.139f, 6.385f, 41.44f, 1.95f, 0.042f}},
-    {V400, Europe,  5, 0, {6.084f, 3.199f, 58.66f, 1.35f, 0.014f}},
-    {V400, Europe,  5, 1, {6.760f, 3.555f, 46.92f, 1.68f, 0.028f}},
-    {V400, Europe,  5, 2, {7.436f, 3.910f, 39.89f, 2.10f, 0.041f}},
-    {V400, Europe,  5, 3, {8.111f, 4.265f, 35.19f, 2.52f, 0.055f}},
-    {V400, Europe,  6, 0, {3.905f, 2.223f, 41.78f, 1.81f, 0.017f}},
-    {V400, Europe,  6, 1, {4.339f, 2.470f, 33.42f, 2.27f, 0.035f}},
-    {V400, Europe,  6, 2, {4.773f, 2.718f, 28.41f, 2.83f, 0.052f}},
-    {V400, Europe,  6, 3, {5.207f, 2.965f, 25.07f, 3.40f, 0.069f}},
-    {V400, Europe,  7, 0, {2.447f, 1.455f, 31.64f, 2.47f, 0.023f}},
-    {V400, Europe,  7, 1, {2.718f, 1.617f, 25.32f, 3.08f, 0.046f}},
-    {V400, Europe,  7, 2, {2.990f, 1.779f, 21.52f, 3.85f, 0.068f}},
-    {V400, Europe,  7, 3, {3.262f, 1.940f, 18.99f, 4.62f, 0.091f}},
-    {V400, Europe,  8, 0, {1.856f, 1.092f, 25.64f, 2.97f, 0.029f}},
-    {V400, Europe,  8, 1, {2.062f, 1.213f, 20.51f, 3.72f, 0.057f}},
-    {V400, Europe,  8, 2, {2.269f, 1.334f, 17.43f, 4.64f, 0.086f}},
-    {V400, Europe,  8, 3, {2.475f, 1.455f, 15.38f, 5.57f, 0.114f}},
-    {V400, Europe,  9, 0, {1.297f, 0.818f, 21.70f, 3.74f, 0.033f}},
-    {V400, Europe,  9, 1, {1.441f, 0.909f, 17.36f, 4.68f, 0.066f}},
-    {V400, Europe,  9, 2, {1.585f, 1.000f, 14.76f, 5.85f, 0.100f}},
-    {V400, Europe,  9, 3, {1.729f, 1.091f, 13.02f, 7.02f, 0.133f}},
-    {V400, Europe, 10, 0, {1.321f, 0.802f, 20.22f, 3.73f, 0.035f}},
-    {V400, Europe, 10, 1, {1.467f, 0.891f, 16.18f, 4.66f, 0.070f}},
-    {V400, Europe, 10, 2, {1.614f, 0.980f, 13.75f, 5.83f, 0.106f}},
-    {V400, Europe, 10, 3, {1.761f, 1.069f, 12.13f, 7.00f, 0.141f}},
-    {V400, Europe, 11, 0, {0.799f, 0.528f, 16.28f, 5.15f, 0.044f}},
-    {V400, Europe, 11, 1, {0.888f, 0.586f, 13.02f, 6.43f, 0.089f}},
-    {V400, Europe, 11, 2, {0.977f, 0.645f, 11.07f, 8.04f, 0.133f}},
-    {V400, Europe, 11, 3, {1.066f, 0.704f, 9.77f, 9.65f, 0.177f}},
-    {V400, Europe, 12, 0, {0.547f, 0.374f, 13.00f, 6.60f, 0.056f}},
-    {V400, Europe, 12, 1, {0.608f, 0.416f, 10.40f, 8.25f, 0.111f}}, // reference
-    {V400, Europe, 12, 2, {0.669f, 0.458f, 8.84f, 10.31f, 0.167f}},
-    {V400, Europe, 12, 3, {0.730f, 0.499f, 7.80f, 12.37f, 0.222f}},
-    {V400, Europe, 13, 0, {0.468f, 0.270f, 9.30f, 7.93f, 0.088f}},
-    {V400, Europe, 13, 1, {0.520f, 0.300f, 7.44f, 9.91f, 0.176f}}, // reference
-    {V400, Europe, 13, 2, {0.572f, 0.330f, 6.32f, 12.39f, 0.264f}},
-    {V400, Europe, 13, 3, {0.624f, 0.360f, 5.58f, 14.86f, 0.352f}},
-    {V400, Europe, 14, 0, {0.288f, 0.205f, 6.45f, 10.16f, 0.107f}},
-    {V400, Europe, 14, 1, {0.320f, 0.228f, 5.16f, 12.70f, 0.213f}}, // reference
-    {V400, Europe, 14, 2, {0.352f, 0.251f, 4.39f, 15.88f, 0.320f}},
-    {V400, Europe, 14, 3, {0.384f, 0.274f, 3.87f, 19.05f, 0.426f}},
-    {V400, Europe, 15, 0, {0.184f, 0.162f, 5.15f, 13.33f, 0.207f}},
-    {V400, Europe, 15, 1, {0.204f, 0.180f, 4.12f, 16.66f, 0.413f}}, // reference
-    {V400, Europe, 15, 2, {0.224f, 0.198f, 3.50f, 20.83f, 0.619f}},
-    {V400, Europe, 15, 3, {0.245f, 0.216f, 3.09f, 24.99f, 0.826f}},
-    {V400, Europe, 16, 0, {0.144f, 0.133f, 4.55f, 14.81f, 0.238f}},
-    {V400, Europe, 16, 1, {0.160f, 0.148f, 3.64f, 18.51f, 0.476f}}, // reference
-    {V400, Europe, 16, 2, {0.176f, 0.163f, 3.09f, 23.14f, 0.714f}},
-    {V400, Europe, 16, 3, {0.192f, 0.178f, 2.73f, 27.77f, 0.952f}},
-    {V400, Europe, 17, 0, {0.119f, 0.097f, 3.00f, 19.26f, 0.301f}},
-    {V400, Europe, 17, 1, {0.132f, 0.108f, 2.40f, 24.08f, 0.601f}}, // reference
-    {V400, Europe, 17, 2, {0.145f, 0.119f, 2.04f, 30.10f, 0.902f}},
-    {V400, Europe, 17, 3, {0.158f, 0.130f, 1.80f, 36.12f, 1.202f}},
-    {V400, Europe, 18, 0, {0.094f, 0.094f, 2.90f, 22.66f, 0.519f}},
-    {V400, Europe, 18, 1, {0.104f, 0.104f, 2.32f, 28.33f, 1.038f}}, // reference
-    {V400, Europe, 18, 2, {0.114f, 0.114f, 1.97f, 35.41f, 1.557f}},
-    {V400, Europe, 18, 3, {0.125f, 0.125f, 1.74f, 42.50f, 2.076f}},
-    {V400, Europe, 19, 0, {0.072f, 0.079f, 2.40f, 26.85f, 0.691f}},
-    {V400, Europe, 19, 1, {0.080f, 0.088f, 1.92f, 33.56f, 1.382f}},
-    {V400, Europe, 19, 2, {0.088f, 0.096f, 1.63f, 41.95f, 2.073f}},
-    {V400, Europe, 19, 3, {0.096f, 0.105f, 1.44f, 50.34f, 2.764f}},
-    {V400, Europe, 20, 0, {0.055f, 0.066f, 1.98f, 31.95f, 0.927f}},
-    {V400, Europe, 20, 1, {0.061f, 0.074f, 1.59f, 39.93f, 1.854f}},
-    {V400, Europe, 20, 2, {0.068f, 0.081f, 1.35f, 49.92f, 2.781f}},
-    {V400, Europe, 20, 3, {0.074f, 0.088f, 1.19f, 59.90f, 3.708f}},
-    {V400, Europe, 21, 0, {0.037f, 0.050f, 1.47f, 41.79f, 1.459f}},
-    {V400, Europe, 21, 1, {0.041f, 0.056f, 1.18f, 52.23f, 2.918f}},
-    {V400, Europe, 21, 2, {0.045f, 0.062f, 1.00f, 65.29f, 4.377f}},
-    {V400, Europe, 21, 3, {0.049f, 0.067f, 0.88f, 78.35f, 5.836f}},
-    // 400 V, US and Japanese
-    {V400, Other ,  0, 0, {45.728f, 19.116f, 318.00f, 0.34f, 0.004f}}, // reference
-    {V400, Other ,  0, 1, {50.809f, 21.240f, 254.40f, 0.43f, 0.008f}},
-    {V400, Other ,  0, 2, {55.890f, 24.303f, 162.76f, 0.55f, 0.012f}},
-    {V400, Other ,  0, 3, {60.971f, 26.513f, 143.61f, 0.66f, 0.016f}},
-    {V400, Other ,  1, 0, {22.083f, 10.284f, 144.10f, 0.57f, 0.006f}},
-    {V400, Other ,  1, 1, {24.537f, 11.427f, 115.28f, 0.71f, 0.013f}},
-    {V400, Other ,  1, 2, {26.990f, 12.570f, 97.98f, 0.89f, 0.019f}},
-    {V400, Other ,  1, 3, {29.444f, 13.712f, 86.46f, 1.07f, 0.025f}},
-    {V400, Other ,  2, 0, {20.672f, 9.318f, 167.55f, 0.58f, 0.007f}},
-    {V400, Other ,  2, 1, {22.969f, 10.354f, 134.04f, 0.73f, 0.013f}},
-    {V400, Other ,  2, 2, {25.266f, 11.389f, 113.93f, 0.91f, 0.020f}},
-    {V400, Other ,  2, 3, {27.563f, 12.425f, 100.53f, 1.09f, 0.026f}},
-    {V400, Other ,  3, 0, {13.815f, 6.724f, 103.90f, 0.78f, 0.008f}},
-    {V400, Other ,  3, 1, {15.350f, 7.472f, 83.12f, 0.97f, 0.017f}},
-    {V400, Other ,  3, 2, {16.885f, 8.219f, 70.65f, 1.22f, 0.025f}},
-    {V400, Other ,  3, 3, {18.420f, 8.966f, 62.34f, 1.46f, 0.033f}},
-    {V400, Other ,  4, 0, {10.062f, 4.857f, 93.70f, 0.95f, 0.010f}},
-    {V400, Other ,  4, 1, {11.180f, 5.396f, 74.96f, 1.19f, 0.021f}},
-    {V400, Other ,  4, 2, {12.299f, 5.936f, 63.72f, 1.48f, 0.031f}},
-    {V400, Other ,  4, 3, {13.417f, 6.476f, 56.22f, 1.78f, 0.042f}},
-    {V400, Other ,  5, 0, {6.084f, 3.199f, 58.66f, 1.35f, 0.014f}},
-    {V400, Other ,  5, 1, {6.760f, 3.555f, 46.92f, 1.68f, 0.028f}},
-    {V400, Other ,  5, 2, {7.436f, 3.910f, 39.89f, 2.10f, 0.041f}},
-    {V400, Other ,  5, 3, {8.111f, 4.265f, 35.19f, 2.52f, 0.055f}},
-    {V400, Other ,  6, 0, {4.549f, 2.368f, 49.37f, 1.63f, 0.017f}},
-    {V400, Other ,  6, 1, {5.054f, 2.631f, 39.50f, 2.04f, 0.035f}},
-    {V400, Other ,  6, 2, {5.560f, 2.894f, 33.57f, 2.55f, 0.052f}},
-    {V400, Other ,  6, 3, {6.065f, 3.157f, 29.62f, 3.05f, 0.069f}},
-    {V400, Other ,  7, 0, {2.934f, 1.592f, 34.65f, 2.19f, 0.023f}},
-    {V400, Other ,  7, 1, {3.260f, 1.769f, 27.72f, 2.74f, 0.046f}},
-    {V400, Other ,  7, 2, {3.586f, 1.945f, 23.56f, 3.43f, 0.068f}},
-    {V400, Other ,  7, 3, {3.911f, 2.122f, 20.79f, 4.11f, 0.091f}},
-    {V400, Other ,  8, 0, {1.856f, 1.092f, 25.64f, 2.97f, 0.029f}},
-    {V400, Other ,  8, 1, {2.062f, 1.213f, 20.51f, 3.72f, 0.057f}},
-    {V400, Other ,  8, 2, {2.269f, 1.334f, 17.43f, 4.64f, 0.086f}},
-    {V400, Other ,  8, 3, {2.475f, 1.455f, 15.38f, 5.57f, 0.114f}},
-    {V400, Other ,  9, 0, {1.617f, 0.929f, 21.43f, 3.29f, 0.033f}},
-    {V400, Other ,  9, 1, {1.797f, 1.032f, 17.14f, 4.11f, 0.066f}},
-    {V400, Other ,  9, 2, {1.977f, 1.135f, 14.57f, 5.14f, 0.100f}},
-    {V400, Other ,  9, 3, {2.156f, 1.238f, 12.86f, 6.16f, 0.133f}},
-    {V400, Other , 10, 0, {1.321f, 0.802f, 20.22f, 3.73f, 0.035f}},
-    {V400, Other , 10, 1, {1.467f, 0.891f, 16.18f, 4.66f, 0.070f}},
-    {V400, Other , 10, 2, {1.614f, 0.980f, 13.75f, 5.83f, 0.106f}},
-    {V400, Other , 10, 3, {1.761f, 1.069f, 12.13f, 7.00f, 0.141f}},
-    {V400, Other , 11, 0, {1.027f, 0.616f, 14.85f, 4.48f, 0.044f}},
-    {V400, Other , 11, 1, {1.141f, 0.684f, 11.88f, 5.59f, 0.089f}},
-    {V400, Other , 11, 2, {1.255f, 0.752f, 10.10f, 6.99f, 0.133f}},
-    {V400, Other , 11, 3, {1.369f, 0.821f, 8.91f, 8.39f, 0.177f}},
-    {V400, Other , 12, 0, {0.720f, 0.446f, 11.15f, 5.70f, 0.056f}},
-    {V400, Other , 12, 1, {0.800f, 0.496f, 8.92f, 7.12f, 0.111f}}, // reference
-    {V400, Other , 12, 2, {0.880f, 0.546f, 7.58f, 8.90f, 0.167f}},
-    {V400, Other , 12, 3, {0.960f, 0.595f, 6.69f, 10.68f, 0.222f}},
-    {V400, Other , 13, 0, {0.468f, 0.270f, 9.30f, 7.93f, 0.088f}},
-    {V400, Other , 13, 1, {0.520f, 0.300f, 7.44f, 9.91f, 0.176f}}, // reference
-    {V400, Other , 13, 2, {0.572f, 0.330f, 6.32f, 12.39f, 0.264f}},
-    {V400, Other , 13, 3, {0.624f, 0.360f, 5.58f, 14.86f, 0.352f}},
-    {V400, Other , 14, 0, {0.288f, 0.205f, 6.45f, 10.16f, 0.107f}},
-    {V400, Other , 14, 1, {0.320f, 0.228f, 5.16f, 12.70f, 0.213f}}, // reference
-    {V400, Other , 14, 2, {0.352f, 0.251f, 4.39f, 15.88f, 0.320f}},
-    {V400, Other , 14, 3, {0.384f, 0.274f, 3.87f, 19.05f, 0.426f}},
-    {V400, Other , 15, 0, {0.184f, 0.162f, 5.15f, 13.33f, 0.207f}},
-    {V400, Other , 15, 1, {0.204f, 0.180f, 4.12f, 16.66f, 0.413f}}, // reference
-    {V400, Other , 15, 2, {0.224f, 0.198f, 3.50f, 20.83f, 0.619f}},
-    {V400, Other , 15, 3, {0.245f, 0.216f, 3.09f, 24.99f, 0.826f}},
-    {V400, Other , 16, 0, {0.144f, 0.133f, 4.55f, 14.81f, 0.238f}},
-    {V400, Other , 16, 1, {0.160f, 0.148f, 3.64f, 18.51f, 0.476f}}, // reference
-    {V400, Other , 16, 2, {0.176f, 0.163f, 3.09f, 23.14f, 0.714f}},
-    {V400, Other , 16, 3, {0.192f, 0.178f, 2.73f, 27.77f, 0.952f}},
-    {V400, Other , 17, 0, {0.119f, 0.097f, 3.00f, 19.26f, 0.301f}},
-    {V400, Other , 17, 1, {0.132f, 0.108f, 2.40f, 24.08f, 0.601f}}, // reference
-    {V400, Other , 17, 2, {0.145f, 0.119f, 2.04f, 30.10f, 0.902f}},
-    {V400, Other , 17, 3, {0.158f, 0.130f, 1.80f, 36.12f, 1.202f}},
-    {V400, Other , 18, 0, {0.094f, 0.094f, 2.90f, 22.66f, 0.519f}},
-    {V400, Other , 18, 1, {0.104f, 0.104f, 2.32f, 28.33f, 1.038f}}, // reference
-    {V400, Other , 18, 2, {0.114f, 0.114f, 1.97f, 35.41f, 1.557f}},
-    {V400, Other , 18, 3, {0.125f, 0.125f, 1.74f, 42.50f, 2.076f}},
-    {V400, Other , 19, 0, {0.072f, 0.079f, 2.40f, 26.85f, 0.691f}},
-    {V400, Other , 19, 1, {0.080f, 0.088f, 1.92f, 33.56f, 1.382f}},
-    {V400, Other , 19, 2, {0.088f, 0.096f, 1.63f, 41.95f, 2.073f}},
-    {V400, Other , 19, 3, {0.096f, 0.105f, 1.44f, 50.34f, 2.764f}},
-    {V400, Other , 20, 0, {0.055f, 0.066f, 1.98f, 31.95f, 0.927f}},
-    {V400, Other , 20, 1, {0.061f, 0.074f, 1.59f, 39.93f, 1.854f}},
-    {V400, Other , 20, 2, {0.068f, 0.081f, 1.35f, 49.92f, 2.781f}},
-    {V400, Other , 20, 3, {0.074f, 0.088f, 1.19f, 59.90f, 3.708f}},
-    {V400, Other , 21, 0, {0.037f, 0.050f, 1.47f, 41.79f, 1.459f}},
-    {V400, Other , 21, 1, {0.041f, 0.056f, 1.18f, 52.23f, 2.918f}},
-    {V400, Other , 21, 2, {0.045f, 0.062f, 1.00f, 65.29f, 4.377f}},
-    {V400, Other , 21, 3, {0.049f, 0.067f, 0.88f, 78.35f, 5.836f}},
-    // 200 V, European
-    {V200, Europe,  0, 0, {11.432f, 5.171f, 45.04f, 0.72f, 0.004f}}, // reference
-    {V200, Europe,  0, 1, {12.702f, 5.746f, 36.03f, 0.90f, 0.008f}},
-    {V200, Europe,  0, 2, {13.973f, 6.076f, 40.69f, 1.10f, 0.012f}},
-    {V200, Europe,  0, 3, {15.243f, 6.628f, 35.90f, 1.32f, 0.016f}},
-    {V200, Europe,  1, 0, {5.521f, 2.571f, 36.03f, 1.14f, 0.006f}},
-    {V200, Europe,  1, 1, {6.134f, 2.857f, 28.82f, 1.42f, 0.013f}},
-    {V200, Europe,  1, 2, {6.748f, 3.143f, 24.50f, 1.78f, 0.019f}},
-    {V200, Europe,  1, 3, {7.361f, 3.428f, 21.62f, 2.14f, 0.025f}},
-    {V200, Europe,  2, 0, {4.904f, 2.401f, 27.24f, 1.26f, 0.007f}},
-    {V200, Europe,  2, 1, {5.449f, 2.668f, 21.80f, 1.56f, 0.013f}},
-    {V200, Europe,  2, 2, {5.994f, 2.934f, 18.52f, 1.96f, 0.020f}},
-    {V200, Europe,  2, 3, {6.539f, 3.201f, 16.35f, 2.36f, 0.026f}},
-    {V200, Europe,  3, 0, {3.454f, 1.681f, 25.98f, 1.56f, 0.008f}},
-    {V200, Europe,  3, 1, {3.838f, 1.868f, 20.78f, 1.94f, 0.017f}},
-    {V200, Europe,  3, 2, {4.221f, 2.055f, 17.66f, 2.44f, 0.025f}},
-    {V200, Europe,  3, 3, {4.605f, 2.242f, 15.59f, 2.92f, 0.033f}},
-    {V200, Europe,  4, 0, {2.276f, 1.197f, 17.27f, 2.08f, 0.010f}},
-    {V200, Europe,  4, 1, {2.529f, 1.330f, 13.82f, 2.60f, 0.021f}},
-    {V200, Europe,  4, 2, {2.782f, 1.463f, 11.74f, 3.24f, 0.031f}},
-    {V200, Europe,  4, 3, {3.035f, 1.596f, 10.36f, 3.90f, 0.042f}},
-    {V200, Europe,  5, 0, {1.521f, 0.800f, 14.67f, 2.70f, 0.014f}},
-    {V200, Europe,  5, 1, {1.690f, 0.889f, 11.73f, 3.36f, 0.028f}},
-    {V200, Europe,  5, 2, {1.859f, 0.978f, 9.97f, 4.20f, 0.041f}},
-    {V200, Europe,  5, 3, {2.028f, 1.066f, 8.80f, 5.04f, 0.055f}},
-    {V200, Europe,  6, 0, {0.976f, 0.556f, 10.45f, 3.62f, 0.017f}},
-    {V200, Europe,  6, 1, {1.085f, 0.618f, 8.36f, 4.54f, 0.035f}},
-    {V200, Europe,  6, 2, {1.193f, 0.680f, 7.10f, 5.66f, 0.052f}},
-    {V200, Europe,  6, 3, {1.302f, 0.741f, 6.27f, 6.80f, 0.069f}},
-    {V200, Europe,  7, 0, {0.612f, 0.364f, 7.91f, 4.94f, 0.023f}},
-    {V200, Europe,  7, 1, {0.680f, 0.404f, 6.33f, 6.16f, 0.046f}},
-    {V200, Europe,  7, 2, {0.748f, 0.445f, 5.38f, 7.70f, 0.068f}},
-    {V200, Europe,  7, 3, {0.816f, 0.485f, 4.75f, 9.24f, 0.091f}},
-    {V200, Europe,  8, 0, {0.464f, 0.273f, 6.41f, 5.94f, 0.029f}},
-    {V200, Europe,  8, 1, {0.516f, 0.303f, 5.13f, 7.44f, 0.057f}},
-    {V200, Europe,  8, 2, {0.567f, 0.334f, 4.36f, 9.28f, 0.086f}},
-    {V200, Europe,  8, 3, {0.619f, 0.364f, 3.85f, 11.14f, 0.114f}},
-    {V200, Europe,  9, 0, {0.324f, 0.205f, 5.43f, 7.48f, 0.033f}},
-    {V200, Europe,  9, 1, {0.360f, 0.227f, 4.34f, 9.36f, 0.066f}},
-    {V200, Europe,  9, 2, {0.396f, 0.250f, 3.69f, 11.70f, 0.100f}},
-    {V200, Europe,  9, 3, {0.432f, 0.273f, 3.26f, 14.04f, 0.133f}},
-    {V200, Europe, 10, 0, {0.330f, 0.201f, 5.06f, 7.46f, 0.035f}},
-    {V200, Europe, 10, 1, {0.367f, 0.223f, 4.05f, 9.32f, 0.070f}},
-    {V200, Europe, 10, 2, {0.404f, 0.245f, 3.44f, 11.66f, 0.106f}},
-    {V200, Europe, 10, 3, {0.440f, 0.267f, 3.03f, 14.00f, 0.141f}},
-    {V200, Europe, 11, 0, {0.200f, 0.132f, 4.07f, 10.30f, 0.044f}},
-    {V200, Europe, 11, 1, {0.222f, 0.147f, 3.26f, 12.86f, 0.089f}},
-    {V200, Europe, 11, 2, {0.244f, 0.161f, 2.77f, 16.08f, 0.133f}},
-    {V200, Europe, 11, 3, {0.267f, 0.176f, 2.44f, 19.30f, 0.177f}},
-    {V200, Europe, 12, 0, {0.137f, 0.094f, 3.25f, 13.20f, 0.056f}},
-    {V200, Europe, 12, 1, {0.152f, 0.104f, 2.60f, 16.50f, 0.111f}},
-    {V200, Europe, 12, 2, {0.167f, 0.115f, 2.21f, 20.62f, 0.167f}},
-    {V200, Europe, 12, 3, {0.183f, 0.125f, 1.95f, 24.74f, 0.222f}},
-    {V200, Europe, 13, 0, {0.117f, 0.068f, 2.33f, 15.86f, 0.088f}},
-    {V200, Europe, 13, 1, {0.130f, 0.075f, 1.86f, 19.83f, 0.176f}}, // reference
-    {V200, Europe, 13, 2, {0.143f, 0.083f, 1.58f, 24.78f, 0.264f}},
-    {V200, Europe, 13, 3, {0.156f, 0.090f, 1.40f, 29.72f, 0.352f}},
-    {V200, Europe, 14, 0, {0.072f, 0.051f, 1.61f, 20.32f, 0.107f}},
-    {V200, Europe, 14, 1, {0.080f, 0.057f, 1.29f, 25.40f, 0.213f}},
-    {V200, Europe, 14, 2, {0.088f, 0.063f, 1.10f, 31.76f, 0.320f}},
-    {V200, Europe, 14, 3, {0.096f, 0.069f, 0.97f, 38.10f, 0.426f}},
-    {V200, Europe, 15, 0, {0.046f, 0.041f, 1.29f, 26.66f, 0.207f}},
-    {V200, Europe, 15, 1, {0.051f, 0.045f, 1.03f, 33.32f, 0.413f}},
-    {V200, Europe, 15, 2, {0.056f, 0.050f, 0.88f, 41.66f, 0.619f}},
-    {V200, Europe, 15, 3, {0.061f, 0.054f, 0.77f, 49.98f, 0.826f}},
-    {V200, Europe, 16, 0, {0.036f, 0.033f, 1.14f, 29.62f, 0.238f}},
-    {V200, Europe, 16, 1, {0.040f, 0.037f, 0.91f, 37.03f, 0.476f}}, // reference
-    {V200, Europe, 16, 2, {0.044f, 0.041f, 0.77f, 46.28f, 0.714f}},
-    {V200, Europe, 16, 3, {0.048f, 0.045f, 0.68f, 55.54f, 0.952f}},
-    {V200, Europe, 17, 0, {0.030f, 0.024f, 0.75f, 38.52f, 0.301f}},
-    {V200, Europe, 17, 1, {0.033f, 0.027f, 0.60f, 48.16f, 0.601f}},
-    {V200, Europe, 17, 2, {0.036f, 0.030f, 0.51f, 60.20f, 0.902f}},
-    {V200, Europe, 17, 3, {0.040f, 0.033f, 0.45f, 72.24f, 1.202f}},
-    {V200, Europe, 18, 0, {0.024f, 0.024f, 0.73f, 45.32f, 0.519f}},
-    {V200, Europe, 18, 1, {0.026f, 0.026f, 0.58f, 56.67f, 1.038f}}, // reference
-    {V200, Europe, 18, 2, {0.029f, 0.029f, 0.49f, 70.82f, 1.557f}},
-    {V200, Europe, 18, 3, {0.031f, 0.031f, 0.44f, 85.00f, 2.076f}},
-    {V200, Europe, 19, 0, {0.018f, 0.020f, 0.60f, 53.70f, 0.691f}},
-    {V200, Europe, 19, 1, {0.020f, 0.022f, 0.48f, 67.12f, 1.382f}},
-    {V200, Europe, 19, 2, {0.022f, 0.024f, 0.41f, 83.90f, 2.073f}},
-    {V200, Europe, 19, 3, {0.024f, 0.026f, 0.36f, 100.68f, 2.764f}},
-    {V200, Europe, 20, 0, {0.014f, 0.017f, 0.50f, 63.90f, 0.927f}},
-    {V200, Europe, 20, 1, {0.015f, 0.019f, 0.40f, 79.86f, 1.854f}},
-    {V200, Europe, 20, 2, {0.017f, 0.020f, 0.34f, 99.84f, 2.781f}},
-    {V200, Europe, 20, 3, {0.019f, 0.022f, 0.30f, 119.80f, 3.708f}},
-    {V200, Europe, 21, 0, {0.009f, 0.013f, 0.37f, 83.58f, 1.459f}},
-    {V200, Europe, 21, 1, {0.010f, 0.014f, 0.30f, 104.46f, 2.918f}},
-    {V200, Europe, 21, 2, {0.011f, 0.016f, 0.25f, 130.58f, 4.377f}},
-    {V200, Europe, 21, 3, {0.012f, 0.017f, 0.22f, 156.70f, 5.836f}},
-    // 200 V, US and Japanese
-    {V200, Other ,  0, 0, {11.432f, 4.779f, 79.50f, 0.68f, 0.004f}},
-    {V200, Other ,  0, 1, {12.702f, 5.310f, 63.60f, 0.86f, 0.008f}},
-    {V200, Other ,  0, 2, {13.973f, 6.076f, 40.69f, 1.10f, 0.012f}},
-    {V200, Other ,  0, 3, {15.243f, 6.628f, 35.90f, 1.32f, 0.016f}},
-    {V200, Other ,  1, 0, {5.521f, 2.571f, 36.03f, 1.14f, 0.006f}},
-    {V200, Other ,  1, 1, {6.134f, 2.857f, 28.82f, 1.42f, 0.013f}},
-    {V200, Other ,  1, 2, {6.748f, 3.143f, 24.50f, 1.78f, 0.019f}},
-    {V200, Other ,  1, 3, {7.361f, 3.428f, 21.62f, 2.14f, 0.025f}},
-    {V200, Other ,  2, 0, {5.168f, 2.330f, 41.89f, 1.16f, 0.007f}},
-    {V200, Other ,  2, 1, {5.742f, 2.589f, 33.51f, 1.46f, 0.013f}},
-    {V200, Other ,  2, 2, {6.317f, 2.847f, 28.48f, 1.82f, 0.020f}},
-    {V200, Other ,  2, 3, {6.891f, 3.106f, 25.13f, 2.18f, 0.026f}},
-    {V200, Other ,  3, 0, {3.454f, 1.681f, 25.98f, 1.56f, 0.008f}},
-    {V200, Other ,  3, 1, {3.838f, 1.868f, 20.78f, 1.94f, 0.017f}},
-    {V200, Other ,  3, 2, {4.221f, 2.055f, 17.66f, 2.44f, 0.025f}},
-    {V200, Other ,  3, 3, {4.605f, 2.242f, 15.59f, 2.92f, 0.033f}},
-    {V200, Other ,  4, 0, {2.516f, 1.214f, 23.43f, 1.90f, 0.010f}},
-    {V200, Other ,  4, 1, {2.795f, 1.349f, 18.74f, 2.38f, 0.021f}},
-    {V200, Other ,  4, 2, {3.075f, 1.484f, 15.93f, 2.96f, 0.031f}},
-    {V200, Other ,  4, 3, {3.354f, 1.619f, 14.06f, 3.56f, 0.042f}},
-    {V200, Other ,  5, 0, {1.521f, 0.800f, 14.67f, 2.70f, 0.014f}},
-    {V200, Other ,  5, 1, {1.690f, 0.889f, 11.73f, 3.36f, 0.028f}},
-    {V200, Other ,  5, 2, {1.859f, 0.978f, 9.97f, 4.20f, 0.041f}},
-    {V200, Other ,  5, 3, {2.028f, 1.066f, 8.80f, 5.04f, 0.055f}},
-    {V200, Other ,  6, 0, {1.137f, 0.592f, 12.34f, 3.26f, 0.017f}},
-    {V200, Other ,  6, 1, {1.264f, 0.658f, 9.88f, 4.08f, 0.035f}},
-    {V200, Other ,  6, 2, {1.390f, 0.724f, 8.39f, 5.10f, 0.052f}},
-    {V200, Other ,  6, 3, {1.516f, 0.789f, 7.41f, 6.10f, 0.069f}},
-    {V200, Other ,  7, 0, {0.734f, 0.398f, 8.66f, 4.38f, 0.023f}},
-    {V200, Other ,  7, 1, {0.815f, 0.442f, 6.93f, 5.48f, 0.046f}},
-    {V200, Other ,  7, 2, {0.897f, 0.486f, 5.89f, 6.86f, 0.068f}},
-    {V200, Other ,  7, 3, {0.978f, 0.531f, 5.20f, 8.22f, 0.091f}},
-    {V200, Other ,  8, 0, {0.464f, 0.273f, 6.41f, 5.94f, 0.029f}},
-    {V200, Other ,  8, 1, {0.516f, 0.303f, 5.13f, 7.44f, 0.057f}},
-    {V200, Other ,  8, 2, {0.567f, 0.334f, 4.36f, 9.28f, 0.086f}},
-    {V200, Other ,  8, 3, {0.619f, 0.364f, 3.85f, 11.14f, 0.114f}},
-    {V200, Other ,  9, 0, {0.404f, 0.232f, 5.36f, 6.58f, 0.033f}},
-    {V200, Other ,  9, 1, {0.449f, 0.258f, 4.29f, 8.22f, 0.066f}},
-    {V200, Other ,  9, 2, {0.494f, 0.284f, 3.64f, 10.28f, 0.100f}},
-    {V200, Other ,  9, 3, {0.539f, 0.310f, 3.22f, 12.32f, 0.133f}},
-    {V200, Other , 10, 0, {0.330f, 0.201f, 5.06f, 7.46f, 0.035f}},
-    {V200, Other , 10, 1, {0.367f, 0.223f, 4.05f, 9.32f, 0.070f}},
-    {V200, Other , 10, 2, {0.404f, 0.245f, 3.44f, 11.66f, 0.106f}},
-    {V200, Other , 10, 3, {0.440f, 0.267f, 3.03f, 14.00f, 0.141f}},
-    {V200, Other , 11, 0, {0.257f, 0.154f, 3.71f, 8.96f, 0.044f}},
-    {V200, Other , 11, 1, {0.285f, 0.171f, 2.97f, 11.18f, 0.089f}},
-    {V200, Other , 11, 2, {0.314f, 0.188f, 2.53f, 13.98f, 0.133f}},
-    {V200, Other , 11, 3, {0.342f, 0.205f, 2.23f, 16.78f, 0.177f}},
-    {V200, Other , 12, 0, {0.180f, 0.112f, 2.79f, 11.40f, 0.056f}},
-    {V200, Other , 12, 1, {0.200f, 0.124f, 2.23f, 14.24f, 0.111f}},
-    {V200, Other , 12, 2, {0.220f, 0.137f, 1.90f, 17.80f, 0.167f}},
-    {V200, Other , 12, 3, {0.240f, 0.149f, 1.67f, 21.36f, 0.222f}},
-    {V200, Other , 13, 0, {0.117f, 0.068f, 2.33f, 15.86f, 0.088f}},
-    {V200, Other , 13, 1, {0.130f, 0.075f, 1.86f, 19.83f, 0.176f}}, // reference
-    {V200, Other , 13, 2, {0.143f, 0.083f, 1.58f, 24.78f, 0.264f}},
-    {V200, Other , 13, 3, {0.156f, 0.090f, 1.40f, 29.72f, 0.352f}},
-    {V200, Other , 14, 0, {0.072f, 0.051f, 1.61f, 20.32f, 0.107f}},
-    {V200, Other , 14, 1, {0.080f, 0.057f, 1.29f, 25.40f, 0.213f}},
-    {V200, Other , 14, 2, {0.088f, 0.063f, 1.10f, 31.76f, 0.320f}},
-    {V200, Other , 14, 3, {0.096f, 0.069f, 0.97f, 38.10f, 0.426f}},
-    {V200, Other , 15, 0, {0.046f, 0.041f, 1.29f, 26.66f, 0.207f}},
-    {V200, Other , 15, 1, {0.051f, 0.045f, 1.03f, 33.32f, 0.413f}},
-    {V200, Other , 15, 2, {0.056f, 0.050f, 0.88f, 41.66f, 0.619f}},
-    {V200, Other , 15, 3, {0.061f, 0.054f, 0.77f, 49.98f, 0.826f}},
-    {V200, Other , 16, 0, {0.036f, 0.033f, 1.14f, 29.62f, 0.238f}},
-    {V200, Other , 16, 1, {0.040f, 0.037f, 0.91f, 37.03f, 0.476f}}, // reference
-    {V200, Other , 16, 2, {0.044f, 0.041f, 0.77f, 46.28f, 0.714f}},
-    {V200, Other , 16, 3, {0.048f, 0.045f, 0.68f, 55.54f, 0.952f}},
-    {V200, Other , 17, 0, {0.030f, 0.024f, 0.75f, 38.52f, 0.301f}},
-    {V200, Other , 17, 1, {0.033f, 0.027f, 0.60f, 48.16f, 0.601f}},
-    {V200, Other , 17, 2, {0.036f, 0.030f, 0.51f, 60.20f, 0.902f}},
-    {V200, Other , 17, 3, {0.040f, 0.033f, 0.45f, 72.24f, 1.202f}},
-    {V200, Other , 18, 0, {0.024f, 0.024f, 0.73f, 45.32f, 0.519f}},
-    {V200, Other , 18, 1, {0.026f, 0.026f, 0.58f, 56.67f, 1.038f}}, // reference
-    {V200, Other , 18, 2, {0.029f, 0.029f, 0.49f, 70.82f, 1.557f}},
-    {V200, Other , 18, 3, {0.031f, 0.031f, 0.44f, 85.00f, 2.076f}},
-    {V200, Other , 19, 0, {0.018f, 0.020f, 0.60f, 53.70f, 0.691f}},
-    {V200, Other , 19, 1, {0.020f, 0.022f, 0.48f, 67.12f, 1.382f}},
-    {V200, Other , 19, 2, {0.022f, 0.024f, 0.41f, 83.90f, 2.073f}},
-    {V200, Other , 19, 3, {0.024f, 0.026f, 0.36f, 100.68f, 2.764f}},
-    {V200, Other , 20, 0, {0.014f, 0.017f, 0.50f, 63.90f, 0.927f}},
-    {V200, Other , 20, 1, {0.015f, 0.019f, 0.40f, 79.86f, 1.854f}},
-    {V200, Other , 20, 2, {0.017f, 0.020f, 0.34f, 99.84f, 2.781f}},
-    {V200, Other , 20, 3, {0.019f, 0.022f, 0.30f, 119.80f, 3.708f}},
-    {V200, Other , 21, 0, {0.009f, 0.013f, 0.37f, 83.58f, 1.459f}},
-    {V200, Other , 21, 1, {0.010f, 0.014f, 0.30f, 104.46f, 2.918f}},
-    {V200, Other , 21, 2, {0.011f, 0.016f, 0.25f, 130.58f, 4.377f}},
-    {V200, Other , 21, 3, {0.012f, 0.017f, 0.22f, 156.70f, 5.836f}},
-}};
+constexpr GivenRow kGivenRows[] = {
+    {MotorClass::V400, GivenRegion::European, 0, 0, {45.728, 20.684, 180.16, 0.36, 0.004}},
+    {MotorClass::V400, GivenRegion::Other, 0, 0, {45.728, 19.116, 318.00, 0.34, 0.004}},
+    {MotorClass::V400, GivenRegion::European, 12, 1, {0.608, 0.416, 10.40, 8.25, 0.111}},
+    {MotorClass::V400, GivenRegion::Other, 12, 1, {0.800, 0.496, 8.92, 7.12, 0.111}},
+    {MotorClass::V400, GivenRegion::Both, 13, 1, {0.520, 0.300, 7.44, 9.91, 0.176}},
+    {MotorClass::V400, GivenRegion::Both, 14, 1, {0.320, 0.228, 5.16, 12.70, 0.213}},
+    {MotorClass::V400, GivenRegion::Both, 15, 1, {0.204, 0.180, 4.12, 16.66, 0.413}},
+    {MotorClass::V400, GivenRegion::Both, 16, 1, {0.160, 0.148, 3.64, 18.51, 0.476}},
+    {MotorClass::V400, GivenRegion::Both, 17, 1, {0.132, 0.108, 2.40, 24.08, 0.601}},
+    {MotorClass::V400, GivenRegion::Both, 18, 1, {0.104, 0.104, 2.32, 28.33, 1.038}},
+    {MotorClass::V200, GivenRegion::European, 0, 0, {11.432, 5.171, 45.04, 0.72, 0.004}},
+    {MotorClass::V200, GivenRegion::Both, 13, 1, {0.130, 0.075, 1.86, 19.83, 0.176}},
+    {MotorClass::V200, GivenRegion::Both, 16, 1, {0.040, 0.037, 0.91, 37.03, 0.476}},
+    {MotorClass::V200, GivenRegion::Both, 18, 1, {0.026, 0.026, 0.58, 56.67, 1.038}},
+};
+
+// The rated power of each capacity code, in kW.
+constexpr double kRatedKw[MotorCapacityCodes] = {0.2, 0.37, 0.4, 0.55, 0.75, 1.1, 1.5, 2.2, 3.0, 3.7, 4.0,
+                                                 5.5, 7.5,  11,  15,   18.5, 22,  30,  37,  45,  55,  75};
+
+// The factor of each constant (R1, R2, L, Io, J) for 2, 4, 6 and 8 poles.
+constexpr double kPoleFactors[kConstants][MotorPoleCodes] = {
+    {0.9, 1, 1.1, 1.2}, {0.9, 1, 1.1, 1.2}, {1.25, 1, 0.85, 0.75}, {0.8, 1, 1.25, 1.5}, {0.5, 1, 1.5, 2},
+};
+
+// 200 V from 400 V, per constant.
+constexpr double k200VFactors[kConstants] = {0.25, 0.25, 0.25, 2, 1};
+
+// Units of the last decimal of each constant.
+constexpr double kScale[kConstants] = {1000, 1000, 100, 100, 1000};
+
+// Rounds half up to the constant's decimals; the result in units of its last decimal.
+double roundedUnits(double value, int q) { return std::floor(value * kScale[q] + 0.5); }
+
+bool holdsFor(const GivenRow &row, MotorClass cls, MotorRegion region)
+{
+    if (row.cls != cls)
+        return false;
+    switch (row.region) {
+    case GivenRegion::Both: return true;
+    case GivenRegion::European: return region == MotorRegion::European;
+    case GivenRegion::Other: return region == MotorRegion::Other;
+    }
+    return false;
+}
+
+const GivenRow *givenRow(MotorClass cls, MotorRegion region, int capacity, int poles)
+{
+    for (const GivenRow &row : kGivenRows)
+        if (holdsFor(row, cls, region) && row.capacity == capacity && row.poles == poles)
+            return &row;
+    return nullptr;
+}
+
+double givenValue(MotorRegion region, int capacity, int poles, int q)
+{
+    return givenRow(MotorClass::V400, region, capacity, poles)->values[q];
+}
+
+// Rule 1: the 400 V, 4-pole value of constant q of a region at p kW.
+double fourPoleCurve(MotorRegion region, int q, double p)
+{
+    struct Anchor {
+        double kw;
+        double value;
+    };
+    std::vector<Anchor> anchors;
+    anchors.push_back({kRatedKw[0], givenValue(region, 0, 0, q) / kPoleFactors[q][0]});
+    for (int capacity = 12; capacity <= 18; ++capacity)
+        anchors.push_back({kRatedKw[capacity], givenValue(region, capacity, kPoleFour, q)});
+
+    const Anchor &last = anchors.back();
+    if (p > last.kw) {
+        const Anchor &from = anchors[2]; // 11 kW
+        const double exponent = std::log(last.value / from.value) / std::log(last.kw / from.kw);
+        return from.value * std::pow(p / from.kw, exponent);
+    }
+    for (std::size_t i = 0; i + 1 < anchors.size(); ++i) {
+        const Anchor &a = anchors[i];
+        const Anchor &b = anchors[i + 1];
+        if (a.kw <= p && p <= b.kw) {
+            const double t = (std::log(p) - std::log(a.kw)) / (std::log(b.kw) - std::log(a.kw));
+            return std::exp(std::log(a.value) + t * (std::log(b.value) - std::log(a.value)));
+        }
+    }
+    return anchors.front().value; // below 0.2 kW: no capacity code lies there
+}
+
+// Rule 3: where the regions have rows of their own.
+bool regionsDiffer(int capacity, int poles)
+{
+    switch (capacity) {
+    case 2: case 4: case 6: case 7: case 9: case 11: case 12: return true;
+    case 0: return poles <= kPoleFour;
+    default: return false;
+    }
+}
+
+MotorConstants fromUnits(const double (&units)[kConstants])
+{
+    auto value = [&](int q) { return static_cast<float>(units[q]) / static_cast<float>(kScale[q]); };
+    return {value(0), value(1), value(2), value(3), value(4)};
+}
+
+using Table = std::array<MotorTableRow, 2 * 2 * MotorCapacityCodes * MotorPoleCodes>;
+
+Table computeTable()
+{
+    Table table{};
+    std::size_t next = 0;
+    for (MotorClass cls : {MotorClass::V400, MotorClass::V200}) {
+        for (MotorRegion region : {MotorRegion::European, MotorRegion::Other}) {
+            for (int capacity = 0; capacity < MotorCapacityCodes; ++capacity) {
+                for (int poles = 0; poles < MotorPoleCodes; ++poles) {
+                    double units[kConstants];
+                    if (const GivenRow *given = givenRow(cls, region, capacity, poles)) {
+                        for (int q = 0; q < kConstants; ++q)
+                            units[q] = std::round(given->values[q] * kScale[q]);
+                    } else if (cls == MotorClass::V400) {
+                        const double p = kRatedKw[capacity];
+                        for (int q = 0; q < kConstants; ++q) {
+                            const double curve =
+                                regionsDiffer(capacity, poles)
+                                    ? fourPoleCurve(region, q, p)
+                                    : std::sqrt(fourPoleCurve(MotorRegion::European, q, p) *
+                                                fourPoleCurve(MotorRegion::Other, q, p));
+                            units[q] = roundedUnits(curve * kPoleFactors[q][poles], q);
+                        }
+                    } else {
+                        // Rule 4 on the rounded 400 V row, which stands 176 rows earlier.
+                        const MotorTableRow &high = table[next - table.size() / 2];
+                        const float values[kConstants] = {high.values.R1, high.values.R2, high.values.L,
+                                                          high.values.Io, high.values.J};
+                        for (int q = 0; q < kConstants; ++q) {
+                            const double rounded = std::round(static_cast<double>(values[q]) * kScale[q]) / kScale[q];
+                            units[q] = roundedUnits(rounded * k200VFactors[q], q);
+                        }
+                    }
+                    table[next++] = {cls, region, capacity, poles, fromUnits(units)};
+                }
+            }
+        }
+    }
+    return table;
+}
+
+} // namespace
+
+const std::array<MotorTableRow, 2 * 2 * MotorCapacityCodes * MotorPoleCodes> &DA300MotorTable()
+{
+    static const Table table = computeTable();
+    return table;
+}
 
 const MotorConstants *findMotorConstants(MotorClass cls, MotorRegion region, int capacity, int poles)
 {
-    const auto row = std::find_if(DA300MotorTable.begin(), DA300MotorTable.end(), [&](const MotorTableRow &r) {
-        return r.cls == cls && r.region == region && r.capacity == capacity && r.poles == poles;
-    });
-    return row == DA300MotorTable.end() ? nullptr : &row->values;
+    if (capacity < 0 || capacity >= MotorCapacityCodes || poles < 0 || poles >= MotorPoleCodes)
+        return nullptr;
+    const std::size_t index = ((cls == MotorClass::V400 ? 0u : 2u) + (region == MotorRegion::European ? 0u : 1u)) *
+                                  MotorCapacityCodes * MotorPoleCodes +
+                              static_cast<std::size_t>(capacity * MotorPoleCodes + poles);
+    return &DA300MotorTable()[index].values;
 }
 
 } // namespace orvane::document::da300

@@ -32,8 +32,9 @@ struct MotorTableRow {
 inline constexpr int MotorCapacityCodes = 22;
 inline constexpr int MotorPoleCodes = 4;
 
-// Every combination of the four keys, one row each.
-extern const std::array<MotorTableRow, 2 * 2 * MotorCapacityCodes * MotorPoleCodes> DA300MotorTable;
+// Every combination of the four keys, one row each, in the order class (400 V first), region
+// (European first), capacity, poles. Computed from the reference rows at first use.
+const std::array<MotorTableRow, 2 * 2 * MotorCapacityCodes * MotorPoleCodes> &DA300MotorTable();
 
 // The constants of a key, or null when the capacity or pole code lies outside the table.
 const MotorConstants *findMotorConstants(MotorClass cls, MotorRegion region, int capacity, int poles);

@@ -8,7 +8,7 @@
 #include "forms/RunTimeError.h"
 #include "forms/Services.h"
 #include "forms/basic.h"
-#include "marking/KYV32Compare.h"
+#include "document/common/ChangeMarking.h"
 
 namespace orvane::document::da300 {
 
@@ -525,7 +525,7 @@ void frmDocTitan::Form_Load()
     }
 }
 
-void frmDocTitan::markChanges() { marking::MarkDA300Changes(); }
+void frmDocTitan::markChanges() { changeMarking().MarkDA300Changes(*this); }
 
 void frmDocTitan::TabSetup_Click()
 {

@@ -9,7 +9,7 @@
 #include "document/ro100/PageRows.h"
 #include "forms/RunTimeError.h"
 #include "forms/basic.h"
-#include "marking/KYV32Compare.h"
+#include "document/common/ChangeMarking.h"
 
 namespace orvane::document::ro100 {
 
@@ -385,7 +385,7 @@ void frmDocument::Form_Load()
     }
 }
 
-void frmDocument::markChanges() { marking::MarkRO100Changes(); }
+void frmDocument::markChanges() { changeMarking().MarkRO100Changes(*this); }
 
 void frmDocument::HScroll1_Change(int Index)
 {

@@ -1,0 +1,33 @@
+# Run as a test: cmake -DSOURCE_DIR=<repository> -P CheckIncludeLayers.cmake
+cmake_minimum_required(VERSION 3.25)
+# Every #include "folder/..." of a file under src/<layer>/ must name a folder the layer may use
+# (cmake/OrvaneLayers.cmake); in particular nothing below the shell includes a shell header.
+include("${CMAKE_CURRENT_LIST_DIR}/OrvaneLayers.cmake")
+
+file(GLOB _folders LIST_DIRECTORIES true RELATIVE "${SOURCE_DIR}/src" "${SOURCE_DIR}/src/*")
+set(_faults "")
+foreach(_folder IN LISTS _folders)
+  if(NOT IS_DIRECTORY "${SOURCE_DIR}/src/${_folder}")
+    continue()
+  endif()
+  if(NOT DEFINED ORVANE_LAYER_${_folder})
+    string(APPEND _faults "src/${_folder} has no place in the layers (cmake/OrvaneLayers.cmake)\n")
+    continue()
+  endif()
+  file(GLOB_RECURSE _files "${SOURCE_DIR}/src/${_folder}/*.h" "${SOURCE_DIR}/src/${_folder}/*.cpp")
+  foreach(_file IN LISTS _files)
+    file(STRINGS "${_file}" _includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"/]+/")
+    foreach(_line IN LISTS _includes)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"/]+)/.*$" "\\1" _used "${_line}")
+      if(NOT _used IN_LIST ORVANE_LAYER_${_folder})
+        file(RELATIVE_PATH _rel "${SOURCE_DIR}" "${_file}")
+        string(APPEND _faults "${_rel}: ${_line} (src/${_folder} may use: ${ORVANE_LAYER_${_folder}})\n")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(_faults)
+  message(FATAL_ERROR "Includes against the direction of the layers:\n${_faults}")
+endif()
+message(STATUS "Every include follows the direction of the layers.")

@@ -1,0 +1,46 @@
+# The layers of Orvane's sources and the one direction of their dependencies:
+#   forms <- platform <- document <- features <- select <- shell <- app
+# The features (link, listing, marking, print, monitor, wizards, simulator) form one layer. The Qt
+# view (ui) knows only the form runtime and the platform; the composition root (app) knows
+# everything. A lower layer reaches a higher one only through an interface it declares itself.
+#
+# Each source folder lists the folders its files may include and its library may link
+# (orvane_<folder>). A folder missing here is refused until it is given its place.
+
+set(_orvane_features link listing marking print monitor wizards simulator)
+set(ORVANE_LAYER_forms forms)
+set(ORVANE_LAYER_platform forms platform)
+set(ORVANE_LAYER_document forms platform document)
+foreach(_feature IN LISTS _orvane_features)
+  set(ORVANE_LAYER_${_feature} forms platform document ${_orvane_features})
+endforeach()
+set(ORVANE_LAYER_select forms platform document ${_orvane_features} select)
+set(ORVANE_LAYER_shell forms platform document ${_orvane_features} select shell)
+set(ORVANE_LAYER_ui forms platform ui)
+set(ORVANE_LAYER_app forms platform document ${_orvane_features} select shell ui app)
+
+# Fails the configuration when a library of a source folder links a library of a folder above it.
+function(orvane_check_link_layers)
+  get_property(_folders DIRECTORY "${PROJECT_SOURCE_DIR}/src" PROPERTY SUBDIRECTORIES)
+  foreach(_dir IN LISTS _folders)
+    get_filename_component(_folder "${_dir}" NAME)
+    if(NOT DEFINED ORVANE_LAYER_${_folder})
+      message(FATAL_ERROR "src/${_folder} has no place in the layers (cmake/OrvaneLayers.cmake)")
+    endif()
+    get_property(_targets DIRECTORY "${_dir}" PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(_target IN LISTS _targets)
+      get_target_property(_links ${_target} LINK_LIBRARIES)
+      if(NOT _links)
+        continue()
+      endif()
+      foreach(_link IN LISTS _links)
+        if(_link MATCHES "^orvane_(.+)$" AND NOT _link STREQUAL "orvane_warnings")
+          set(_used "${CMAKE_MATCH_1}")
+          if(NOT _used IN_LIST ORVANE_LAYER_${_folder})
+            message(FATAL_ERROR "${_target} (src/${_folder}) links ${_link}, against the direction of the layers")
+          endif()
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+endfunction()

@@ -1,0 +1,32 @@
+#pragma once
+
+// Change marking of the active set-up document: paints every parameter that differs from its
+// factory default. The documents call it after each change; the marking feature implements it
+// and the program's composition root installs it.
+namespace orvane::document {
+
+class SetupDocument;
+
+class ChangeMarking {
+public:
+    virtual ~ChangeMarking() = default;
+
+    // The RO100-family document (frmDocument, frmDocument2) that is the main window's active
+    // child window (the creators and loaders).
+    virtual void MarkRO100Changes() = 0;
+    // The RO100-family document doc, whose control has just changed.
+    virtual void MarkRO100Changes(SetupDocument &doc) = 0;
+    // The DA300-family document (frmDocTitan, frmDocTitan2) that is the main window's active
+    // child window.
+    virtual void MarkDA300Changes() = 0;
+    // The DA300-family document doc, whose control has just changed.
+    virtual void MarkDA300Changes(SetupDocument &doc) = 0;
+};
+
+// Installs the marking (null removes it) and returns the one there was.
+ChangeMarking *installChangeMarking(ChangeMarking *marking);
+
+// The marking installed; raises forms::MissingHook when there is none.
+ChangeMarking &changeMarking();
+
+} // namespace orvane::document

@@ -1,0 +1,167 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "document/common/SetupDocument.h"
+#include "forms/ControlArray.h"
+#include "forms/Controls.h"
+
+// The rules both families' change marking follow: the keys a factory default depends on, how a
+// default is computed from them, the ways a control is compared with its default, and the look of
+// a mark. Each family keeps its defaults as a table of MarkRow (one row per step, in the order the
+// rows are painted) and runs it with markRows.
+namespace orvane::marking {
+
+// --- The look of a mark -------------------------------------------------------------------------
+
+// A value that differs from its factory default: light red (blue-green-red C0 C0 FF).
+inline constexpr forms::Color ChangedColor = 0xC0C0FF;
+// A value box or list that holds its default: the window background (a system colour).
+inline constexpr forms::Color UnchangedColor = forms::colors::WindowBackground;
+// A non-default option button that is not selected: the button face (a system colour).
+inline constexpr forms::Color UnselectedOptionColor = forms::colors::ButtonFace;
+
+// --- Keys ---------------------------------------------------------------------------------------
+
+// What a document's factory defaults depend on, read afresh at every marking run.
+struct MarkingKeys {
+    int region = 0;        // 0 European, 1 US, 2 Japanese
+    std::string familyKey; // derived from the model text by the family
+    std::string classText; // InvClass, compared whole and case-sensitively
+    float ratedCurrent = 0; // leading number of InvCurrent ("None" gives 0)
+};
+
+// The region of the settings store, the class text and the rated current of doc, with the family
+// key the family derived.
+MarkingKeys readKeys(const document::SetupDocument &doc, std::string familyKey);
+
+// The leading number of a text (blanks skipped, sign, digits, point, digits; no number gives 0),
+// of its first prefix characters when prefix > 0.
+double leadingNumber(std::string_view text, int prefix = 0);
+
+// A computed default rounded to the nearest integer, halves to even; one outside the 16-bit
+// range raises Overflow (6).
+std::int16_t roundedDefault(double value);
+
+// --- Defaults -----------------------------------------------------------------------------------
+
+// What a factory default depends on.
+enum class Basis {
+    Fixed,          // value[region]: the same number in each region unless given per region
+    FamilyKey,      // keyed[region] when the family key equals key, else value[region]
+    VoltageClass,   // keyed[region] when the class text equals key, else value[region]
+    RatedCurrent,   // the rated current times factor (as a 32-bit float), rounded
+    Reference,      // the leading number of Defaults(reference + k) of the k-th control of the row,
+                    // of its first referencePrefix characters when that is set, rounded
+    RegionPresets,  // Japanese region: presets[k] for the k-th control of the row (0 beyond them);
+                    // other regions value[region]
+    Caption,        // a contact type: the caption "NO" or "NC"
+};
+
+struct Default {
+    Basis basis = Basis::Fixed;
+    std::array<std::int16_t, 3> value{}; // per region: European, US, Japanese
+    std::string_view key{};
+    std::array<std::int16_t, 3> keyed{};
+    float factor = 0;
+    int reference = 0;
+    int referencePrefix = 0;
+    std::span<const std::int16_t> presets{};
+    std::string_view caption{};
+};
+
+// The numeric default of the k-th control of a row.
+std::int16_t defaultValue(const Default &d, const MarkingKeys &keys, const document::SetupDocument &doc, int k);
+
+// Builders of the defaults, so that a table reads as the defaults are stated.
+constexpr Default fixed(int v)
+{
+    const auto s = static_cast<std::int16_t>(v);
+    return {.value = {s, s, s}};
+}
+constexpr Default byRegion(int european, int us, int japanese)
+{
+    return {.value = {static_cast<std::int16_t>(european), static_cast<std::int16_t>(us),
+                      static_cast<std::int16_t>(japanese)}};
+}
+// The per-region values of whenKey when the family key (class text) equals key, else those of otherwise.
+constexpr Default byFamilyKey(std::string_view key, Default whenKey, Default otherwise)
+{
+    otherwise.basis = Basis::FamilyKey;
+    otherwise.key = key;
+    otherwise.keyed = whenKey.value;
+    return otherwise;
+}
+constexpr Default byVoltageClass(std::string_view classText, Default whenClass, Default otherwise)
+{
+    otherwise.basis = Basis::VoltageClass;
+    otherwise.key = classText;
+    otherwise.keyed = whenClass.value;
+    return otherwise;
+}
+constexpr Default ratedCurrent(float factor) { return {.basis = Basis::RatedCurrent, .factor = factor}; }
+constexpr Default reference(int j, int prefix = 0)
+{
+    return {.basis = Basis::Reference, .reference = j, .referencePrefix = prefix};
+}
+constexpr Default japanesePresets(std::span<const std::int16_t> presets)
+{
+    return {.basis = Basis::RegionPresets, .presets = presets};
+}
+constexpr Default caption(std::string_view text) { return {.basis = Basis::Caption, .caption = text}; }
+// An option group whose default is button b.
+constexpr Default button(int b) { return fixed(b); }
+
+// --- Rows ---------------------------------------------------------------------------------------
+
+// How a row's controls are compared with their default.
+enum class Pattern {
+    Slider,         // HScroll1(i).Value in raw units; marks Tab1P(i)
+    List,           // leading number of the first prefix characters of the list's Text
+    TerminalText,   // leading number of the first 2 characters of Tab1P(i).Text
+    MultiSpeedText, // leading number of the whole Tab1P(i).Text
+    OptionGroup,    // each painted button: ChangedColor when selected, UnselectedOptionColor when not
+    Toggle,         // FontBold when the caption differs from the default caption
+};
+
+// One step of a family's marking: the controls first..last of one kind, each compared with its
+// default. Sliders and value boxes are indices of HScroll1 / Tab1P; a list row names its list
+// (first = last = 0); an option group row names the group and its painted buttons; a toggle row
+// names the toggle array and its indices.
+struct MarkRow {
+    int step = 0;
+    std::string_view codes; // parameter codes, comma-separated: one per control, one for a group
+    Pattern pattern = Pattern::Slider;
+    std::string_view control; // "HScroll1", "Tab1P", "Combo7", "AVR", "InputToggle", ...
+    int first = 0;
+    int last = 0;
+    int prefix = 0; // lists: the characters of the text read for the code
+    Default dflt;
+    int onlyRegion = -1; // when set, the row is painted only in that region
+};
+
+// The parameter codes of a row, in the order of its controls.
+std::vector<std::string_view> rowCodes(const MarkRow &row);
+
+// The family's own controls a row names (sliders and value boxes are common to both families).
+struct RowControls {
+    forms::ComboBox *list = nullptr;
+    forms::ControlArray<forms::OptionButton> *group = nullptr;
+    forms::ControlArray<forms::CommandButton> *toggles = nullptr;
+};
+
+// --- Painting -----------------------------------------------------------------------------------
+
+// Marks a slider row: Tab1P(Index).BackColor is ChangedColor when HScroll1(Index).Value differs
+// from DefaultValue, else UnchangedColor. Paints nothing else.
+void MarkScrollParam(document::SetupDocument &doc, const std::int16_t &DefaultValue, const std::int16_t &Index);
+
+// Paints one row of a family's table on doc.
+void markRow(document::SetupDocument &doc, const MarkRow &row, const RowControls &controls, const MarkingKeys &keys);
+
+} // namespace orvane::marking

@@ -1,0 +1,35 @@
+#include "shell/ShellHosts.h"
+
+#include "forms/Workspace.h"
+#include "shell/KYV32Main.h"
+#include "shell/frmMain.h"
+#include "shell/frmOptions.h"
+
+namespace orvane::shell {
+
+bool ModelSelectionHost::germanSelected()
+{
+    return forms::instance<frmOptions>().selectedLanguage() == Language::German;
+}
+
+bool ModelSelectionHost::regionSelected(document::Region region)
+{
+    return forms::instance<frmOptions>().Defaults(region).Value();
+}
+
+forms::Form *ModelSelectionHost::dialogOwner() { return MainForm; }
+
+void ModelSelectionHost::openSetupFile()
+{
+    if (MainForm)
+        MainForm->mnuFileOpen_Click();
+}
+
+int SelectedRegion()
+{
+    auto *options = forms::Workspace::current().loadedInstance<frmOptions>();
+    const int selected = options ? forms::selectedIndex(options->Defaults) : -1;
+    return selected < 0 ? int(document::European) : selected;
+}
+
+} // namespace orvane::shell

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "select/SelectionHost.h"
+
+namespace orvane::shell {
+
+// The shell's side of the model selection: the language and region of the options window and
+// the main window as the dialog's owner and its File, Open.
+class ModelSelectionHost : public select::SelectionHost {
+public:
+    bool germanSelected() override;
+    bool regionSelected(document::Region region) override;
+    forms::Form *dialogOwner() override;
+    void openSetupFile() override;
+};
+
+// The region of the factory defaults for the documents (document::currentRegion): the selected
+// button of the options' Defaults, European when none is selected.
+int SelectedRegion();
+
+} // namespace orvane::shell
