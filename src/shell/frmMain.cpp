@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "document/common/RefuseNoDocument.h"
 #include "forms/Workspace.h"
 #include "platform/DataFolder.h"
 #include "platform/ProcessLauncher.h"
@@ -13,6 +14,8 @@
 #include "shell/frmAbout.h"
 #include "shell/frmBrowser.h"
 #include "shell/frmOptions.h"
+#include "wizards/WizardFan.h"
+#include "wizards/WizardPID.h"
 
 namespace orvane::shell {
 
@@ -344,8 +347,28 @@ void frmMain::uncheckSimulatorAndUnloadInverter()
     Simulator.setChecked(false);
 }
 void frmMain::mnuMonOnline_Click() {}
-void frmMain::mnuFanLoad_Click() {}
-void frmMain::mnuPID_Click() {}
+
+namespace {
+
+// A wizard command: nothing while its item is disabled, the refusal when the active child is no
+// set-up document, else the English wizard and then the German one, by the language option.
+void RunWizard(frmMain &main, const forms::Menu &item, void (*show)(wizards::Language, forms::Form *))
+{
+    if (!item.Enabled() || !document::activeSetupDocumentOrRefuse(QString::fromStdString(item.Caption())))
+        return;
+    frmOptions &options = forms::instance<frmOptions>();
+    if (options.Language(0).Value())
+        show(wizards::Language::English, &main);
+    if (options.Language(1).Value())
+        show(wizards::Language::German, &main);
+}
+
+} // namespace
+
+void frmMain::mnuFanLoad_Click() { RunWizard(*this, mnuFanLoad, wizards::ShowWizardFan); }
+
+void frmMain::mnuPID_Click() { RunWizard(*this, mnuPID, wizards::ShowWizardPID); }
+
 void frmMain::mnuSLV_Click() {}
 
 // --- Tools, view, window and help --------------------------------------------------------------

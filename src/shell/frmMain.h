@@ -10,6 +10,7 @@
 #include "forms/Form.h"
 #include "forms/Hook.h"
 #include "forms/Services.h"
+#include "platform/SerialPort.h"
 
 namespace orvane::shell {
 
@@ -24,11 +25,6 @@ std::string IdleStatusText(Language language);
 class frmMain : public forms::Form, public document::DocumentHost {
 public:
     frmMain();
-
-    // The serial port every exchange uses; the settings store sets its port number.
-    struct SerialPortSettings {
-        std::int16_t CommPort = 1;
-    };
 
     // Menu bar, in the order the menus and their items appear.
     forms::Menu mnuFile{this, "mnuFile"};
@@ -76,7 +72,8 @@ public:
     forms::Toolbar tbToolBar{this, "tbToolBar"};
     forms::StatusBar sbStatusBar{this, "sbStatusBar"};
     forms::CommonDialog dlgCommonDialog{this, "dlgCommonDialog"};
-    SerialPortSettings MSComm1;
+    // The serial port every exchange uses; the settings store sets its port number.
+    platform::SerialPort MSComm1;
 
     // The active child window: a set-up document, a browser window, or null.
     forms::Form *ActiveForm() const;

@@ -572,7 +572,13 @@ protected:
         else if (p == Prop::Other)
             m_box->setFlat(!frame().BorderStyle());
     }
-    void applyColors() override { buttonColors(m_box, frame(), true); }
+    void applyColors() override
+    {
+        buttonColors(m_box, frame(), true);
+        // A frame hides what lies beneath it, so that frames stacked as pages show only the one
+        // on top.
+        m_box->setAutoFillBackground(true);
+    }
 
 private:
     QGroupBox *m_box;

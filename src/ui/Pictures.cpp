@@ -1,5 +1,6 @@
 #include "ui/Pictures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -284,6 +285,152 @@ void drawDrive(QPainter &p, const QRectF &r, double scale, const QColor &accent)
     p.restore();
 }
 
+// The page buttons of the wizards: a solid triangle pointing back or on, on the 16 x 16 grid.
+void drawTriangle(QPainter &p, bool left)
+{
+    p.setPen(pen(Ink, 0.8));
+    p.setBrush(Sky);
+    if (left)
+        p.drawPolygon(QPolygonF({QPointF(3, 8), QPointF(12.5, 2.5), QPointF(12.5, 13.5)}));
+    else
+        p.drawPolygon(QPolygonF({QPointF(13, 8), QPointF(3.5, 2.5), QPointF(3.5, 13.5)}));
+}
+
+// Draws on a 100 x 120 design space, scaled evenly and centred in the rectangle.
+void onScene(QPainter &p, const QRectF &r, const std::function<void(QPainter &)> &draw)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const double scale = std::min(r.width() / 100.0, r.height() / 120.0);
+    p.translate(r.center().x() - 50 * scale, r.center().y() - 60 * scale);
+    p.scale(scale, scale);
+    draw(p);
+    p.restore();
+}
+
+// A small drive enclosure with its display, for the wizard illustrations.
+void sceneDrive(QPainter &p, const QRectF &body)
+{
+    p.setPen(pen(Ink, 1.2));
+    p.setBrush(QColor(228, 231, 236));
+    p.drawRoundedRect(body, 2, 2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Sky);
+    p.drawRect(QRectF(body.left() + 1, body.top() + 2, body.width() - 2, 3));
+    p.setBrush(QColor(30, 40, 50));
+    p.drawRect(QRectF(body.left() + body.width() * 0.2, body.top() + 8, body.width() * 0.6, 6));
+    p.setPen(pen(QColor(120, 230, 140), 1.2));
+    p.drawLine(QPointF(body.left() + body.width() * 0.3, body.top() + 11),
+               QPointF(body.right() - body.width() * 0.3, body.top() + 11));
+}
+
+// The pump and fan wizard: a drive feeding a motor that turns a fan, and a pump on a pipe.
+void drawFanScene(QPainter &p)
+{
+    p.fillRect(QRectF(0, 0, 100, 120), QColor(236, 242, 250));
+    sceneDrive(p, QRectF(8, 8, 30, 44));
+    // Cable to the motor.
+    p.setPen(pen(Ink, 1.5));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath cable;
+    cable.moveTo(23, 52);
+    cable.cubicTo(23, 66, 40, 60, 44, 72);
+    p.drawPath(cable);
+    // Motor with cooling ribs and a shaft.
+    p.setBrush(QColor(62, 130, 201));
+    p.drawRoundedRect(QRectF(30, 72, 30, 22), 4, 4);
+    p.setPen(pen(QColor(210, 225, 245), 1));
+    for (int i = 0; i < 4; ++i)
+        p.drawLine(QPointF(34 + 7 * i, 75), QPointF(34 + 7 * i, 91));
+    p.setPen(pen(Ink, 2));
+    p.drawLine(QPointF(60, 83), QPointF(70, 83));
+    // Fan wheel with four blades.
+    p.save();
+    p.translate(78, 83);
+    p.setPen(pen(Ink, 1));
+    p.setBrush(Leaf);
+    for (int i = 0; i < 4; ++i) {
+        QPainterPath blade;
+        blade.moveTo(0, 0);
+        blade.cubicTo(4, -6, 14, -8, 16, -2);
+        blade.cubicTo(12, 0, 6, 2, 0, 0);
+        p.drawPath(blade);
+        p.rotate(90);
+    }
+    p.setBrush(Ink);
+    p.drawEllipse(QPointF(0, 0), 2.5, 2.5);
+    p.restore();
+    // Airflow lines.
+    p.setPen(pen(QColor(120, 150, 190), 1.2));
+    for (int i = 0; i < 3; ++i)
+        p.drawLine(QPointF(62 + 10 * i, 106), QPointF(70 + 10 * i, 106));
+    // A pump on a pipe, upper right.
+    p.setPen(pen(Ink, 1.2));
+    p.setBrush(QColor(180, 190, 205));
+    p.drawRect(QRectF(46, 26, 50, 8));
+    p.setBrush(Sun);
+    p.drawEllipse(QPointF(71, 30), 11, 11);
+    p.setPen(pen(Ink, 1.6));
+    p.drawLine(QPointF(71, 30), QPointF(76, 24));
+    p.drawLine(QPointF(71, 30), QPointF(66, 36));
+}
+
+// The PID wizard: set point and feedback meet at the controller, which drives the motor of a
+// process whose sensor closes the loop.
+void drawPidScene(QPainter &p)
+{
+    p.fillRect(QRectF(0, 0, 100, 120), QColor(236, 242, 250));
+    auto box = [&p](const QRectF &r, const QColor &fill, const char *label) {
+        p.setPen(pen(Ink, 1.2));
+        p.setBrush(fill);
+        p.drawRoundedRect(r, 3, 3);
+        QFont f = p.font();
+        f.setPixelSize(7);
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(Paper);
+        p.drawText(r, Qt::AlignCenter, label);
+    };
+    auto arrow = [&p](QPointF a, QPointF b) {
+        p.setPen(pen(Ink, 1.4));
+        p.drawLine(a, b);
+        const QPointF d = b - a;
+        const double len = std::hypot(d.x(), d.y());
+        const QPointF u = d / len;
+        const QPointF n(-u.y(), u.x());
+        p.setBrush(Ink);
+        p.drawPolygon(QPolygonF({b, b - u * 4 + n * 2.2, b - u * 4 - n * 2.2}));
+    };
+    // Set point in, summing point, controller, drive, process.
+    p.setPen(pen(Ink, 1.2));
+    p.setBrush(Paper);
+    p.drawEllipse(QPointF(50, 14), 6, 6);
+    p.drawLine(QPointF(46, 14), QPointF(54, 14));
+    p.drawLine(QPointF(50, 10), QPointF(50, 18));
+    arrow(QPointF(8, 14), QPointF(44, 14));
+    box(QRectF(32, 30, 36, 16), Sky, "PID");
+    arrow(QPointF(50, 20), QPointF(50, 30));
+    sceneDrive(p, QRectF(38, 54, 24, 30));
+    arrow(QPointF(50, 46), QPointF(50, 54));
+    box(QRectF(30, 92, 40, 16), Leaf, "");
+    // A gauge on the process as its sensor.
+    p.setPen(pen(Ink, 1.2));
+    p.setBrush(Paper);
+    p.drawEllipse(QPointF(84, 100), 7, 7);
+    p.setPen(pen(Brick, 1.6));
+    p.drawLine(QPointF(84, 100), QPointF(88, 96));
+    p.setPen(pen(Ink, 1.4));
+    p.drawLine(QPointF(70, 100), QPointF(77, 100));
+    arrow(QPointF(50, 84), QPointF(50, 92));
+    // The feedback path back to the summing point.
+    p.setPen(pen(Sun, 1.8));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF({QPointF(84, 93), QPointF(84, 14), QPointF(62, 14)}));
+    p.setBrush(Sun);
+    p.setPen(Qt::NoPen);
+    p.drawPolygon(QPolygonF({QPointF(56, 14), QPointF(61, 11.5), QPointF(61, 16.5)}));
+}
+
 std::map<std::string, PicturePainter> &registry()
 {
     static std::map<std::string, PicturePainter> pictures = [] {
@@ -310,6 +457,14 @@ std::map<std::string, PicturePainter> &registry()
         m["SelectLinnet"] = [](QPainter &p, const QRectF &r) { drawDrive(p, r, 0.1, QColor(70, 150, 90)); };
         m["SelectMarabou"] = [](QPainter &p, const QRectF &r) { drawDrive(p, r, 0.35, QColor(40, 110, 190)); };
         m["SelectFulmar"] = [](QPainter &p, const QRectF &r) { drawDrive(p, r, 0.65, QColor(220, 140, 40)); };
+        m["WizardBack"] = [](QPainter &p, const QRectF &r) {
+            onGrid(p, r, [](QPainter &q) { drawTriangle(q, true); });
+        };
+        m["WizardNext"] = [](QPainter &p, const QRectF &r) {
+            onGrid(p, r, [](QPainter &q) { drawTriangle(q, false); });
+        };
+        m["WizardFan"] = [](QPainter &p, const QRectF &r) { onScene(p, r, drawFanScene); };
+        m["WizardPID"] = [](QPainter &p, const QRectF &r) { onScene(p, r, drawPidScene); };
         m["SelectTitan"] = [](QPainter &p, const QRectF &r) { drawDrive(p, r, 1.0, QColor(180, 50, 50)); };
         return m;
     }();

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "document/da300/DA300Catalogue.h"
 #include "document/da300/KYV32Titan.h"
 #include "document/da300/TitanDisplay.h"
 #include "document/da300/frmDocTitan.h"
@@ -72,15 +73,15 @@ void frmDocTitan::HScroll1_Change(int Index)
         // The slider edits the selected (bold) multi-speed row.
         for (int k = 0; k < MultiSpeedCount; ++k) {
             if (Multi(k).FontBold()) {
-                Tab1P(FirstMultiSpeedBox + k).setText(displayText(DisplayRule::Tenths, raw));
+                Tab1P(FirstMultiSpeedBox + k).setText(scaledText(raw, Scale::Tenths));
                 break;
             }
         }
-    } else if (const auto rule = displayRule(Index)) {
+    } else if (const Parameter *p = catalogue().findByControl("HScroll1", Index)) {
         // From 1000 s up an arrow click moves a ramp time by 1 s, below by 0.1 s.
-        if (*rule == DisplayRule::RampTime)
-            bar.setSmallChange(raw + 10001 > 9999 ? 10 : 1);
-        Tab1P(Index).setText(displayText(*rule, raw));
+        if (p->rule == ValueRule::Ramp)
+            bar.setSmallChange(p->smallChange(raw));
+        Tab1P(Index).setText(p->shownText(raw));
         applyDependentLimits(Index);
     }
     markChanges();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "document/da300/DA300Catalogue.h"
 #include "document/da300/TitanDisplay.h"
 #include "document/da300/frmDocTitan.h"
 #include "forms/Services.h"
@@ -17,15 +18,13 @@ namespace {
 // is refused by inputs 1 to 4.
 bool hasCode(const std::string &function, const char *code) { return forms::Left(function, 2) == code; }
 
-constexpr int FirstInputFunctionBox = 36;
-constexpr int Input8FunctionBox = 9;
 constexpr int FwToggle = 8;
 
 } // namespace
 
 forms::TextBox &frmDocTitan::inputFunction(int Index)
 {
-    return Tab1P(Index == 7 ? Input8FunctionBox : FirstInputFunctionBox + Index);
+    return catalogue().findByControl("InputButton", Index)->valueBox(*this);
 }
 
 void frmDocTitan::InputButton_Click(int Index)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "document/common/RowLayout.h"
+#include "document/da300/DA300Catalogue.h"
 #include "forms/RunTimeError.h"
 #include "forms/Services.h"
 #include "forms/basic.h"
@@ -36,30 +37,11 @@ bool isWideList(int comboNumber)
     return comboNumber == 7 || comboNumber == 12 || comboNumber == 46 || comboNumber == 14 || comboNumber == 32;
 }
 
-// The page (TabPic index) a panel belongs to.
-int pageOf(PanelRef place)
-{
-    switch (place.panel) {
-    case Panel::Page:
-        return place.index;
-    case Panel::VF:
-        return 3;
-    case Panel::Input:
-        return 11;
-    default:
-        break;
-    }
-    for (const SubStrip &s : subStrips())
-        if (s.panel == place.panel)
-            return s.page;
-    return -1;
-}
-
 // The lists of the terminal, output-function, analog-output, energy-saving and communication
 // pages show their row's code as tool tip; the others have none.
-bool listShowsCode(PanelRef place)
+bool listShowsCode(const PageRef &place)
 {
-    switch (pageOf(place)) {
+    switch (place.tab) {
     case 11:
     case 12:
     case 13:
@@ -71,6 +53,23 @@ bool listShowsCode(PanelRef place)
         return false;
     }
 }
+
+// The outputs' function lists stand on the output-terminal page with their contact toggles,
+// laid out as terminals; that page holds nothing else.
+bool isOutputTerminal(const Parameter &p)
+{
+    return p.kind == ValueKind::List && p.page.panel == "TabPic" && p.page.index == 12;
+}
+
+// The warning notes of the motor-constant sub-pages: they head their panels.
+struct Note {
+    int panel; // SLVPic index
+    int label;
+};
+constexpr Note notes[] = {{1, 76}, {2, 89}};
+constexpr const char *noteCode = "H Parameters";
+constexpr const char *noteText = "These settings should only be changed after consultation with inverter supplier.";
+constexpr const char *noteTextDe = "Diese Daten sollten nur nach Rücksrache mit dem Lieferenten geändert werden";
 
 } // namespace
 
@@ -104,6 +103,8 @@ frmDocTitan::frmDocTitan(DocLanguage language)
     createPages();
     createRows();
     createTerminals();
+    for (const Parameter &p : catalogue().all())
+        p.applyVariant(*this, false);
     layOutRows();
 
     // The two panels lie in front of their page's rows when they are shown.
@@ -134,20 +135,11 @@ forms::ComboBox &frmDocTitan::combo(int n) const
     forms::raise(forms::err::InvalidProcedureCall);
 }
 
-forms::ControlArray<forms::OptionButton> &frmDocTitan::optionGroup(OptionGroup group)
+forms::ControlArray<forms::OptionButton> &frmDocTitan::optionGroup(std::string_view name)
 {
-    switch (group) {
-    case OptionGroup::VBoost:
-        return VBoost;
-    case OptionGroup::DCBrake:
-        return DCBrake;
-    case OptionGroup::PID:
-        return PID;
-    case OptionGroup::AVR:
-        return AVR;
-    case OptionGroup::VBoost2:
-        return VBoost2;
-    }
+    for (forms::ControlArray<forms::OptionButton> *group : {&VBoost, &DCBrake, &PID, &AVR, &VBoost2})
+        if (group->Name() == name)
+            return *group;
     forms::raise(forms::err::InvalidProcedureCall);
 }
 
@@ -171,18 +163,11 @@ frmDocTitan::SubPages frmDocTitan::subPages(Panel panel)
     }
 }
 
-forms::PictureBox &frmDocTitan::panel(PanelRef place)
+forms::PictureBox &frmDocTitan::panel(const PageRef &place) const
 {
-    switch (place.panel) {
-    case Panel::Page:
-        return TabPic(place.index);
-    case Panel::VF:
-        return VFPic;
-    case Panel::Input:
-        return InputPic;
-    default:
-        return (*subPages(place.panel).panels)(place.index);
-    }
+    if (auto *p = dynamic_cast<forms::PictureBox *>(findControl(std::string(place.panel), place.index)))
+        return *p;
+    forms::raise(forms::err::InvalidProcedureCall);
 }
 
 void frmDocTitan::createPages()
@@ -233,7 +218,7 @@ void frmDocTitan::createPages()
 
     FWButton.setContainer(&inputs);
     FWButton.Move(0, 3000, 855, 255);
-    FWButton.setCaption(german ? "FW" : "Input FW");
+    FWButton.setCaption(std::string(catalogue().findByControl("InputToggle", 8)->description(language())));
     FWText.setContainer(&inputs);
     FWText.Move(960, 3000, 1935, 285);
     FWText.setText("Forward");
@@ -248,7 +233,7 @@ void frmDocTitan::createPages()
 void frmDocTitan::createRows()
 {
     const bool german = isGerman();
-    auto valueBox = [this](int i, const char *text) -> forms::TextBox & {
+    auto valueBox = [this](int i, const std::string &text) -> forms::TextBox & {
         forms::TextBox &box = Tab1P.Load(i);
         box.setText(text);
         box.setLocked(true);
@@ -256,65 +241,68 @@ void frmDocTitan::createRows()
         return box;
     };
 
-    for (const ParameterRow &r : parameterRows()) {
-        forms::PictureBox &on = panel(r.place);
-        const char *caption = german ? r.german : r.english;
-        const ValueControl &v = r.value;
-        if (v.kind == RowKind::MultiSpeed) {
-            forms::Label &label = Multi.Load(r.label);
+    for (const Parameter &p : catalogue().all()) {
+        const std::string caption(p.description(language()));
+        if (p.kind == ValueKind::MultiSpeed) {
+            forms::PictureBox &on = panel(p.page);
+            forms::Label &label = Multi.Load(p.label);
             label.setCaption(caption);
-            label.setToolTipText(r.code);
-            label.setFontBold(r.label == 0);
+            label.setToolTipText(p.code);
+            label.setFontBold(p.label == 0);
             label.setContainer(&on);
-            valueBox(v.index, v.text).setContainer(&on);
+            valueBox(p.index, p.initialText).setContainer(&on);
             continue;
         }
+        if (p.kind != ValueKind::Slider && p.kind != ValueKind::List && p.kind != ValueKind::Options)
+            continue;
 
+        forms::PictureBox &on = panel(p.page);
         std::vector<forms::Control *> controls;
-        forms::Label &label = Tab1T.Load(r.label);
+        forms::Label &label = Tab1T.Load(p.label);
         label.setCaption(caption);
-        label.setToolTipText(r.code);
+        label.setToolTipText(p.code);
         controls.push_back(&label);
-        switch (v.kind) {
-        case RowKind::Slider: {
-            forms::ScrollBar &bar = HScroll1.Load(v.index);
-            bar.setMin(v.min);
-            bar.setMax(v.max);
-            bar.setValue(v.value);
-            bar.setLargeChange(v.largeChange);
+        switch (p.kind) {
+        case ValueKind::Slider: {
+            forms::ScrollBar &bar = HScroll1.Load(p.index);
+            bar.setMin(p.min);
+            bar.setMax(p.max);
+            bar.setValue(p.initial);
+            bar.setLargeChange(p.pageStep);
             controls.push_back(&bar);
-            controls.push_back(&valueBox(v.index, v.text));
+            controls.push_back(&valueBox(p.index, p.initialText));
             break;
         }
-        case RowKind::Choice: {
-            forms::ComboBox &list = combo(v.index);
-            if (listShowsCode(r.place))
-                list.setToolTipText(r.code);
+        case ValueKind::List: {
+            forms::ComboBox &list = combo(p.index);
+            if (listShowsCode(p.page))
+                list.setToolTipText(p.code);
             controls.push_back(&list);
             break;
         }
-        case RowKind::Options: {
-            const auto group = static_cast<OptionGroup>(v.index);
-            forms::ControlArray<forms::OptionButton> &buttons = optionGroup(group);
-            const auto captions = optionCaptions(group);
-            for (int j = 0; j < static_cast<int>(captions.size()); ++j) {
+        case ValueKind::Options: {
+            forms::ControlArray<forms::OptionButton> &buttons = optionGroup(p.group);
+            for (int j = 0; j < static_cast<int>(p.options.size()); ++j) {
                 forms::OptionButton &b = buttons.Load(j);
-                b.setCaption(german ? captions[j].german : captions[j].english);
+                b.setCaption(std::string(german ? p.options[j].german : p.options[j].english));
                 controls.push_back(&b);
             }
-            buttons(initialOption(group)).setValue(true);
+            buttons(p.initial).setValue(true);
             break;
         }
-        case RowKind::Note:
-            label.setWordWrap(true);
-            break;
-        case RowKind::MultiSpeed:
+        default:
             break;
         }
-        for (forms::Control *c : controls) {
+        for (forms::Control *c : controls)
             c->setContainer(&on);
-            c->setVisible(r.shown);
-        }
+    }
+
+    for (const Note &n : notes) {
+        forms::Label &label = Tab1T.Load(n.label);
+        label.setCaption(german ? noteTextDe : noteText);
+        label.setToolTipText(noteCode);
+        label.setWordWrap(true);
+        label.setContainer(&SLVPic(n.panel));
     }
 
     // The shared multi-speed slider below the two columns of multi-speed rows.
@@ -324,79 +312,66 @@ void frmDocTitan::createRows()
     multiSpeed.setContainer(&TabPic(2));
 }
 
+// The input terminals' buttons, function texts and contact toggles (the FW terminal's toggle
+// among them) and the outputs' contact toggles; the outputs' lists are rows of their own.
 void frmDocTitan::createTerminals()
 {
-    const bool german = isGerman();
-    const auto inputs = inputTerminals();
-    for (int n = 0; n < static_cast<int>(inputs.size()); ++n) {
-        const InputTerminal &t = inputs[n];
-        forms::CommandButton &button = InputButton.Load(n);
-        button.setCaption(german ? t.german : t.english);
-        button.setToolTipText(t.functionCode);
-        forms::TextBox &function = Tab1P.Load(t.functionText);
-        function.setText("00");
-        function.setLocked(true);
-        forms::CommandButton &contact = InputToggle.Load(n);
-        contact.setCaption("NO");
-        contact.setToolTipText(t.contactCode);
-        for (forms::Control *c : {static_cast<forms::Control *>(&button), static_cast<forms::Control *>(&function),
-                                  static_cast<forms::Control *>(&contact)}) {
-            c->setContainer(&TabPic(11));
-            c->setVisible(t.shown);
+    for (const Parameter &p : catalogue().all()) {
+        std::vector<forms::Control *> controls;
+        switch (p.kind) {
+        case ValueKind::InputFunction: {
+            forms::CommandButton &button = InputButton.Load(p.label);
+            button.setCaption(std::string(p.description(language())));
+            button.setToolTipText(p.code);
+            forms::TextBox &function = Tab1P.Load(p.index);
+            function.setText(p.initialText);
+            function.setLocked(true);
+            controls = {&button, &function};
+            break;
         }
-    }
-    forms::CommandButton &fw = InputToggle.Load(8);
-    fw.setCaption("NO");
-    fw.setToolTipText("C019");
-    fw.setContainer(&TabPic(11));
-
-    const auto outputs = outputTerminals();
-    for (int n = 0; n < static_cast<int>(outputs.size()); ++n) {
-        const OutputTerminal &t = outputs[n];
-        forms::Label &label = Tab1T.Load(t.label);
-        label.setCaption(german ? t.german : t.english);
-        label.setToolTipText(t.functionCode);
-        forms::ComboBox &list = combo(t.list);
-        list.setToolTipText(t.functionCode);
-        forms::CommandButton &contact = OutputToggle.Load(n);
-        contact.setCaption(t.contact);
-        contact.setToolTipText(t.contactCode);
-        for (forms::Control *c : {static_cast<forms::Control *>(&label), static_cast<forms::Control *>(&list),
-                                  static_cast<forms::Control *>(&contact)}) {
-            c->setContainer(&TabPic(12));
-            c->setVisible(t.shown);
+        case ValueKind::InputContact:
+        case ValueKind::OutputContact: {
+            auto &toggles = p.kind == ValueKind::InputContact ? InputToggle : OutputToggle;
+            forms::CommandButton &contact = toggles.Load(p.index);
+            contact.setCaption(p.initialText);
+            contact.setToolTipText(p.code);
+            controls = {&contact};
+            break;
         }
+        default:
+            break;
+        }
+        for (forms::Control *c : controls)
+            c->setContainer(&panel(p.page));
     }
 }
 
 // A row's controls at their places within the row, following the page layout: the label at the
 // left, the value box and slider at the right, a list beside or below its label. A row nothing
 // shows takes no place.
-static Row rowOf(frmDocTitan &doc, const ParameterRow &r)
+static Row rowOf(frmDocTitan &doc, const Parameter &p)
 {
     Row row;
-    forms::Label &label = doc.Tab1T(r.label);
-    const ValueControl &v = r.value;
-    switch (v.kind) {
-    case RowKind::Slider: {
-        const int boxWidth = v.index >= 80 && v.index <= 89 ? 615 : 495;
+    forms::Label &label = doc.Tab1T(p.label);
+    switch (p.kind) {
+    case ValueKind::Slider: {
+        const int boxWidth = p.index >= 80 && p.index <= 89 ? 615 : 495;
         row.parts = {{&label, 120, 0, 3180, 255},
-                     {&doc.Tab1P(v.index), 4020 - boxWidth, 0, boxWidth, 255},
-                     {&doc.HScroll1(v.index), 4080, 0, 1695, 255}};
+                     {&doc.Tab1P(p.index), 4020 - boxWidth, 0, boxWidth, 255},
+                     {&doc.HScroll1(p.index), 4080, 0, 1695, 255}};
         break;
     }
-    case RowKind::Choice:
-        if (isWideList(v.index)) {
-            row.parts = {{&label, 120, 0, 5655, 255}, {&doc.combo(v.index), 360, 330, 5415, 315}};
+    case ValueKind::List:
+        if (isWideList(p.index)) {
+            row.parts = {{&label, 120, 0, 5655, 255}, {&doc.combo(p.index), 360, 330, 5415, 315}};
             row.pitches = 2;
         } else {
-            row.parts = {{&label, 120, 0, 2820, 255}, {&doc.combo(v.index), 3000, 0, 2775, 315}};
+            row.parts = {{&label, 120, 0, 2820, 255}, {&doc.combo(p.index), 3000, 0, 2775, 315}};
         }
         break;
-    case RowKind::Options: {
-        const auto group = static_cast<OptionGroup>(v.index);
-        forms::ControlArray<forms::OptionButton> &buttons = doc.optionGroup(group);
-        if (group == OptionGroup::AVR) {
+    case ValueKind::Options: {
+        forms::ControlArray<forms::OptionButton> &buttons = doc.optionGroup(p.group);
+        if (&buttons == &doc.AVR) {
             // The buttons stand in a column below their label.
             row.parts.push_back({&label, 120, 0, 5655, 255});
             buttons.forEach([&](int j, forms::OptionButton &b) {
@@ -411,34 +386,40 @@ static Row rowOf(frmDocTitan &doc, const ParameterRow &r)
         }
         break;
     }
-    case RowKind::Note:
-        row.parts = {{&label, 120, 0, 5655, 615}};
-        row.pitches = 2;
-        break;
-    case RowKind::MultiSpeed:
+    default:
         break;
     }
-    if (!r.shown)
+    if (p.variant == Variant::Hidden)
         row.pitches = 0;
     return row;
 }
 
+// Whether a parameter is one of the rows stacked on its panel by layOutRows.
+static bool isStackedRow(const Parameter &p)
+{
+    return (p.kind == ValueKind::Slider || p.kind == ValueKind::List || p.kind == ValueKind::Options) &&
+           !isOutputTerminal(p);
+}
+
 void frmDocTitan::layOutRows()
 {
-    const auto rows = parameterRows();
-    for (std::size_t k = 0; k < rows.size();) {
-        const PanelRef place = rows[k].place;
-        std::vector<Row> panelRows;
-        for (; k < rows.size() && rows[k].place.panel == place.panel && rows[k].place.index == place.index; ++k) {
-            if (rows[k].value.kind != RowKind::MultiSpeed)
-                panelRows.push_back(rowOf(*this, rows[k]));
-        }
-        if (place.panel == Panel::Page && place.index == 2)
+    // Each panel's rows in catalogue order, a note at the head of its panel.
+    std::vector<std::pair<forms::PictureBox *, std::vector<Row>>> panels;
+    auto rowsOf = [&panels](forms::PictureBox &on) -> std::vector<Row> & {
+        for (auto &[panel, rows] : panels)
+            if (panel == &on)
+                return rows;
+        return panels.emplace_back(&on, std::vector<Row>{}).second;
+    };
+    for (const Note &n : notes)
+        rowsOf(SLVPic(n.panel)).push_back(Row{{{&Tab1T(n.label), 120, 0, 5655, 615}}, 2});
+    for (const Parameter &p : catalogue().all()) {
+        if (!isStackedRow(p) || p.page.tab == 2 || p.page.panel == "VFPic")
             continue;
-        if (place.panel == Panel::VF)
-            continue;
-        stackRows(panel(place), rowsTop, rowPitch, panelRows);
+        rowsOf(panel(p.page)).push_back(rowOf(*this, p));
     }
+    for (const auto &[on, rows] : panels)
+        stackRows(*on, rowsTop, rowPitch, rows);
     layOutMultiSpeedPage();
     layOutFreeVF();
     layOutTerminals();
@@ -453,19 +434,18 @@ void frmDocTitan::layOutMultiSpeedPage()
     forms::PictureBox &page = TabPic(2);
     std::vector<Row> before, after;
     bool belowSpeeds = false;
-    for (const ParameterRow &r : parameterRows()) {
-        if (r.place.panel != Panel::Page || r.place.index != 2)
+    for (const Parameter &p : catalogue().all()) {
+        if (p.page.panel != "TabPic" || p.page.index != 2)
             continue;
-        if (r.value.kind == RowKind::MultiSpeed) {
+        if (p.kind == ValueKind::MultiSpeed) {
             belowSpeeds = true;
-            const int column = r.label < 7 ? 0 : 1;
-            const int line = column == 0 ? r.label : r.label - 7;
+            const int column = p.label < 7 ? 0 : 1;
+            const int line = column == 0 ? p.label : p.label - 7;
             const int left = column == 0 ? 120 : 3000;
-            stackRows(
-                page, multiTop + multiPitch * line, multiPitch,
-                {Row{{{&Multi(r.label), left, 0, 1455, 255}, {&Tab1P(r.value.index), left + 1500, 0, 855, 255}}}});
+            stackRows(page, multiTop + multiPitch * line, multiPitch,
+                      {Row{{{&Multi(p.label), left, 0, 1455, 255}, {&Tab1P(p.index), left + 1500, 0, 855, 255}}}});
         } else {
-            (belowSpeeds ? after : before).push_back(rowOf(*this, r));
+            (belowSpeeds ? after : before).push_back(rowOf(*this, p));
         }
     }
     stackRows(page, rowsTop, rowPitch, before);
@@ -478,13 +458,13 @@ void frmDocTitan::layOutMultiSpeedPage()
 void frmDocTitan::layOutFreeVF()
 {
     std::vector<Row> columns[2];
-    for (const ParameterRow &r : parameterRows()) {
-        if (r.place.panel != Panel::VF)
+    for (const Parameter &p : catalogue().all()) {
+        if (p.page.panel != "VFPic")
             continue;
         auto &column = columns[columns[0].size() > columns[1].size() ? 1 : 0];
-        column.push_back(Row{{{&Tab1T(r.label), 120, 0, 975, 255},
-                              {&Tab1P(r.value.index), 1140, 0, 615, 255},
-                              {&HScroll1(r.value.index), 1800, 0, 1035, 255}}});
+        column.push_back(Row{{{&Tab1T(p.label), 120, 0, 975, 255},
+                              {&Tab1P(p.index), 1140, 0, 615, 255},
+                              {&HScroll1(p.index), 1800, 0, 1035, 255}}});
     }
     for (Row &row : columns[1])
         for (RowPart &part : row.parts)
@@ -495,26 +475,32 @@ void frmDocTitan::layOutFreeVF()
 
 void frmDocTitan::layOutTerminals()
 {
+    const ParameterCatalogue &parameters = catalogue();
     std::vector<Row> inputs;
-    const auto terminals = inputTerminals();
-    for (int n = 0; n < static_cast<int>(terminals.size()); ++n) {
-        Row row{{{&InputButton(n), 0, 0, 855, 255},
-                 {&Tab1P(terminals[n].functionText), 960, 0, 1935, 285},
-                 {&InputToggle(n), 2955, 0, 495, 255}},
-                terminals[n].shown ? 1 : 0};
-        inputs.push_back(row);
+    for (const Parameter &p : parameters.all()) {
+        if (p.kind != ValueKind::InputFunction)
+            continue;
+        inputs.push_back(Row{{{&InputButton(p.label), 0, 0, 855, 255},
+                              {&Tab1P(p.index), 960, 0, 1935, 285},
+                              {&InputToggle(p.label), 2955, 0, 495, 255}},
+                             p.variant == Variant::Hidden ? 0 : 1});
     }
     stackRows(TabPic(11), rowsTop, rowPitch, inputs);
     InputToggle(8).Move(2955, FWButton.Top(), 495, 255);
 
+    // Each output's list with the contact toggle of the same output.
     std::vector<Row> outputs;
-    const auto outs = outputTerminals();
-    for (int n = 0; n < static_cast<int>(outs.size()); ++n) {
-        Row row{{{&Tab1T(outs[n].label), 120, 0, 1095, 255},
-                 {&combo(outs[n].list), 1320, 0, 3495, 315},
-                 {&OutputToggle(n), 4920, 0, 615, 315}},
-                outs[n].shown ? 1 : 0};
-        outputs.push_back(row);
+    for (const Parameter &contact : parameters.all()) {
+        if (contact.kind != ValueKind::OutputContact)
+            continue;
+        for (const Parameter &p : parameters.all()) {
+            if (!isOutputTerminal(p) || p.english != contact.english)
+                continue;
+            outputs.push_back(Row{{{&Tab1T(p.label), 120, 0, 1095, 255},
+                                   {&combo(p.index), 1320, 0, 3495, 315},
+                                   {&OutputToggle(contact.index), 4920, 0, 615, 315}},
+                                  p.variant == Variant::Hidden ? 0 : 1});
+        }
     }
     stackRows(TabPic(12), rowsTop, 480, outputs);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "document/common/SetupDocument.h"
-#include "document/da300/TitanRows.h"
+#include "document/common/ParameterCatalogue.h"
+#include "document/da300/TitanPages.h"
 #include "forms/ControlArray.h"
 #include "forms/Controls.h"
 
@@ -83,9 +84,10 @@ public:
 
     // The list ComboN; raises 5 for a number the window has no list for.
     forms::ComboBox &combo(int n) const;
-    forms::ControlArray<forms::OptionButton> &optionGroup(OptionGroup group);
-    // The panel a row stands on.
-    forms::PictureBox &panel(PanelRef place);
+    // The option-button array of that name ("AVR", ...); raises 5 for another name.
+    forms::ControlArray<forms::OptionButton> &optionGroup(std::string_view name);
+    // The panel a parameter stands on; raises 5 for a panel the window lacks.
+    forms::PictureBox &panel(const PageRef &place) const;
 
     // Page switching: the page of the chosen tab comes to the front, with the sub-panel its
     // sub-strip selects; choosing page 4 closes the free V/f panel, choosing page 12 the

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 
+#include "document/common/ParameterCatalogue.h"
 #include "document/common/Region.h"
 #include "document/ro100/frmDocument.h"
 #include "forms/basic.h"
@@ -157,8 +158,6 @@ const StandardMotor *findStandardMotor(bool class400V, int regionIndex, int code
 
 int motorTableRegion() { return currentRegion() == European ? 0 : 1; }
 
-int motorConstantRaw(double value, int factor) { return forms::CInt(value * factor - 32768); }
-
 // Fills the four standard constants of a motor set from its capacity and pole lists. Each
 // slider that changes runs its own change handling before the next one is written.
 void frmDocument::SetStandardMotorConstants(int MotorSet)
@@ -185,10 +184,11 @@ void frmDocument::SetStandardMotorConstants(int MotorSet)
     const StandardMotor none{code, poles, 0, 0, 0, 0};
     const StandardMotor &k = motor ? *motor : none;
 
-    HScroll1(first).setValue(motorConstantRaw(k.R1, 1000));
-    HScroll1(first + 1).setValue(motorConstantRaw(k.R2, 1000));
-    HScroll1(first + 2).setValue(motorConstantRaw(k.L, 100));
-    HScroll1(first + 3).setValue(motorConstantRaw(k.IO, 100));
+    // As the sliders hold them: R1 and R2 in thousandths, L and IO in hundredths, offset by 32768.
+    HScroll1(first).setValue(scaledRaw(k.R1, Scale::MotorThousandths));
+    HScroll1(first + 1).setValue(scaledRaw(k.R2, Scale::MotorThousandths));
+    HScroll1(first + 2).setValue(scaledRaw(k.L, Scale::MotorHundredths));
+    HScroll1(first + 3).setValue(scaledRaw(k.IO, Scale::MotorHundredths));
 }
 
 } // namespace orvane::document::ro100

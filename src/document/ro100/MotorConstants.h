@@ -29,8 +29,4 @@ const StandardMotor *findStandardMotor(bool class400V, int regionIndex, int code
 // region is European, 1 otherwise.
 int motorTableRegion();
 
-// A constant as its slider holds it: value x factor - 32768, rounded half to even (factor 1000
-// for R1 and R2, 100 for L and IO). The constant 0 gives -32768.
-int motorConstantRaw(double value, int factor);
-
 } // namespace orvane::document::ro100

@@ -3,6 +3,7 @@
 // between the pool and the inputs; none is ever duplicated or lost.
 #include <string>
 
+#include "document/ro100/RO100Catalogue.h"
 #include "document/ro100/frmDocument.h"
 #include "forms/Services.h"
 #include "forms/basic.h"
@@ -11,8 +12,11 @@ namespace orvane::document::ro100 {
 
 namespace {
 
-// The function text of input n is Tab1P(FirstInputFunction + n - 1).
-constexpr int FirstInputFunction = 36;
+// The function text of input Index + 1.
+forms::TextBox &inputFunction(const frmDocument &doc, int Index)
+{
+    return catalogue().findByControl("InputButton", Index)->valueBox(doc);
+}
 
 // Function codes the terminal rules look at: the first two characters of a function text.
 constexpr std::string_view ResetCode = "18";
@@ -30,42 +34,34 @@ const std::string NormallyClosed = "NC";
 // the variant rows. The handlers are bound once the design texts are in place.
 void frmDocument::createTerminalRows()
 {
-    const bool german = isGerman();
-    for (int i = 0; i < 5; ++i) {
-        const std::string n = std::to_string(i + 1);
-        forms::CommandButton &button = InputButton.Load(i);
-        button.setCaption((german ? "Digitaleingang " : "Input ") + n);
-        button.setToolTipText("C0" + n);
-        forms::TextBox &function = createValueBox(FirstInputFunction + i, "00");
+    const ParameterCatalogue &parameters = catalogue();
+    for (const Parameter &p : parameters.all()) {
+        if (p.kind != ValueKind::InputFunction || p.variant != Variant::All)
+            continue;
+        const Parameter &contactParameter = *parameters.findByControl("InputToggle", p.label);
+        forms::CommandButton &button = InputButton.Load(p.label);
+        button.setCaption(std::string(p.description(language())));
+        button.setToolTipText(p.code);
+        forms::TextBox &function = createValueBox(p.index, p.initialText);
         function.setAlignment(0);
-        forms::CommandButton &contact = InputToggle.Load(i);
-        contact.setCaption(NormallyOpen);
-        contact.setToolTipText("C1" + n);
-        placeRow(button.ToolTipText(), Row{{{&button, 120, 0, 1215, 315}, {&function, 1395, 0, 1815, 315},
-                                            {&contact, 3300, 0, 495, 315}}});
+        forms::CommandButton &contact = InputToggle.Load(contactParameter.index);
+        contact.setCaption(contactParameter.initialText);
+        contact.setToolTipText(contactParameter.code);
+        placeRow(p.code, Row{{{&button, 120, 0, 1215, 315}, {&function, 1395, 0, 1815, 315},
+                              {&contact, 3300, 0, 495, 315}}});
     }
     InputList.setToolTipText("Input Selection Available");
 
-    // Output 12 has toggle 0 and output 11 toggle 1; the alarm relay is normally closed.
-    struct Output {
-        int toggle;
-        const char *code;
-        const char *contactCode;
-        forms::ComboBox *list;
-        int label;
-        const std::string &caption;
-    };
-    const Output outputs[] = {
-        {1, "C21", "C31", &Combo20, 67, NormallyOpen},
-        {0, "C22", "C32", &Combo21, 68, NormallyOpen},
-        {2, "C24", "C33", &Combo22, 51, NormallyClosed},
-    };
-    for (const Output &o : outputs) {
-        forms::CommandButton &contact = OutputToggle.Load(o.toggle);
-        contact.setCaption(o.caption);
-        contact.setToolTipText(o.contactCode);
-        placeRow(o.code, Row{{{&Tab1T(o.label), 120, 0, 1455, 255}, {o.list, 1635, 0, 3480, 315},
-                              {&contact, 5205, 0, 570, 315}}});
+    // Each output: its function list and its contact toggle.
+    const std::pair<std::string_view, std::string_view> outputs[] = {{"C21", "C31"}, {"C22", "C32"}, {"C24", "C33"}};
+    for (const auto &[code, contactCode] : outputs) {
+        const Parameter &output = *parameters.find(code);
+        const Parameter &contactParameter = *parameters.find(contactCode);
+        forms::CommandButton &contact = OutputToggle.Load(contactParameter.index);
+        contact.setCaption(contactParameter.initialText);
+        contact.setToolTipText(contactParameter.code);
+        placeRow(output.code, Row{{{&Tab1T(output.label), 120, 0, 1455, 255}, {&output.list(*this), 1635, 0, 3480, 315},
+                                   {&contact, 5205, 0, 570, 315}}});
     }
 
     InputButton.on(&forms::CommandButton::Click, [this](int i) { InputButton_Click(i); });
@@ -91,7 +87,7 @@ void frmDocument::InputButton_Click(int Index)
         return;
     }
 
-    forms::TextBox &function = Tab1P(FirstInputFunction + Index);
+    forms::TextBox &function = inputFunction(*this, Index);
     // The sorted pool puts the former function in its code place; the selection stays on the
     // chosen one, which then leaves the pool.
     InputList.AddItem(function.Text());
@@ -109,7 +105,7 @@ void frmDocument::InputToggle_Click(int Index)
     forms::CommandButton &contact = InputToggle(Index);
     if (contact.Caption() != NormallyOpen) {
         contact.setCaption(NormallyOpen);
-    } else if (hasCode(Tab1P(FirstInputFunction + Index).Text(), ResetCode)) {
+    } else if (hasCode(inputFunction(*this, Index).Text(), ResetCode)) {
         return;
     } else {
         contact.setCaption(NormallyClosed);

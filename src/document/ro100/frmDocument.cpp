@@ -1,11 +1,11 @@
 #include "document/ro100/frmDocument.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <utility>
 #include <string>
 
-#include "document/ro100/NumericRows.h"
+#include "document/common/ValueText.h"
+#include "document/ro100/RO100Catalogue.h"
 #include "document/ro100/PageRows.h"
 #include "forms/RunTimeError.h"
 #include "forms/basic.h"
@@ -121,6 +121,9 @@ frmDocument::frmDocument(DocLanguage language)
     createVariantRows();
     createChoiceRows();
     createTerminalRows();
+    // The design state is that of a ZN linnet or ZN marabou document.
+    for (const Parameter &p : catalogue().all())
+        p.applyVariant(*this, false);
     showFrontPanels();
 
     // Bound once the design values are in place: they are no changes.
@@ -161,17 +164,9 @@ void frmDocument::createPages()
         SecPic.Load(i).Move(0, 0, pageWidth, subPageHeight);
 
     // The choice lists stand on their pages; their rows are laid out with the lists' items.
-    const std::pair<forms::ComboBox *, std::string_view> lists[] = {
-        {&Combo1, "A01"},  {&Combo2, "A02"},  {&Combo3, "A15"},  {&Combo4, "A16"},  {&Combo15, "A39"},
-        {&Combo5, "A44"},  {&Combo6, "A76"},  {&Combo7, "A82"},  {&Combo8, "A94"},  {&Combo9, "A97"},
-        {&Combo10, "A98"}, {&Combo11, "B13"}, {&Combo12, "B21"}, {&Combo20, "C21"}, {&Combo21, "C22"},
-        {&Combo22, "C24"}, {&Combo13, "C23"}, {&Combo14, "B01"}, {&Combo16, "F04"}, {&Combo17, "B87"},
-        {&Combo18, "B88"}, {&Combo19, "B89"}, {&Combo23, "B91"}, {&Combo24, "B92"}, {&Combo26, "H02"},
-        {&Combo27, "H03"}, {&Combo28, "H04"}, {&Combo31, "A244"}, {&Combo32, "A294"}, {&Combo33, "B213"},
-        {&Combo30, "H202"}, {&Combo29, "H203"}, {&Combo25, "H204"},
-    };
-    for (const auto &[list, code] : lists)
-        list->setContainer(&panelOf(code));
+    for (const Parameter &p : catalogue().all())
+        if (p.kind == ValueKind::List)
+            p.list(*this).setContainer(&panelOf(p.code));
     InputList.setContainer(&TabPic(11));
     InputList.setSorted(true);
     InputList.Move(3960, 60, 1815, 2295);
@@ -212,26 +207,18 @@ forms::Label &frmDocument::createLabel(int k, const std::string &caption, const 
 // ZN linnet or ZN marabou document.
 void frmDocument::createNumericRows()
 {
-    const bool german = isGerman();
-    for (const NumericRow &r : numericRows()) {
-        forms::Label &label =
-            createLabel(r.label, std::string(german ? r.german : r.english), std::string(r.code));
-        forms::ScrollBar &bar = HScroll1.Load(r.index);
-        bar.setMin(r.min);
-        bar.setMax(r.max);
-        bar.setValue(r.initial);
+    for (const Parameter &p : catalogue().all()) {
+        if (p.kind != ValueKind::Slider)
+            continue;
+        forms::Label &label = createLabel(p.label, std::string(p.description(language())), p.code);
+        forms::ScrollBar &bar = HScroll1.Load(p.index);
+        bar.setMin(p.min);
+        bar.setMax(p.max);
+        bar.setValue(p.initial);
         bar.setSmallChange(1);
-        bar.setLargeChange(r.pageStep);
-        forms::TextBox &box = createValueBox(r.index, rowText(r, r.initial));
-        placeRow(r.code, Row{{labelPart(label), sliderPart(bar), valueBoxPart(box)}});
-
-        if (r.variant == Variant::FulmarShown) {
-            for (forms::Control *c : std::initializer_list<forms::Control *>{&label, &bar, &box})
-                c->setVisible(false);
-        } else if (r.variant == Variant::FulmarEnabled) {
-            bar.setEnabled(false);
-            box.setEnabled(false);
-        }
+        bar.setLargeChange(p.pageStep);
+        forms::TextBox &box = createValueBox(p.index, p.initialText);
+        placeRow(p.code, Row{{labelPart(label), sliderPart(bar), valueBoxPart(box)}});
     }
 }
 
@@ -239,15 +226,15 @@ void frmDocument::createNumericRows()
 // slider they share. Row A21 is selected.
 void frmDocument::createMultiSpeedRows()
 {
-    const bool german = isGerman();
-    for (int k = 0; k < MultiSpeedCount; ++k) {
-        const std::string number = (k + 1 < 10 ? "0" : "") + std::to_string(k + 1);
-        forms::Label &label = Multi.Load(k);
-        label.setCaption((german ? "Fixsollwerte " : "Multi Speed ") + number);
-        label.setToolTipText("A" + std::to_string(21 + k));
-        label.setFontBold(k == 0);
-        forms::TextBox &box = createValueBox(FirstMultiSpeedBox + k, "0");
-        placeRow(label.ToolTipText(), Row{{{&label, 120, 0, 1575, 255}, {&box, 1755, 0, 1005, 255}}});
+    for (const Parameter &p : catalogue().all()) {
+        if (p.kind != ValueKind::MultiSpeed)
+            continue;
+        forms::Label &label = Multi.Load(p.label);
+        label.setCaption(std::string(p.description(language())));
+        label.setToolTipText(p.code);
+        label.setFontBold(p.label == 0);
+        forms::TextBox &box = createValueBox(p.index, p.initialText);
+        placeRow(p.code, Row{{{&label, 120, 0, 1575, 255}, {&box, 1755, 0, 1005, 255}}});
     }
     forms::ScrollBar &bar = HScroll1.Load(MultiSpeedSlider);
     bar.setMin(0);
@@ -258,49 +245,41 @@ void frmDocument::createMultiSpeedRows()
     placeRow("HScroll1(9)", Row{{{&bar, 120, 0, 5655, 255}}});
 }
 
-// The other rows whose state depends on the variant, in their design state (that of a
-// ZN linnet or ZN marabou document).
+// The rows laid out apart from their kind's: the lists that share a place with a variant's row or
+// whose labels differ by variant, and input 6.
 void frmDocument::createVariantRows()
 {
-    const bool german = isGerman();
-    auto text = [german](const char *en, const char *de) { return std::string(german ? de : en); };
-    auto listRow = [this](std::string_view code, forms::Label &label, forms::ComboBox &list) {
-        placeRow(code, Row{{labelPart(label), listPart(list)}});
+    const ParameterCatalogue &parameters = catalogue();
+    auto listRow = [this, &parameters](std::string_view code, std::string_view toolTip) {
+        const Parameter &p = *parameters.find(code);
+        forms::Label &label = createLabel(p.label, std::string(p.description(language())), std::string(toolTip));
+        placeRow(code, Row{{labelPart(label), listPart(p.list(*this))}});
     };
 
     // B91 takes the place of B32 in a ZN fulmar document.
-    forms::Label &b91 = createLabel(74, text("Stopping Mode Selection", "Art des Motorstops"), "B91");
-    listRow("B91", b91, Combo23);
-    forms::Label &b92 = createLabel(75, text("Cooling Fan Control", "Lüftersteuerung"), "B92");
-    listRow("B92", b92, Combo24);
-    for (forms::Control *c : {static_cast<forms::Control *>(&b91), static_cast<forms::Control *>(&Combo23),
-                              static_cast<forms::Control *>(&b92), static_cast<forms::Control *>(&Combo24)})
-        c->setVisible(false);
+    listRow("B91", "B91");
+    listRow("B92", "B92");
 
     // Input 6: ZN fulmar only.
-    forms::CommandButton &input6 = InputButton.Load(5);
-    input6.setCaption(text("Input 6", "Digitaleingang 6"));
-    input6.setToolTipText("C06");
-    forms::TextBox &function6 = createValueBox(41, "00");
+    const Parameter &c06 = *parameters.find("C06");
+    const Parameter &c16 = *parameters.find("C16");
+    forms::CommandButton &input6 = InputButton.Load(c06.label);
+    input6.setCaption(std::string(c06.description(language())));
+    input6.setToolTipText(c06.code);
+    forms::TextBox &function6 = createValueBox(c06.index, c06.initialText);
     function6.setAlignment(0);
-    forms::CommandButton &contact6 = InputToggle.Load(5);
-    contact6.setCaption("NO");
-    contact6.setToolTipText("C16");
+    forms::CommandButton &contact6 = InputToggle.Load(c16.index);
+    contact6.setCaption(c16.initialText);
+    contact6.setToolTipText(c16.code);
     placeRow("C06", Row{{{&input6, 120, 0, 1215, 315}, {&function6, 1395, 0, 1815, 315}, {&contact6, 3300, 0, 495, 315}}});
-    for (forms::Control *c : {static_cast<forms::Control *>(&input6), static_cast<forms::Control *>(&function6),
-                              static_cast<forms::Control *>(&contact6)})
-        c->setVisible(false);
 
     // Relay AL: its parameter code is given by the variant.
-    listRow("C24", createLabel(51, text("Relay AL", "Typ Störmelderelais"), ""), Combo22);
+    listRow("C24", "");
 
     // Motor data selection: usable in a ZN fulmar document only.
-    listRow("H02", createLabel(77, text("Motor Data Selection", "Zu verwendende Motordaten"), "H02"), Combo26);
-    listRow("H03", createLabel(78, text("Motor kW Rating", "Motorleistung in kW"), "H03"), Combo27);
-    listRow("H04", createLabel(79, text("Motor Poles", "Anzahl Motorpole"), "H04"), Combo28);
-    for (forms::Control *c : {static_cast<forms::Control *>(&Combo26), static_cast<forms::Control *>(&Combo27),
-                              static_cast<forms::Control *>(&Combo28)})
-        c->setEnabled(false);
+    listRow("H02", "H02");
+    listRow("H03", "H03");
+    listRow("H04", "H04");
 }
 
 void frmDocument::applyVariantLayout()
@@ -310,27 +289,11 @@ void frmDocument::applyVariantLayout()
     if (!model::isFulmar(InvModel.Text()))
         return;
 
-    for (const NumericRow &r : numericRows()) {
-        const std::initializer_list<forms::Control *> parts{&Tab1T(r.label), &HScroll1(r.index), &Tab1P(r.index)};
-        if (r.variant == Variant::FulmarShown || r.variant == Variant::FulmarHidden) {
-            for (forms::Control *c : parts)
-                c->setVisible(r.variant == Variant::FulmarShown);
-        } else if (r.variant == Variant::FulmarEnabled) {
-            HScroll1(r.index).setEnabled(true);
-            Tab1P(r.index).setEnabled(true);
-        }
-    }
-    for (forms::Control *c : {
-             static_cast<forms::Control *>(&InputButton(5)), static_cast<forms::Control *>(&InputToggle(5)),
-             static_cast<forms::Control *>(&Tab1P(41)), static_cast<forms::Control *>(&Tab1T(74)),
-             static_cast<forms::Control *>(&Combo23), static_cast<forms::Control *>(&Tab1T(75)),
-             static_cast<forms::Control *>(&Combo24)})
-        c->setVisible(true);
-    Tab1T(51).setToolTipText("C24");
+    for (const Parameter &p : catalogue().all())
+        p.applyVariant(*this, true);
+    const Parameter &relay = *catalogue().find("C24");
+    relay.labelControl(*this).setToolTipText(relay.code);
     InputList.setHeight(2790);
-    Combo26.setEnabled(true);
-    Combo27.setEnabled(true);
-    Combo28.setEnabled(true);
     HScroll1(16).setMin(20);
     SLVTabStrip.setEnabled(true);
     SecTabStrip.setEnabled(true);
@@ -441,11 +404,10 @@ void frmDocument::HScroll1_Change(int Index)
         return;
     }
 
-    const NumericRow *row = findNumericRow(Index);
-    if (row) {
-        if (row->rule == Rule::Ramp)
-            bar.setSmallChange(bar.Value() <= 9999 ? 1 : 10);
-        Tab1P(Index).setText(rowText(*row, bar.Value()));
+    if (const Parameter *row = catalogue().findByControl("HScroll1", Index)) {
+        if (row->rule == ValueRule::Ramp)
+            bar.setSmallChange(row->smallChange(bar.Value()));
+        Tab1P(Index).setText(row->shownText(bar.Value()));
         applyDependentLimits(Index);
     }
     markChanges();

@@ -76,6 +76,8 @@ public:
     void Combo_Click(int Number);
     // The list ComboNumber, 1 to 33.
     forms::ComboBox &choiceList(int Number);
+    // The option-button array of that name ("AVR", ...); raises 5 for another name.
+    forms::ControlArray<forms::OptionButton> &optionGroup(std::string_view name);
     // Selecting a button of an option group is an edit.
     void AVR_Click(int Index);
     void DCBrake_Click(int Index);

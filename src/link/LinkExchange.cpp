@@ -1,0 +1,87 @@
+#include "link/LinkExchange.h"
+
+#include "forms/Services.h"
+
+namespace orvane::link {
+
+namespace {
+std::int64_t clockNow() { return forms::services().clock->msecs(); }
+
+void sendFrame(platform::SerialPort &port, const char *what, const Bytes &bytes)
+{
+    qCDebug(lcLink, "sent %s: %s", what, hexBytes(bytes).c_str());
+    port.Output(bytes);
+}
+
+platform::SerialInput readAnswer(platform::SerialPort &port, const char *what)
+{
+    platform::SerialInput input = port.Input();
+    if (lcLink().isDebugEnabled())
+        qCDebug(lcLink, "read %s: %s", what, hexBytes(platform::bytesOf(input)).c_str());
+    return input;
+}
+} // namespace
+
+Deadline::Deadline(int timeoutSeconds, bool perCall, std::int64_t callStart)
+    : m_timeoutSeconds(timeoutSeconds), m_perCall(perCall), m_callStart(callStart)
+{
+}
+
+Deadline Deadline::perWait(int timeoutSeconds) { return Deadline(timeoutSeconds, false, 0); }
+
+Deadline Deadline::perCall(int timeoutSeconds) { return Deadline(timeoutSeconds, true, clockNow()); }
+
+std::int64_t Deadline::startOfWait() const { return m_perCall ? m_callStart : clockNow(); }
+
+bool WaitForBytes(platform::SerialPort &port, int n, const Deadline &deadline)
+{
+    forms::ClockService &clock = *forms::services().clock;
+    const std::int64_t start = deadline.startOfWait();
+    const std::int64_t limit = std::int64_t{deadline.timeoutSeconds()} * 1000;
+    // The first clock reading at which more than the time-out has passed.
+    const std::int64_t expiry = start + limit + 1;
+    for (;;) {
+        if (clock.msecs() - start > limit) {
+            qCDebug(lcLink, "time-out waiting for %d bytes (%d received)", n, port.InBufferCount());
+            return false;
+        }
+        if (port.InBufferCount() >= n)
+            return true;
+        port.waitForBytes(n, expiry);
+    }
+}
+
+ExchangeFrames exchangeFrames(std::uint8_t command, const Bytes &body)
+{
+    return {command, commandHeader(command, static_cast<int>(body.size())), dataFrame(body)};
+}
+
+ExchangeResult LinkExchange(platform::SerialPort &port, const ExchangeFrames &frames, int replyLength,
+                            const Deadline &deadline)
+{
+    ExchangeResult result;
+    result.timedOut = true;
+    readAnswer(port, "leftover");
+    sendFrame(port, "header", frames.header);
+    if (!WaitForBytes(port, HeaderAnswerLength, deadline))
+        return result;
+    readAnswer(port, "header answer");
+    sendFrame(port, "data frame", frames.data);
+    if (!WaitForBytes(port, DataAnswerLength, deadline))
+        return result;
+    result.dataAnswer = readAnswer(port, "data answer");
+    sendFrame(port, "acknowledgement", Bytes{ACK});
+    if (!WaitForBytes(port, replyLength, deadline))
+        return result;
+    result.reply = readAnswer(port, "reply");
+    result.timedOut = false;
+    return result;
+}
+
+ExchangeResult LinkExchange(platform::SerialPort &port, std::uint8_t command, const Bytes &body, int replyLength,
+                            const Deadline &deadline)
+{
+    return LinkExchange(port, exchangeFrames(command, body), replyLength, deadline);
+}
+
+} // namespace orvane::link

@@ -1,0 +1,734 @@
+#include "support/DriveSimulator.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include "link/InverterLink.h"
+
+namespace orvane::testsupport {
+
+using Clock = std::chrono::steady_clock;
+using link::CommandInfo;
+
+namespace {
+
+constexpr std::uint16_t IdRegion = 0x03F1;
+constexpr std::uint16_t IdCapacity = 0x03F2;
+constexpr std::uint16_t IdClass = 0x03F3;
+constexpr std::uint16_t IdSeries = 0x03F4;
+
+// Our own answers: the header and data frame are acknowledged; a reply is a lead byte, the data
+// and the XOR of the data.
+constexpr std::uint8_t ReplyLead = 0x02;
+
+double msBetween(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+Clock::duration msDuration(double ms)
+{
+    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(ms));
+}
+
+std::string padded(std::string text, std::size_t length)
+{
+    text.resize(length, ' ');
+    return text;
+}
+
+bool familyKnows(DriveModel model, const CommandInfo &command)
+{
+    switch (command.family) {
+    case link::CommandFamily::All: return true;
+    case link::CommandFamily::RO100: return isRO100Family(model);
+    case link::CommandFamily::DA300: return !isRO100Family(model);
+    }
+    return false;
+}
+
+} // namespace
+
+const char *modelName(DriveModel model)
+{
+    switch (model) {
+    case DriveModel::Z100: return "Z100";
+    case DriveModel::RO100: return "RO100";
+    case DriveModel::DA300: return "DA300";
+    case DriveModel::R300I: return "R300I";
+    }
+    return "";
+}
+
+std::optional<DriveModel> modelFromName(const std::string &name)
+{
+    for (DriveModel m : {DriveModel::Z100, DriveModel::RO100, DriveModel::DA300, DriveModel::R300I})
+        if (name == modelName(m))
+            return m;
+    return std::nullopt;
+}
+
+bool isRO100Family(DriveModel model) { return model == DriveModel::Z100 || model == DriveModel::RO100; }
+
+std::optional<FaultKind> faultFromName(const std::string &name)
+{
+    static const std::pair<const char *, FaultKind> names[] = {
+        {"no-header-answer", FaultKind::NoHeaderAnswer}, {"no-data-answer", FaultKind::NoDataAnswer},
+        {"no-reply", FaultKind::NoReply}, {"slow", FaultKind::Slow}, {"short", FaultKind::ShortReply},
+        {"extra", FaultKind::ExtraBytes}, {"garbage", FaultKind::Garbage}, {"refuse", FaultKind::Refuse},
+        {"babble", FaultKind::Babble},
+    };
+    for (const auto &[text, kind] : names)
+        if (name == text)
+            return kind;
+    return std::nullopt;
+}
+
+std::vector<DisplayEntry> defaultDisplayTable(DriveModel model)
+{
+    std::vector<DisplayEntry> table;
+    for (int i = 0; i < 20; ++i) {
+        char text[32];
+        std::snprintf(text, sizeof text, "d%03d MONITOR", i + 1);
+        table.push_back({padded(text, PanelTextLength), static_cast<char>('0' + i % 10)});
+    }
+    if (model == DriveModel::Z100)
+        table[6].text = padded("/Hz  50.0 F01", PanelTextLength);
+    else if (model == DriveModel::RO100)
+        table[14].text = padded("ADJ-O 100.0 C11", PanelTextLength);
+    return table;
+}
+
+std::string describe(const FrameRecord &r)
+{
+    std::string text = r.fromHost ? "host " : "drive ";
+    text += r.kind + " " + link::hexBytes(r.bytes);
+    if (const CommandInfo *c = r.command >= 0 ? link::findCommand(static_cast<std::uint8_t>(r.command)) : nullptr)
+        text += std::string(" ") + c->name;
+    return text + ": " + r.verdict;
+}
+
+struct DriveSimulator::Impl {
+    SimulatorOptions options;
+    // The options as the simulator's thread last took them.
+    SimulatorOptions opts;
+    int master = -1;
+    int slave = -1;
+    int wakeRead = -1;
+    int wakeWrite = -1;
+    Clock::time_point started = Clock::now();
+
+    mutable std::mutex mutex;
+    mutable std::condition_variable logged;
+    std::array<Bytes, 2> blocks{Bytes(BlockSize), Bytes(BlockSize)};
+    Bytes eepromBytes = Bytes(EepromSize);
+    Bytes ramBytes = Bytes(0x10000);
+    std::string opText = padded("", OperatorTextLength);
+    std::vector<DisplayEntry> display;
+    int displayAt = 0;
+    std::vector<Fault> faults;
+    std::vector<FrameRecord> log;
+    std::function<void(const FrameRecord &)> callback;
+
+    // Protocol state (simulator thread).
+    enum class State { Idle, Header, Data, Ack } state = State::Idle;
+    Bytes frame;
+    std::size_t dataLength = 0;
+    const CommandInfo *command = nullptr;
+    Bytes body;
+    // Faults taken for the exchange in progress.
+    std::vector<Fault> active;
+    Clock::time_point lastByte = Clock::now();
+
+    // The line: bytes from the host wait for their paced arrival; bytes to the host for their
+    // paced departure.
+    struct Timed {
+        Clock::time_point due;
+        std::uint8_t byte;
+    };
+    std::deque<Timed> rx;
+    std::deque<Timed> tx;
+    Clock::time_point rxFree = Clock::now();
+    Clock::time_point txFree = Clock::now();
+    Clock::time_point nextBabble = Clock::time_point::max();
+
+    std::atomic<bool> stop{false};
+    std::thread thread;
+
+    void setModelLocked(DriveModel model)
+    {
+        options.model = model;
+        display = defaultDisplayTable(model);
+        displayAt = 0;
+        switch (model) {
+        case DriveModel::Z100:
+        case DriveModel::RO100:
+            // Neither 0 nor 1: the series probe does not take it for a drive of the other family.
+            ramBytes[IdSeries] = 0xFF;
+            break;
+        case DriveModel::DA300:
+            ramBytes[IdRegion] = 1, ramBytes[IdCapacity] = 9, ramBytes[IdClass] = 1, ramBytes[IdSeries] = 0;
+            break;
+        case DriveModel::R300I:
+            ramBytes[IdRegion] = 1, ramBytes[IdCapacity] = 8, ramBytes[IdClass] = 1, ramBytes[IdSeries] = 1;
+            break;
+        }
+    }
+
+    void record(FrameRecord r)
+    {
+        r.atMs = msBetween(started, Clock::now());
+        std::function<void(const FrameRecord &)> cb;
+        {
+            std::lock_guard lock(mutex);
+            log.push_back(r);
+            cb = callback;
+        }
+        logged.notify_all();
+        if (cb)
+            cb(r);
+    }
+
+    // Takes the faults that hit this command for the exchange now beginning.
+    void takeFaults(int code)
+    {
+        std::lock_guard lock(mutex);
+        active.clear();
+        for (Fault &f : faults) {
+            if (f.kind == FaultKind::Babble || f.times == 0 || (f.command >= 0 && f.command != code))
+                continue;
+            active.push_back(f);
+            if (f.times > 0)
+                --f.times;
+        }
+    }
+
+    const Fault *activeFault(FaultKind kind) const
+    {
+        for (const Fault &f : active)
+            if (f.kind == kind)
+                return &f;
+        return nullptr;
+    }
+
+    void answer(const char *kind, Bytes bytes, Clock::time_point ready)
+    {
+        double delay = opts.turnaroundMs;
+        if (const Fault *slow = activeFault(FaultKind::Slow))
+            delay += slow->amount;
+        Clock::time_point start = std::max(ready + msDuration(delay), txFree);
+        FrameRecord r{0, false, kind, command ? command->code : -1, bytes, "ok"};
+        record(r);
+        for (std::uint8_t b : bytes) {
+            if (opts.paced)
+                start += msDuration(CharacterMs);
+            tx.push_back({start, b});
+        }
+        txFree = start;
+    }
+
+    void reject(const char *kind, const std::string &verdict)
+    {
+        record({0, true, kind, command ? command->code : -1, frame, verdict});
+        state = State::Idle;
+        frame.clear();
+    }
+
+    // The verdict on a data frame's body for its command, or "ok".
+    std::string judgeBody() const
+    {
+        if (command->head) {
+            if (!std::equal(command->head->begin(), command->head->end(), body.begin()))
+                return "unexpected body head";
+            return "ok";
+        }
+        const int count = body[0];
+        const int address = body[1] | (body[2] << 8);
+        switch (command->code) {
+        case link::CmdReadRam:
+            return count >= 1 && count <= 4 ? "ok" : "count out of range";
+        case link::CmdWriteRam:
+            return count == 2 ? "ok" : "count out of range";
+        case link::CmdReadEeprom:
+        case link::CmdWriteEeprom:
+            if (command->code == link::CmdWriteEeprom && static_cast<int>(body.size()) != count + 3)
+                return "length does not match the count";
+            return count >= 1 && address + count <= EepromSize ? "ok" : "address out of range";
+        default:
+            return "ok";
+        }
+    }
+
+    // Carries out the command and gives its reply (without lead and check for writes).
+    Bytes perform()
+    {
+        std::lock_guard lock(mutex);
+        const int count = body[0];
+        const std::uint16_t address = static_cast<std::uint16_t>(body[1] | (body[2] << 8));
+        Bytes data;
+        switch (command->code) {
+        case link::CmdReadRam:
+            for (int i = 0; i < count; ++i)
+                data.push_back(ramBytes[static_cast<std::uint16_t>(address + i)]);
+            break;
+        case link::CmdWriteRam:
+            for (int i = 0; i < count; ++i)
+                ramBytes[static_cast<std::uint16_t>(address + i)] = body[3 + i];
+            break;
+        case link::CmdPanelKey: {
+            const int key = (body[3] << 8) | body[4];
+            if (key == link::KeyPanel0200)
+                displayAt = 0;
+            else if (key == link::KeyPanel0100 && !display.empty())
+                displayAt = (displayAt + 1) % static_cast<int>(display.size());
+            break;
+        }
+        case link::CmdReadPanel: {
+            const DisplayEntry entry = display.empty() ? DisplayEntry{} : display[displayAt];
+            const std::string text = padded(entry.text, PanelTextLength);
+            data.assign(text.begin(), text.end());
+            data.push_back(static_cast<std::uint8_t>(entry.digit));
+            break;
+        }
+        case link::CmdReadBlock1:
+        case link::CmdReadBlock2:
+            data = blocks[command->code == link::CmdReadBlock1 ? 0 : 1];
+            break;
+        case link::CmdWriteBlock1:
+        case link::CmdWriteBlock2:
+            if (!options.softwareLock && !options.running && !activeFault(FaultKind::Refuse))
+                std::copy(body.begin() + 3, body.end(), blocks[command->code == link::CmdWriteBlock1 ? 0 : 1].begin());
+            break;
+        case link::CmdReadEeprom:
+            data.assign(eepromBytes.begin() + address, eepromBytes.begin() + address + count);
+            break;
+        case link::CmdWriteEeprom:
+            std::copy(body.begin() + 3, body.end(), eepromBytes.begin() + address);
+            break;
+        case link::CmdGetOperatorText:
+            data.assign(opText.begin(), opText.end());
+            break;
+        default:
+            break;
+        }
+        Bytes reply(data.size() + 2);
+        reply.front() = ReplyLead;
+        std::copy(data.begin(), data.end(), reply.begin() + 1);
+        reply.back() = link::xorCheck(data);
+        return reply;
+    }
+
+    void onByte(std::uint8_t b, Clock::time_point at)
+    {
+        // A frame that stops half-way is given up after a second of silence.
+        if (state != State::Idle && state != State::Ack && msBetween(lastByte, at) > 1000)
+            reject(state == State::Header ? "header" : "data", "incomplete frame");
+        lastByte = at;
+        switch (state) {
+        case State::Idle:
+        case State::Ack:
+            if (state == State::Ack) {
+                state = State::Idle;
+                if (b == link::ACK) {
+                    record({0, true, "ack", command->code, {b}, "ok"});
+                    Bytes reply = perform();
+                    if (activeFault(FaultKind::NoReply))
+                        return;
+                    if (const Fault *f = activeFault(FaultKind::ShortReply))
+                        reply.resize(reply.size() - std::min<std::size_t>(reply.size(), f->amount));
+                    if (activeFault(FaultKind::Garbage))
+                        for (std::uint8_t &r : reply)
+                            r = static_cast<std::uint8_t>(~r ^ 0x5A);
+                    if (const Fault *f = activeFault(FaultKind::ExtraBytes))
+                        reply.insert(reply.end(), static_cast<std::size_t>(f->amount), 0xEE);
+                    answer("reply", reply, at);
+                    return;
+                }
+                record({0, true, "ack", command->code, {b}, "expected ACK"});
+            }
+            if (b != link::SOH) {
+                record({0, true, "stray", -1, {b}, "unexpected byte"});
+                return;
+            }
+            frame = {b};
+            command = nullptr;
+            state = State::Header;
+            return;
+        case State::Header: {
+            frame.push_back(b);
+            if (frame.size() < 5)
+                return;
+            command = link::findCommand(frame[1]);
+            if (frame[3] != 0x00 || frame[4] != (frame[1] ^ frame[2]))
+                return reject("header", "bad check byte");
+            if (!command || !familyKnows(opts.model, *command))
+                return reject("header", "unknown command");
+            if (command->bodyLength ? frame[2] != *command->bodyLength : frame[2] < 4)
+                return reject("header", "wrong length");
+            dataLength = frame[2];
+            record({0, true, "header", command->code, frame, "ok"});
+            takeFaults(command->code);
+            if (activeFault(FaultKind::NoHeaderAnswer)) {
+                state = State::Idle;
+                return;
+            }
+            answer("header answer", {link::ACK}, at);
+            frame.clear();
+            state = State::Data;
+            return;
+        }
+        case State::Data: {
+            frame.push_back(b);
+            if (frame.size() < dataLength + 2)
+                return;
+            body.assign(frame.begin() + 1, frame.end() - 1);
+            if (frame.front() != link::STX)
+                return reject("data", "no STX");
+            if (frame.back() != link::xorCheck(body))
+                return reject("data", "bad check byte");
+            if (const std::string verdict = judgeBody(); verdict != "ok")
+                return reject("data", verdict);
+            record({0, true, "data", command->code, frame, "ok"});
+            frame.clear();
+            if (activeFault(FaultKind::NoDataAnswer)) {
+                state = State::Idle;
+                return;
+            }
+            const bool refused = command->code == link::CmdWriteBlock1 &&
+                                 (opts.softwareLock || opts.running || activeFault(FaultKind::Refuse));
+            answer("data answer", {link::ACK, refused ? link::ACK : std::uint8_t{0x00}, command->code, 0x00,
+                                   static_cast<std::uint8_t>(command->code ^ (refused ? link::ACK : 0x00))},
+                   at);
+            state = State::Ack;
+            return;
+        }
+        }
+    }
+
+    void babbleTick(Clock::time_point now)
+    {
+        int interval = 0;
+        {
+            std::lock_guard lock(mutex);
+            for (const Fault &f : faults)
+                if (f.kind == FaultKind::Babble && f.times != 0)
+                    interval = std::max(1, f.amount);
+        }
+        if (!interval) {
+            nextBabble = Clock::time_point::max();
+            return;
+        }
+        if (nextBabble == Clock::time_point::max())
+            nextBabble = now + std::chrono::milliseconds(interval);
+        if (now < nextBabble)
+            return;
+        nextBabble = now + std::chrono::milliseconds(interval);
+        record({0, false, "babble", -1, {0xA5}, "ok"});
+        txFree = std::max(now, txFree) + (opts.paced ? msDuration(CharacterMs) : Clock::duration::zero());
+        tx.push_back({txFree, 0xA5});
+    }
+
+    void run()
+    {
+        std::uint8_t buffer[4096];
+        while (!stop) {
+            {
+                std::lock_guard lock(mutex);
+                opts = options;
+            }
+            const Clock::time_point now = Clock::now();
+            while (!rx.empty() && rx.front().due <= now) {
+                const Timed t = rx.front();
+                rx.pop_front();
+                onByte(t.byte, t.due);
+            }
+            Bytes out;
+            while (!tx.empty() && tx.front().due <= now) {
+                out.push_back(tx.front().byte);
+                tx.pop_front();
+            }
+            if (!out.empty()) {
+                std::size_t done = 0;
+                while (done < out.size()) {
+                    const ssize_t n = ::write(master, out.data() + done, out.size() - done);
+                    if (n <= 0)
+                        break;
+                    done += static_cast<std::size_t>(n);
+                }
+            }
+            babbleTick(now);
+            Clock::time_point next = now + std::chrono::milliseconds(50);
+            if (!rx.empty())
+                next = std::min(next, rx.front().due);
+            if (!tx.empty())
+                next = std::min(next, tx.front().due);
+            next = std::min(next, nextBabble);
+            const auto wait = std::max<Clock::duration>(Clock::duration::zero(), next - Clock::now());
+            const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(wait).count();
+            timespec timeout{static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)};
+            pollfd fds[2] = {{master, POLLIN, 0}, {wakeRead, POLLIN, 0}};
+            if (::ppoll(fds, 2, &timeout, nullptr) <= 0)
+                continue;
+            if (fds[1].revents & POLLIN) {
+                char drain[64];
+                [[maybe_unused]] ssize_t ignored = ::read(wakeRead, drain, sizeof drain);
+            }
+            if (fds[0].revents & POLLIN) {
+                const ssize_t n = ::read(master, buffer, sizeof buffer);
+                const Clock::time_point arrived = Clock::now();
+                for (ssize_t i = 0; i < n; ++i) {
+                    Clock::time_point due = arrived;
+                    if (opts.paced) {
+                        // The byte is in when its last bit is: the line carries one character
+                        // at a time.
+                        rxFree = std::max(rxFree, arrived) + msDuration(CharacterMs);
+                        due = rxFree;
+                    }
+                    rx.push_back({due, buffer[i]});
+                }
+            }
+        }
+    }
+
+    void wake() const
+    {
+        const char c = 1;
+        [[maybe_unused]] ssize_t ignored = ::write(wakeWrite, &c, 1);
+    }
+};
+
+DriveSimulator::DriveSimulator(const SimulatorOptions &options) : d(std::make_unique<Impl>())
+{
+    d->options = options;
+    d->setModelLocked(options.model);
+    d->master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (d->master < 0 || ::grantpt(d->master) != 0 || ::unlockpt(d->master) != 0)
+        throw std::runtime_error("no pseudo-terminal: " + std::string(std::strerror(errno)));
+    m_devicePath = ::ptsname(d->master);
+    // The simulator keeps the device open itself, so the line stays up between the host's opens.
+    d->slave = ::open(m_devicePath.c_str(), O_RDWR | O_NOCTTY);
+    if (d->slave < 0)
+        throw std::runtime_error("cannot open " + m_devicePath + ": " + std::strerror(errno));
+    termios tio{};
+    ::tcgetattr(d->slave, &tio);
+    ::cfmakeraw(&tio);
+    tio.c_cflag |= PARENB | CS8 | CREAD | CLOCAL;
+    tio.c_cflag &= ~(PARODD | CSTOPB);
+    ::cfsetispeed(&tio, B4800);
+    ::cfsetospeed(&tio, B4800);
+    ::tcsetattr(d->slave, TCSANOW, &tio);
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0)
+        throw std::runtime_error("no pipe");
+    d->wakeRead = pipeFds[0];
+    d->wakeWrite = pipeFds[1];
+    d->thread = std::thread([this] { d->run(); });
+}
+
+DriveSimulator::~DriveSimulator()
+{
+    d->stop = true;
+    d->wake();
+    if (d->thread.joinable())
+        d->thread.join();
+    for (int fd : {d->slave, d->master, d->wakeRead, d->wakeWrite})
+        if (fd >= 0)
+            ::close(fd);
+}
+
+DriveModel DriveSimulator::model() const
+{
+    std::lock_guard lock(d->mutex);
+    return d->options.model;
+}
+
+void DriveSimulator::setModel(DriveModel model)
+{
+    std::lock_guard lock(d->mutex);
+    d->setModelLocked(model);
+}
+
+void DriveSimulator::setSoftwareLock(bool on)
+{
+    std::lock_guard lock(d->mutex);
+    d->options.softwareLock = on;
+}
+
+void DriveSimulator::setRunning(bool on)
+{
+    std::lock_guard lock(d->mutex);
+    d->options.running = on;
+}
+
+void DriveSimulator::setPaced(bool paced)
+{
+    std::lock_guard lock(d->mutex);
+    d->options.paced = paced;
+}
+
+void DriveSimulator::setTurnaround(double ms)
+{
+    std::lock_guard lock(d->mutex);
+    d->options.turnaroundMs = ms;
+}
+
+Bytes DriveSimulator::block(int number) const
+{
+    std::lock_guard lock(d->mutex);
+    return d->blocks.at(static_cast<std::size_t>(number - 1));
+}
+
+void DriveSimulator::setBlock(int number, const Bytes &bytes)
+{
+    std::lock_guard lock(d->mutex);
+    Bytes &target = d->blocks.at(static_cast<std::size_t>(number - 1));
+    std::copy_n(bytes.begin(), std::min<std::size_t>(bytes.size(), BlockSize), target.begin());
+}
+
+Bytes DriveSimulator::eeprom() const
+{
+    std::lock_guard lock(d->mutex);
+    return d->eepromBytes;
+}
+
+void DriveSimulator::setEeprom(std::uint16_t address, const Bytes &bytes)
+{
+    std::lock_guard lock(d->mutex);
+    for (std::size_t i = 0; i < bytes.size() && address + i < EepromSize; ++i)
+        d->eepromBytes[address + i] = bytes[i];
+}
+
+std::uint8_t DriveSimulator::ram(std::uint16_t address) const
+{
+    std::lock_guard lock(d->mutex);
+    return d->ramBytes[address];
+}
+
+void DriveSimulator::setRam(std::uint16_t address, const Bytes &bytes)
+{
+    std::lock_guard lock(d->mutex);
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        d->ramBytes[static_cast<std::uint16_t>(address + i)] = bytes[i];
+}
+
+void DriveSimulator::setIdentification(std::uint8_t region, std::uint8_t capacity, std::uint8_t voltageClass,
+                                       std::uint8_t series)
+{
+    setRam(IdRegion, {region, capacity, voltageClass, series});
+}
+
+std::string DriveSimulator::operatorText() const
+{
+    std::lock_guard lock(d->mutex);
+    return d->opText;
+}
+
+void DriveSimulator::setOperatorText(const std::string &text)
+{
+    std::lock_guard lock(d->mutex);
+    d->opText = padded(text, OperatorTextLength);
+}
+
+void DriveSimulator::setDisplayTable(const std::vector<DisplayEntry> &table)
+{
+    std::lock_guard lock(d->mutex);
+    d->display = table;
+    d->displayAt = 0;
+}
+
+int DriveSimulator::displayIndex() const
+{
+    std::lock_guard lock(d->mutex);
+    return d->displayAt;
+}
+
+bool DriveSimulator::loadSetupImage(const Bytes &file)
+{
+    std::lock_guard lock(d->mutex);
+    if (isRO100Family(d->options.model)) {
+        // Block 1 at offsets 1 to 128, block 2 at 131 to 258 (each after its frame byte).
+        if (file.size() < 260)
+            return false;
+        std::copy_n(file.begin() + 1, BlockSize, d->blocks[0].begin());
+        std::copy_n(file.begin() + 131, BlockSize, d->blocks[1].begin());
+        return true;
+    }
+    // The four EEPROM blocks, each after its frame byte.
+    struct Part {
+        std::size_t offset;
+        std::size_t address;
+        std::size_t count;
+    };
+    static constexpr Part parts[] = {{1, 0x000, 252}, {255, 0x0FC, 252}, {509, 0x1F8, 229}, {740, 0x2DD, 31}};
+    if (file.size() < 771)
+        return false;
+    for (const Part &p : parts)
+        std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(p.offset), p.count,
+                    d->eepromBytes.begin() + static_cast<std::ptrdiff_t>(p.address));
+    return true;
+}
+
+bool DriveSimulator::loadSetupFile(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    const Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return loadSetupImage(bytes);
+}
+
+void DriveSimulator::injectFault(const Fault &fault)
+{
+    {
+        std::lock_guard lock(d->mutex);
+        d->faults.push_back(fault);
+    }
+    d->wake();
+}
+
+void DriveSimulator::clearFaults()
+{
+    std::lock_guard lock(d->mutex);
+    d->faults.clear();
+}
+
+std::vector<FrameRecord> DriveSimulator::frameLog() const
+{
+    std::lock_guard lock(d->mutex);
+    return d->log;
+}
+
+void DriveSimulator::clearFrameLog()
+{
+    std::lock_guard lock(d->mutex);
+    d->log.clear();
+}
+
+bool DriveSimulator::waitForFrames(std::size_t n, int timeoutMs) const
+{
+    std::unique_lock lock(d->mutex);
+    return d->logged.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return d->log.size() >= n; });
+}
+
+void DriveSimulator::onFrame(std::function<void(const FrameRecord &)> callback)
+{
+    std::lock_guard lock(d->mutex);
+    d->callback = std::move(callback);
+}
+
+} // namespace orvane::testsupport

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "forms/Services.h"
+#include "platform/QtSerialLine.h"
+#include "platform/SerialPort.h"
+#include "platform/UserSettings.h"
+#include "support/DriveSimulator.h"
+#include "support/ScriptedServices.h"
+
+namespace orvane::testsupport {
+
+// The program's Qt serial line against a drive simulator on a pseudo-terminal, with the real
+// clock and a per-test settings store in which COM1 names the simulator's device.
+class PtyPortFixture : public ::testing::Test {
+protected:
+    PtyPortFixture()
+    {
+        if (!QCoreApplication::instance()) {
+            static int argc = 1;
+            static char name[] = "test";
+            static char *argv[] = {name, nullptr};
+            static QCoreApplication app(argc, argv);
+        }
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+        forms::Services real;
+        real.clock = &m_clock;
+        m_previousServices = forms::installServices(real);
+        m_previousFactory = platform::installSerialLineFactory(platform::qtSerialLineFactory());
+    }
+    ~PtyPortFixture() override
+    {
+        port.setPortOpen(false);
+        platform::installSerialLineFactory(std::move(m_previousFactory));
+        forms::installServices(m_previousServices);
+    }
+
+    // Starts the drive (unpaced unless asked) and opens COM1 on it in binary mode.
+    DriveSimulator &startDrive(DriveModel model, bool paced = false)
+    {
+        SimulatorOptions options;
+        options.model = model;
+        options.paced = paced;
+        sim = std::make_unique<DriveSimulator>(options);
+        platform::saveSetting("Ports", "COM1", sim->devicePath());
+        port.CommPort = 1;
+        port.setInputMode(platform::InputModes::Binary);
+        port.setPortOpen(true);
+        return *sim;
+    }
+
+    std::unique_ptr<DriveSimulator> sim;
+    platform::SerialPort port;
+
+private:
+    QTemporaryDir m_settings;
+    SteadyClock m_clock;
+    forms::Services m_previousServices;
+    platform::SerialLineFactory m_previousFactory;
+};
+
+} // namespace orvane::testsupport
