@@ -31,6 +31,7 @@ void checkComplete(const ProgramServices &s)
     require(s.forms.modalHost, "forms.modalHost");
     require(s.forms.errorEscape, "forms.errorEscape");
     require(s.launcher, "launcher");
+    require(static_cast<bool>(s.serialLines), "serialLines");
     require(static_cast<bool>(s.documentOpener), "documentOpener");
     require(static_cast<bool>(s.quit), "quit");
     require(static_cast<bool>(s.arrangeWindows), "arrangeWindows");
@@ -75,6 +76,7 @@ struct Composition::Parts {
     explicit Parts(const ProgramServices &s)
         : formServices(forms::installServices, s.forms),
           launcher(platform::setProcessLauncher, s.launcher),
+          serialLines(platform::installSerialLineFactory, s.serialLines),
           opener(platform::setDocumentOpener, s.documentOpener),
           region(document::setRegionReader, document::RegionReader(&shell::SelectedRegion)),
           marking(document::installChangeMarking, static_cast<document::ChangeMarking *>(&changeMarker)),
@@ -95,6 +97,7 @@ struct Composition::Parts {
 
     Undo formServices;
     Undo launcher;
+    Undo serialLines;
     Undo opener;
     Undo region;
     Undo marking;

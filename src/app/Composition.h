@@ -6,6 +6,7 @@
 #include "forms/Services.h"
 #include "platform/DataFolder.h"
 #include "platform/ProcessLauncher.h"
+#include "platform/SerialPort.h"
 #include "shell/frmMain.h"
 
 // The program's one composition root: the place that wires every hook and service of the
@@ -23,6 +24,8 @@ struct ProgramServices {
     forms::Services forms;
     // Starts outside programs.
     platform::ProcessLauncher *launcher = nullptr;
+    // Makes the line behind every serial port (the Qt line; a scripted peer in tests).
+    platform::SerialLineFactory serialLines;
     // Opens a file with the desktop's handler for its kind (help files).
     platform::DocumentOpener documentOpener;
     // Ends the event loop once the main window has gone.
@@ -49,7 +52,8 @@ private:
     std::unique_ptr<Parts> m_parts;
 };
 
-// Installs every hook and service of the program: the given services, the region of the factory
+// Installs every hook and service of the program: the given services (the serial lines among
+// them), the region of the factory
 // defaults the documents read (document::currentRegion), the change marking the documents call,
 // the shell's side of the model selection, the document fillers, the model-selection dialog of
 // File, New, the end of the program and the arrangement of the child windows. Raises

@@ -30,42 +30,22 @@ using namespace orvane;
 
 namespace {
 
-// The program started as main starts it: the composition root with scripted services, then the
-// start procedure, with a settings file of the test's choosing. The model-selection dialog that
-// start-up shows is answered by the test.
-class Program : public ::testing::Test {
+// The program started as main starts it: the composition root with the shell tests' scripted
+// services, then the start procedure, with a settings file of the test's choosing. The
+// model-selection dialog that start-up shows is answered by the test.
+class Program : public shelltest::ShellTest {
 protected:
     Program()
     {
-        qputenv("ORVANE_WINDIR", winDir.path().toUtf8());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, userDir.path());
-        shell::ResetModuleState();
-        select::ResetSelectState();
-    }
-    ~Program() override
-    {
+        // Wired afresh without the shell tests' stand-in for the model selection.
         program.reset();
-        shell::ResetModuleState();
         select::ResetSelectState();
-        qunsetenv("ORVANE_WINDIR");
     }
-
-    app::ProgramServices services()
-    {
-        app::ProgramServices s;
-        s.forms = env.formServices();
-        s.launcher = &launcher;
-        s.documentOpener = [](const std::string &) { return false; };
-        s.quit = [this] { ++quits; };
-        s.arrangeWindows = [](shell::frmMain::Arrangement) {};
-        return s;
-    }
+    ~Program() override { select::ResetSelectState(); }
 
     void writeSettings(const char *region)
     {
-        QFile f(winDir.path() + "/Orvane.ini");
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(QByteArray("Port1\r\n") + region + "\r\nEnglish\r\nEnabled\r\nOFF\r\n");
+        writeIni(QByteArray("Port1\r\n") + region + "\r\nEnglish\r\nEnabled\r\nOFF\r\n");
     }
 
     // Starts the program; the first model-selection dialog creates model item of variant k.
@@ -78,7 +58,7 @@ protected:
                 dialog->OKButton.userClick();
             }
         };
-        program.emplace(app::composeProgram(services()));
+        program.emplace(app::composeProgram(programServices()));
         ASSERT_EQ(shell::Main(), shell::StartOutcome::Running);
         env.modalHost.onShow = nullptr;
         ASSERT_TRUE(env.messageBox.calls.empty()) << env.messageBox.calls.front().text;
@@ -128,12 +108,6 @@ protected:
         return out;
     }
 
-    QTemporaryDir winDir;
-    QTemporaryDir userDir;
-    testsupport::ScriptedServices env;
-    shelltest::RecordingLauncher launcher;
-    int quits = 0;
-    std::optional<app::Composition> program;
 };
 
 struct RegionCase {
@@ -153,8 +127,8 @@ TEST_F(Program, ACapacityPickWritesTheMotorConstantsOfTheSettingsFilesRegion)
     };
     for (const RegionCase &c : cases) {
         SCOPED_TRACE(c.settings);
-        forms::Workspace::reset();
         program.reset();
+        forms::Workspace::reset();
         writeSettings(c.settings);
 
         start(2, 6); // ZN fulmar 7.5
@@ -185,7 +159,7 @@ TEST_F(Program, ACapacityPickWritesTheMotorConstantsOfTheSettingsFilesRegion)
 // its wiring has ended): no silent default stands in.
 TEST_F(Program, EveryHookNamesItselfWhenNothingIsInstalled)
 {
-    { const app::Composition wiredAndGone = app::composeProgram(services()); }
+    { const app::Composition wiredAndGone = app::composeProgram(programServices()); }
     QTemporaryDir data;
     QFile help(data.path() + "/help.pdf");
     ASSERT_TRUE(help.open(QIODevice::WriteOnly));
@@ -244,13 +218,14 @@ TEST_F(Program, AProgramWithAServiceMissingIsRefusedBeforeAnythingIsInstalled)
         {"forms.modalHost", [](app::ProgramServices &s) { s.forms.modalHost = nullptr; }},
         {"forms.errorEscape", [](app::ProgramServices &s) { s.forms.errorEscape = nullptr; }},
         {"launcher", [](app::ProgramServices &s) { s.launcher = nullptr; }},
+        {"serialLines", [](app::ProgramServices &s) { s.serialLines = nullptr; }},
         {"documentOpener", [](app::ProgramServices &s) { s.documentOpener = nullptr; }},
         {"quit", [](app::ProgramServices &s) { s.quit = nullptr; }},
         {"arrangeWindows", [](app::ProgramServices &s) { s.arrangeWindows = nullptr; }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.member);
-        app::ProgramServices s = services();
+        app::ProgramServices s = programServices();
         c.remove(s);
         try {
             const app::Composition refused = app::composeProgram(s);
@@ -268,9 +243,9 @@ TEST_F(Program, ClosingTheMainWindowQuitsThroughTheGivenService)
 {
     writeSettings("Europe");
     start(0, 0);
-    EXPECT_EQ(quits, 0);
+    EXPECT_TRUE(log.empty());
     shell::MainForm->Unload();
-    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(log, std::vector<std::string>{"program end"});
     EXPECT_TRUE(shell::ProgramEnded());
 }
 

@@ -14,6 +14,7 @@
 #include "app/Composition.h"
 #include "forms/Workspace.h"
 #include "platform/ProcessLauncher.h"
+#include "platform/SerialPort.h"
 #include "shell/KYV32Main.h"
 #include "shell/frmMain.h"
 #include "shell/frmOptions.h"
@@ -40,7 +41,8 @@ public:
 
 // Each test runs with its own settings folder, its own per-user settings store and the module
 // variables as at process start, in the program as its composition root wires it with scripted
-// services: a recording launcher and desktop opener, the end of the program written to the log.
+// services: a recording launcher and desktop opener, no serial lines, the end of the program
+// written to the log.
 // LoadNewDoc's dialog is recorded instead of shown.
 class ShellTest : public ::testing::Test {
 protected:
@@ -64,6 +66,9 @@ protected:
         app::ProgramServices s;
         s.forms = env.formServices();
         s.launcher = &launcher;
+        s.serialLines = []() -> std::unique_ptr<platform::SerialLine> {
+            throw platform::serialError(platform::serialerr::NoSuchPort, 1, {}, "no serial lines in this test");
+        };
         s.documentOpener = [this](const std::string &path) {
             opened.push_back(path);
             return openerAccepts;

@@ -12,6 +12,7 @@
 #include "platform/SerialPort.h"
 #include "platform/UserSettings.h"
 #include "support/DriveSimulator.h"
+#include "support/ScriptedServices.h"
 
 namespace orvane::testsupport {
 
@@ -28,7 +29,9 @@ protected:
             static QCoreApplication app(argc, argv);
         }
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
-        m_previousServices = forms::installServices({});
+        forms::Services real;
+        real.clock = &m_clock;
+        m_previousServices = forms::installServices(real);
         m_previousFactory = platform::installSerialLineFactory(platform::qtSerialLineFactory());
     }
     ~PtyPortFixture() override
@@ -57,6 +60,7 @@ protected:
 
 private:
     QTemporaryDir m_settings;
+    SteadyClock m_clock;
     forms::Services m_previousServices;
     platform::SerialLineFactory m_previousFactory;
 };

@@ -1,5 +1,8 @@
 #include "support/ScriptedServices.h"
 
+#include <chrono>
+#include <thread>
+
 #include "forms/Workspace.h"
 
 namespace orvane::testsupport {
@@ -56,6 +59,18 @@ void ScriptedModalHost::runModal(forms::Form &form, forms::Form *)
         onShow(form);
     if (form.isLoaded() && form.Visible())
         form.Hide();
+}
+
+std::int64_t SteadyClock::msecs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void SteadyClock::busyWait(std::int64_t ms)
+{
+    if (ms > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 ScriptedServices::ScriptedServices()

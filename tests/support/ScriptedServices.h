@@ -47,6 +47,14 @@ public:
     std::function<void(std::int64_t)> onAdvance;
 };
 
+// Real time, for tests against real devices (a pseudo-terminal): a busy wait sleeps.
+class SteadyClock : public forms::ClockService {
+public:
+    std::int64_t msecs() override;
+    void busyWait(std::int64_t ms) override;
+    QDateTime now() override { return QDateTime::currentDateTime(); }
+};
+
 // File and printer dialogs answered by a script. An empty answer is a cancel.
 class ScriptedDialogs : public forms::DialogService {
 public:

@@ -7,6 +7,7 @@
 #include "UiTest.h"
 #include "app/Composition.h"
 #include "forms/Workspace.h"
+#include "platform/QtSerialLine.h"
 #include "shell/KYV32Main.h"
 #include "shell/frmMain.h"
 #include "ui/QtServices.h"
@@ -31,6 +32,7 @@ TEST(MainWindow, ShowsCaptionMenusAndEmptyWorkspace)
         app::ProgramServices given;
         given.forms = services.formServices();
         given.launcher = &platform::systemLauncher();
+        given.serialLines = platform::qtSerialLineFactory();
         given.documentOpener = [](const std::string &) { return false; };
         given.quit = [] {};
         given.arrangeWindows = [](shell::frmMain::Arrangement) {};

@@ -25,12 +25,6 @@ using select::frmSelect;
 // through the main window's commands while a test acts in them.
 class WizardTest : public selecttest::SelectTest {
 protected:
-    WizardTest()
-    {
-        select::InstallRO100Fillers();
-        select::InstallDA300Fillers();
-    }
-
     SetupDocument &ro100(const std::string &size = "0.7", bool german = false)
     {
         return newDocument(">kTORVA< ZN marabou " + size, "400V", german);
