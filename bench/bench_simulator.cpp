@@ -6,10 +6,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "BenchProgram.h"
 #include "document/common/SetupDocument.h"
 #include "forms/Workspace.h"
-#include "select/DA300Filler.h"
-#include "select/RO100Filler.h"
 #include "select/frmSelect.h"
 #include "shell/KYV32Main.h"
 #include "shell/frmMain.h"
@@ -41,8 +40,7 @@ void BM_TitanTickWithF01Write(benchmark::State &state)
     shell::ResetModuleState();
     shell::ShowModelSelection = [] {};
     select::ResetSelectState();
-    select::InstallDA300Fillers();
-    select::InstallRO100Fillers();
+    const app::Composition program = bench::composeForBench(env.formServices());
     simulator::resetSimulation();
     shell::frmMain &main = forms::instance<shell::frmMain>();
     shell::MainForm = &main;

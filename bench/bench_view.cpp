@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,11 +26,10 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "BenchProgram.h"
 #include "document/common/SetupDocument.h"
 #include "document/da300/frmDocTitan.h"
 #include "forms/Workspace.h"
-#include "select/DA300Filler.h"
-#include "select/RO100Filler.h"
 #include "select/frmSelect.h"
 #include "shell/KYV32Main.h"
 #include "shell/frmMain.h"
@@ -98,9 +98,7 @@ public:
         forms::Workspace::reset();
         shell::ResetModuleState();
         select::ResetSelectState();
-        select::InstallModelSelection();
-        select::InstallDA300Fillers();
-        select::InstallRO100Fillers();
+        m_program.emplace(bench::composeForBench(m_services.formServices()));
         if (withView)
             m_views = std::make_unique<ui::ViewManager>();
         shell::MainForm = &forms::instance<shell::frmMain>();
@@ -167,6 +165,7 @@ public:
 private:
     QTemporaryDir m_settings;
     ui::QtServices m_services;
+    std::optional<app::Composition> m_program;
     std::unique_ptr<ui::ViewManager> m_views;
 };
 

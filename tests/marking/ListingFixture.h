@@ -17,8 +17,6 @@ class ListingTest : public selecttest::SelectTest {
 protected:
     ListingTest()
     {
-        select::InstallRO100Fillers();
-        select::InstallDA300Fillers();
     }
     ~ListingTest() override { marking::setListingLineHook({}); }
 

@@ -31,8 +31,6 @@ class SimulatorTest : public selecttest::SelectTest {
 protected:
     SimulatorTest()
     {
-        select::InstallRO100Fillers();
-        select::InstallDA300Fillers();
         simulator::resetSimulation();
         setGerman(false);
     }
