@@ -3,6 +3,7 @@
 
 #include "forms/WebBrowser.h"
 #include "forms/Workspace.h"
+#include "platform/QtPrinter.h"
 #include "platform/QtSerialLine.h"
 #include "select/DA300Filler.h"
 #include "select/RO100Filler.h"
@@ -28,6 +29,7 @@ int main(int argc, char *argv[])
 
     ui::QtServices services;
     platform::installSerialLineFactory(platform::qtSerialLineFactory());
+    platform::installPrinterFactory(platform::qtPrinterFactory());
     ui::ViewManager views;
     ui::setCustomWidgetFactory([](forms::Control &control, QWidget *parent) -> QWidget * {
         if (auto *browser = dynamic_cast<forms::WebBrowser *>(&control))
