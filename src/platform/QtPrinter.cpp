@@ -41,8 +41,8 @@ QPainter &QtPrinter::painter()
     }
     m_painter = std::make_unique<QPainter>();
     if (!m_painter->begin(m_printer.get()))
-        printerFailure("the print job could not be started on " + m_printer->printerName().toStdString() +
-                       m_pdfFile);
+        printerFailure("the print job could not be started on " +
+                       (m_pdfFile.empty() ? m_printer->printerName().toStdString() : m_pdfFile));
     QFont font(QStringLiteral("Courier New"), 10);
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);

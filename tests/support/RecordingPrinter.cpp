@@ -1,5 +1,7 @@
 #include "support/RecordingPrinter.h"
 
+#include <QString>
+
 #include "forms/RunTimeError.h"
 
 namespace orvane::testsupport {
@@ -35,8 +37,9 @@ void RecordingPrinter::drawText(int column, const std::string &text)
         throw forms::RunTimeError(platform::PrinterError, "Printer error");
     ++m_printed;
     std::string &l = line();
-    if (l.size() < static_cast<std::size_t>(column - 1))
-        l.resize(static_cast<std::size_t>(column - 1), ' ');
+    const auto characters = static_cast<int>(QString::fromStdString(l).size());
+    if (characters < column - 1)
+        l.append(static_cast<std::size_t>(column - 1 - characters), ' ');
     l += text;
 }
 
