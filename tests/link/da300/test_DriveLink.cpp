@@ -19,14 +19,33 @@ Bytes readRamFrame(std::uint8_t n, std::uint8_t low, std::uint8_t high)
     return {0x02, n, low, high, static_cast<std::uint8_t>(n ^ low ^ high)};
 }
 
-class DriveLinkTest : public DA300LinkTest {
-protected:
-    // The drive answers a 1-byte read of 03xx with the value.
-    void answerByte(std::uint8_t low, std::uint8_t value)
-    {
-        peer.exchange(ReadRamHeader, readRamFrame(1, low, 0x03), {0x00, value, 0x5A});
-    }
+// Identifies a drive whose four identification bytes answer with these values, on fresh services.
+struct Identified {
+    DriveIdentity id;
+    int opens = 0;
+    std::size_t stepsLeft = 0;
+    bool portOpen = true;
 };
+Identified identify(int series, int capacity, int voltageClass, int region)
+{
+    ScriptedServices fresh;
+    ScriptedPort scriptedPort{fresh.clock};
+    platform::SerialPort idPort;
+    idPort.setInputMode(platform::InputModes::Binary);
+    for (const auto &[low, value] : {std::pair<std::uint8_t, int>{0xF4, series},
+                                     {0xF2, capacity},
+                                     {0xF3, voltageClass},
+                                     {0xF1, region}})
+        scriptedPort.peer.exchange(ReadRamHeader, readRamFrame(1, low, 0x03), {0x00, static_cast<std::uint8_t>(value), 0x00});
+    Identified result;
+    result.id = IdentifyDrive(LinkContext{idPort, 8, false});
+    result.opens = scriptedPort.peer.opens;
+    result.stepsLeft = scriptedPort.peer.stepsLeft();
+    result.portOpen = idPort.PortOpen();
+    return result;
+}
+
+class DriveLinkTest : public DA300LinkTest {};
 
 // ------------------------------------------------------------------------------ ReadDriveValue
 
@@ -170,23 +189,13 @@ TEST_F(DriveLinkTest, EveryRowIsIdentifiedWithItsRegionSuffix)
     const char *const suffix[] = {"", "E", "U", ""};
     int k = 0;
     for (const DriveModelRow &row : driveModelTable()) {
-        ScriptedServices fresh;
-        ScriptedPort scriptedPort{fresh.clock};
-        platform::SerialPort idPort;
-        idPort.setInputMode(platform::InputModes::Binary);
-        const auto region = static_cast<std::uint8_t>(k++ % 4);
-        for (const auto &[low, value] : {std::pair<std::uint8_t, int>{0xF4, row.series},
-                                        {0xF2, row.capacityCode},
-                                        {0xF3, row.voltageClass},
-                                        {0xF1, region}})
-            scriptedPort.peer.exchange(ReadRamHeader, readRamFrame(1, low, 0x03),
-                                       {0x00, static_cast<std::uint8_t>(value), 0x00});
-        const DriveIdentity id = IdentifyDrive(LinkContext{idPort, 8, false});
-        EXPECT_EQ(id.modelName, std::string(row.name) + suffix[region]);
-        EXPECT_EQ(id.ratedAmps, row.ratedAmps) << row.name;
-        EXPECT_EQ(scriptedPort.peer.stepsLeft(), 0u) << row.name;
-        EXPECT_EQ(scriptedPort.peer.opens, 4) << row.name;
-        EXPECT_FALSE(idPort.PortOpen());
+        const int region = k++ % 4;
+        const Identified r = identify(row.series, row.capacityCode, row.voltageClass, region);
+        EXPECT_EQ(r.id.modelName, std::string(row.name) + suffix[region]);
+        EXPECT_EQ(r.id.ratedAmps, row.ratedAmps) << row.name;
+        EXPECT_EQ(r.stepsLeft, 0u) << row.name;
+        EXPECT_EQ(r.opens, 4) << row.name;
+        EXPECT_FALSE(r.portOpen);
     }
 }
 
@@ -206,18 +215,9 @@ TEST_F(DriveLinkTest, SomeRowsOfTheSpecimen)
         {0, 2, 8, 0, "Unknown", 0},
     };
     for (const auto &c : cases) {
-        ScriptedServices fresh;
-        ScriptedPort scriptedPort{fresh.clock};
-        platform::SerialPort idPort;
-        for (const auto &[low, value] : {std::pair<std::uint8_t, int>{0xF4, c.series},
-                                        {0xF2, c.capacity},
-                                        {0xF3, c.voltageClass},
-                                        {0xF1, c.region}})
-            scriptedPort.peer.exchange(ReadRamHeader, readRamFrame(1, low, 0x03),
-                                       {0x00, static_cast<std::uint8_t>(value), 0x00});
-        const DriveIdentity id = IdentifyDrive(LinkContext{idPort, 8, false});
-        EXPECT_EQ(id.modelName, c.name);
-        EXPECT_EQ(id.ratedAmps, c.amps) << c.name;
+        const Identified r = identify(c.series, c.capacity, c.voltageClass, c.region);
+        EXPECT_EQ(r.id.modelName, c.name);
+        EXPECT_EQ(r.id.ratedAmps, c.amps) << c.name;
     }
 }
 
