@@ -72,6 +72,8 @@ PrinterFactory installPrinterFactory(PrinterFactory factory)
     return std::exchange(s.factory, std::move(factory));
 }
 
+void dropThePrinter() { state().printer.reset(); }
+
 Printer &ThePrinter()
 {
     PrinterState &s = state();

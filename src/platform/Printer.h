@@ -48,5 +48,7 @@ using PrinterFactory = std::function<std::unique_ptr<Printer>()>;
 PrinterFactory installPrinterFactory(PrinterFactory factory);
 // The printer, made by the factory on first use.
 Printer &ThePrinter();
+// Drops the printer made so far (a job not ended is abandoned); the next use makes a new one.
+void dropThePrinter();
 
 } // namespace orvane::platform

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
+#include <QCoreApplication>
 #include <QString>
 
 #include "forms/RunTimeError.h"
@@ -17,7 +18,16 @@ namespace {
 }
 } // namespace
 
-QtPrinter::QtPrinter(std::string pdfFile) : m_pdfFile(std::move(pdfFile)) {}
+QtPrinter::QtPrinter(std::string pdfFile) : m_pdfFile(std::move(pdfFile))
+{
+    // The program's printer must go while the application still stands: an unfinished job
+    // (a dump cut short by a time-out) is abandoned when the program ends.
+    static const bool registered = [] {
+        qAddPostRoutine(dropThePrinter);
+        return true;
+    }();
+    (void)registered;
+}
 
 QtPrinter::~QtPrinter()
 {
@@ -81,7 +91,10 @@ void QtPrinter::endJob()
 {
     if (!m_painter || !m_painter->isActive())
         return;
-    if (!m_painter->end())
+    const bool finished = m_painter->end();
+    m_painter.reset();
+    m_printer.reset();
+    if (!finished)
         printerFailure("the print job could not be finished");
 }
 
