@@ -15,6 +15,7 @@ inline app::Composition composeForBench(const forms::Services &formServices)
     s.serialLines = []() -> std::unique_ptr<platform::SerialLine> {
         throw platform::serialError(platform::serialerr::NoSuchPort, 1, {}, "no serial lines in a benchmark");
     };
+    s.printers = [] { return std::unique_ptr<platform::Printer>(); };
     s.documentOpener = [](const std::string &) { return false; };
     s.quit = [] {};
     s.arrangeWindows = [](shell::frmMain::Arrangement) {};

@@ -32,6 +32,7 @@ void checkComplete(const ProgramServices &s)
     require(s.forms.errorEscape, "forms.errorEscape");
     require(s.launcher, "launcher");
     require(static_cast<bool>(s.serialLines), "serialLines");
+    require(static_cast<bool>(s.printers), "printers");
     require(static_cast<bool>(s.documentOpener), "documentOpener");
     require(static_cast<bool>(s.quit), "quit");
     require(static_cast<bool>(s.arrangeWindows), "arrangeWindows");
@@ -77,6 +78,7 @@ struct Composition::Parts {
         : formServices(forms::installServices, s.forms),
           launcher(platform::setProcessLauncher, s.launcher),
           serialLines(platform::installSerialLineFactory, s.serialLines),
+          printers(platform::installPrinterFactory, s.printers),
           opener(platform::setDocumentOpener, s.documentOpener),
           region(document::setRegionReader, document::RegionReader(&shell::SelectedRegion)),
           marking(document::installChangeMarking, static_cast<document::ChangeMarking *>(&changeMarker)),
@@ -98,6 +100,7 @@ struct Composition::Parts {
     Undo formServices;
     Undo launcher;
     Undo serialLines;
+    Undo printers;
     Undo opener;
     Undo region;
     Undo marking;

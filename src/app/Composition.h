@@ -5,6 +5,7 @@
 
 #include "forms/Services.h"
 #include "platform/DataFolder.h"
+#include "platform/Printer.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/SerialPort.h"
 #include "shell/frmMain.h"
@@ -26,6 +27,8 @@ struct ProgramServices {
     platform::ProcessLauncher *launcher = nullptr;
     // Makes the line behind every serial port (the Qt line; a scripted peer in tests).
     platform::SerialLineFactory serialLines;
+    // Makes the printer the print-outs print on (the Qt printer; a recording one in tests).
+    platform::PrinterFactory printers;
     // Opens a file with the desktop's handler for its kind (help files).
     platform::DocumentOpener documentOpener;
     // Ends the event loop once the main window has gone.

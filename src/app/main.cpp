@@ -4,6 +4,7 @@
 #include "app/Composition.h"
 #include "forms/WebBrowser.h"
 #include "platform/ProcessLauncher.h"
+#include "platform/QtPrinter.h"
 #include "platform/QtSerialLine.h"
 #include "shell/KYV32Main.h"
 #include "shell/frmMain.h"
@@ -37,6 +38,7 @@ int main(int argc, char *argv[])
     given.forms = services.formServices();
     given.launcher = &platform::systemLauncher();
     given.serialLines = platform::qtSerialLineFactory();
+    given.printers = platform::qtPrinterFactory();
     given.documentOpener = ui::desktopOpener();
     given.quit = [] { QCoreApplication::quit(); };
     given.arrangeWindows = [&views](shell::frmMain::Arrangement) {

@@ -219,6 +219,7 @@ TEST_F(Program, AProgramWithAServiceMissingIsRefusedBeforeAnythingIsInstalled)
         {"forms.errorEscape", [](app::ProgramServices &s) { s.forms.errorEscape = nullptr; }},
         {"launcher", [](app::ProgramServices &s) { s.launcher = nullptr; }},
         {"serialLines", [](app::ProgramServices &s) { s.serialLines = nullptr; }},
+        {"printers", [](app::ProgramServices &s) { s.printers = nullptr; }},
         {"documentOpener", [](app::ProgramServices &s) { s.documentOpener = nullptr; }},
         {"quit", [](app::ProgramServices &s) { s.quit = nullptr; }},
         {"arrangeWindows", [](app::ProgramServices &s) { s.arrangeWindows = nullptr; }},

@@ -18,6 +18,7 @@
 #include "shell/KYV32Main.h"
 #include "shell/frmMain.h"
 #include "shell/frmOptions.h"
+#include "support/RecordingPrinter.h"
 #include "support/ScriptedServices.h"
 
 namespace orvane::shelltest {
@@ -69,6 +70,7 @@ protected:
         s.serialLines = []() -> std::unique_ptr<platform::SerialLine> {
             throw platform::serialError(platform::serialerr::NoSuchPort, 1, {}, "no serial lines in this test");
         };
+        s.printers = [] { return std::make_unique<testsupport::RecordingPrinter>(); };
         s.documentOpener = [this](const std::string &path) {
             opened.push_back(path);
             return openerAccepts;

@@ -1,0 +1,83 @@
+#include "link/da300/EepromTransfer.h"
+
+#include <QString>
+
+#include "forms/RunTimeError.h"
+#include "link/LinkExchange.h"
+#include "platform/Printer.h"
+
+namespace orvane::link::da300 {
+
+namespace {
+
+constexpr int LabelColumn = 10;
+constexpr int AddressColumn = 30;
+constexpr int ValueColumn = 40;
+
+void printBlock(const EepromBlock &block, const Bytes &bytes, bool last)
+{
+    platform::Printer &printer = platform::ThePrinter();
+    const std::string label = std::string(block.arrayName) + ": ";
+    for (int i = 1; i <= block.bytesWritten; ++i) {
+        const auto address = static_cast<unsigned>(block.start + i - 1);
+        printer.printAt(LabelColumn, label + std::to_string(i));
+        printer.printAt(AddressColumn, QString::number(address, 16).toUpper().toStdString());
+        printer.printAt(ValueColumn, "= " + std::to_string(bytes.at(static_cast<std::size_t>(i))));
+        printer.endLine();
+    }
+    if (last)
+        printer.EndDoc();
+    else
+        printer.NewPage();
+}
+
+} // namespace
+
+const std::array<EepromBlock, 4> &eepromBlocks()
+{
+    static const std::array<EepromBlock, 4> blocks = {{
+        {"Eprom3", 0x000, 252, 252, &DA300EepromImage::Eprom3},
+        {"Eprom4", 0x0FC, 252, 252, &DA300EepromImage::Eprom4},
+        {"Eprom5", 0x1F8, 229, 229, &DA300EepromImage::Eprom5},
+        {"Eprom6", 0x2DD, 31, 30, &DA300EepromImage::Eprom6},
+    }};
+    return blocks;
+}
+
+int ReadEepromImage(const LinkContext &link, const std::string &projectText, DA300EepromImage &image)
+{
+    const Deadline deadline = Deadline::perCall(link.timeoutSeconds);
+    const bool dump = projectText == DumpMemoryKeyword;
+    const CommandInfo &read = *findCommand(CmdReadEeprom);
+    const auto &blocks = eepromBlocks();
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        const EepromBlock &block = blocks[b];
+        const auto count = static_cast<std::uint8_t>(block.bytesRead);
+        const ExchangeResult result =
+            LinkExchange(link.port, CmdReadEeprom, commandBody(count, block.start), replyLengthFor(read, count), deadline);
+        if (result.timedOut)
+            return 1;
+        Bytes &array = image.*block.array;
+        array = platform::bytesOf(result.reply);
+        if (dump)
+            printBlock(block, array, b + 1 == blocks.size());
+    }
+    return 0;
+}
+
+int WriteEepromImage(const LinkContext &link, const DA300EepromImage &image)
+{
+    const Deadline deadline = Deadline::perCall(link.timeoutSeconds);
+    for (const EepromBlock &block : eepromBlocks()) {
+        const Bytes &array = image.*block.array;
+        if (static_cast<int>(array.size()) < block.bytesWritten + 1)
+            forms::raise(forms::err::SubscriptOutOfRange);
+        const Bytes data(array.begin() + 1, array.begin() + 1 + block.bytesWritten);
+        const auto count = static_cast<std::uint8_t>(block.bytesWritten);
+        if (LinkExchange(link.port, CmdWriteEeprom, commandBody(count, block.start, data), 2, deadline).timedOut)
+            return 1;
+    }
+    return 0;
+}
+
+} // namespace orvane::link::da300

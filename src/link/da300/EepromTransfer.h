@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "link/da300/DriveLink.h"
+
+namespace orvane::link::da300 {
+
+// The drive's parameter EEPROM as read: four blocks, each the whole reply of its read (index 0
+// the lead byte, index i the byte at the block's start + i - 1, then the check byte if it came).
+struct DA300EepromImage {
+    Bytes Eprom3;  // 000-0FB
+    Bytes Eprom4;  // 0FC-1F7
+    Bytes Eprom5;  // 1F8-2DC
+    Bytes Eprom6;  // 2DD-2FB (2FB is read, never written)
+};
+
+// One block of the image.
+struct EepromBlock {
+    const char *arrayName;     // "Eprom3"
+    std::uint16_t start;       // EEPROM address of data byte 1
+    int bytesRead;
+    int bytesWritten;
+    Bytes DA300EepromImage::*array;
+};
+const std::array<EepromBlock, 4> &eepromBlocks();
+
+// The project text that switches the memory dump on (whole text, case-sensitive).
+inline constexpr const char *DumpMemoryKeyword = "Dump Memory";
+
+// Reads the four blocks under one budget of the time-out for the whole call and replaces each
+// array as its block arrives. Returns Failed: 0, or 1 on a time-out (the blocks before the
+// failing one are replaced, the others keep what they held). With the project text "Dump
+// Memory" every block is printed on the program's printer as it arrives; the job is ended after
+// block 4. The port must be open and in binary mode; port and printer errors pass through.
+int ReadEepromImage(const LinkContext &link, const std::string &projectText, DA300EepromImage &image);
+
+// Writes indexes 1 to n of the four arrays under one budget for the whole call. Returns Failed:
+// 0, or 1 on a time-out (the blocks before the failing one have been written). An array too
+// short for its block is error 9 before that block is sent.
+int WriteEepromImage(const LinkContext &link, const DA300EepromImage &image);
+
+} // namespace orvane::link::da300

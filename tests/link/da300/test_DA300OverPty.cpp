@@ -1,0 +1,121 @@
+// The DA300-family procedures with the program's Qt serial line against the drive simulator on a
+// pseudo-terminal.
+
+#include <gtest/gtest.h>
+
+#include "link/da300/CommandWord.h"
+#include "link/da300/DriveLink.h"
+#include "link/da300/EepromTransfer.h"
+#include "support/PtyPortFixture.h"
+
+using namespace orvane;
+using namespace orvane::link;
+using namespace orvane::link::da300;
+using namespace orvane::testsupport;
+
+namespace {
+
+class DA300OverPty : public PtyPortFixture {
+protected:
+    LinkContext link{port, 8, false};
+};
+
+TEST_F(DA300OverPty, ProbeAndIdentifyADA300AndAnR300I)
+{
+    const struct {
+        DriveModel model;
+        std::uint8_t region, capacity, voltageClass, series;
+        const char *word;
+        const char *name;
+        double amps;
+    } cases[] = {
+        {DriveModel::DA300, 1, 9, 1, 0, "DA300", "DA300 150 HFE", 32},
+        {DriveModel::R300I, 3, 12, 0, 1, "R300I", "R300I 300 LF", 113},
+    };
+    for (const auto &c : cases) {
+        DriveSimulator &drive = startDrive(c.model);
+        drive.setIdentification(c.region, c.capacity, c.voltageClass, c.series);
+        port.setPortOpen(false);
+        port.setInputMode(platform::InputModes::Text);
+
+        EXPECT_EQ(ProbeDriveSeries(link), c.word);
+        EXPECT_FALSE(port.PortOpen());
+        const DriveIdentity id = IdentifyDrive(link);
+        EXPECT_EQ(id.modelName, c.name);
+        EXPECT_EQ(id.ratedAmps, c.amps);
+        EXPECT_FALSE(port.PortOpen());
+
+        ASSERT_TRUE(drive.waitForFrames(5 * 6, 5000));
+        for (const FrameRecord &r : drive.frameLog())
+            EXPECT_TRUE(r.ok()) << describe(r);
+    }
+}
+
+TEST_F(DA300OverPty, EepromReadChangeWriteAndReadBack)
+{
+    DriveSimulator &drive = startDrive(DriveModel::DA300);
+    Bytes memory(EepromSize);
+    for (std::size_t i = 0; i < memory.size(); ++i)
+        memory[i] = static_cast<std::uint8_t>(i * 31 + 5);
+    drive.setEeprom(0, memory);
+
+    DA300EepromImage image;
+    ASSERT_EQ(ReadEepromImage(link, "", image), 0);
+    ASSERT_GE(image.Eprom6.size(), 32u);
+    const Bytes *arrays[] = {&image.Eprom3, &image.Eprom4, &image.Eprom5, &image.Eprom6};
+    int b = 0;
+    for (const EepromBlock &block : eepromBlocks()) {
+        for (int i = 1; i <= block.bytesRead; ++i)
+            ASSERT_EQ((*arrays[b])[static_cast<std::size_t>(i)], memory[block.start + static_cast<std::size_t>(i) - 1])
+                << block.arrayName << " " << i;
+        ++b;
+    }
+
+    // Change a byte of each block, and 2FB in the array (which is never written).
+    image.Eprom3[1] ^= 0xFF;
+    image.Eprom4[100] ^= 0xFF;
+    image.Eprom5[229] ^= 0xFF;
+    image.Eprom6[30] ^= 0xFF;
+    image.Eprom6[31] ^= 0xFF;
+    ASSERT_EQ(WriteEepromImage(link, image), 0);
+
+    Bytes expected = memory;
+    expected[0x000] ^= 0xFF;
+    expected[0x0FC + 99] ^= 0xFF;
+    expected[0x2DC] ^= 0xFF;
+    expected[0x2FA] ^= 0xFF;
+    EXPECT_EQ(drive.eeprom(), expected);
+
+    DA300EepromImage again;
+    ASSERT_EQ(ReadEepromImage(link, "", again), 0);
+    // The lead and data bytes come back as written (the check bytes follow the new data).
+    const auto head = [](const Bytes &a, std::size_t n) { return Bytes(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(n)); };
+    EXPECT_EQ(head(again.Eprom3, 253), head(image.Eprom3, 253));
+    EXPECT_EQ(head(again.Eprom4, 253), head(image.Eprom4, 253));
+    EXPECT_EQ(head(again.Eprom5, 230), head(image.Eprom5, 230));
+    EXPECT_EQ(head(again.Eprom6, 31), head(image.Eprom6, 31));
+    EXPECT_EQ(again.Eprom6[31], memory[0x2FB]);
+
+    ASSERT_TRUE(drive.waitForFrames(12 * 6, 5000));
+    for (const FrameRecord &r : drive.frameLog()) {
+        if (r.fromHost) {
+            EXPECT_TRUE(r.ok()) << describe(r);
+        }
+    }
+}
+
+TEST_F(DA300OverPty, CommandWordAndOperatorDisplay)
+{
+    DriveSimulator &drive = startDrive(DriveModel::DA300);
+    EXPECT_EQ(SendCommandWord(link, 1), 1);
+    drive.setOperatorText("TUNING    OK");
+    port.setPortOpen(false);
+    port.setInputMode(platform::InputModes::Text);
+    port.setPortOpen(true);
+    const std::string text = FetchOperatorText(link);
+    ASSERT_GE(text.size(), 38u);
+    EXPECT_EQ(text.substr(1, 12), "TUNING    OK");
+    EXPECT_EQ(SendCommandWord(link, 3), 3);
+}
+
+} // namespace
