@@ -3,6 +3,7 @@
 
 #include "forms/WebBrowser.h"
 #include "forms/Workspace.h"
+#include "link/TransferSteps.h"
 #include "platform/QtSerialLine.h"
 #include "select/DA300Filler.h"
 #include "select/RO100Filler.h"
@@ -39,6 +40,7 @@ int main(int argc, char *argv[])
     select::InstallModelSelection();
     select::InstallDA300Fillers();
     select::InstallRO100Fillers();
+    link::setTransferSteps(&shell::transferSteps());
 
     // Start-up runs its own dialogs; the program may already be over when it returns.
     if (shell::Main() == shell::StartOutcome::Ended || shell::ProgramEnded())

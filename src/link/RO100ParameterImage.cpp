@@ -314,9 +314,10 @@ void encodeSection(const ImageSection &s, ImageLayout layout, frmDocument &doc, 
         return;
     }
     case Coding::Byte: {
-        const std::uint8_t b = toByte(numberOf(s, p, doc));
+        const double v = numberOf(s, p, doc);
         if (!stores)
-            return; // B32 in RO100Layout: the value is read, nothing is stored
+            return; // B32 in RO100Layout: its text is read, nothing is stored
+        const std::uint8_t b = toByte(v);
         at(image, pos) = b;
         writeCopy(s, layout, image, {b, b}, false);
         return;

@@ -23,6 +23,7 @@ std::string ProgressSwitch;
 std::string ProgramFolder;
 std::int16_t CompareEnabled = 0;
 std::int16_t MarkingSuppressed = 0;
+std::string CurrentParameterCode;
 std::function<void()> OnProgramEnd;
 std::function<void()> ShowModelSelection;
 
@@ -104,6 +105,7 @@ void ResetModuleState()
     ProgramFolder.clear();
     CompareEnabled = 0;
     MarkingSuppressed = 0;
+    CurrentParameterCode.clear();
     OnProgramEnd = nullptr;
     ShowModelSelection = nullptr;
     g_programEnded = false;
@@ -240,6 +242,38 @@ void ReadSettings(std::int16_t &FileMissing)
             break;
         }
     }
+}
+
+// --- Transfer progress ---------------------------------------------------------------------------
+
+namespace {
+std::function<void(const std::string &)> g_stepProgressHook;
+
+class ShellTransferSteps : public link::TransferSteps {
+public:
+    void enterSection(const std::string &code) override
+    {
+        CurrentParameterCode = code;
+        StepProgress(CurrentParameterCode);
+    }
+};
+} // namespace
+
+void StepProgress(std::string &Code)
+{
+    if (g_stepProgressHook)
+        g_stepProgressHook(Code);
+}
+
+void setStepProgressHook(std::function<void(const std::string &)> hook)
+{
+    g_stepProgressHook = std::move(hook);
+}
+
+link::TransferSteps &transferSteps()
+{
+    static ShellTransferSteps steps;
+    return steps;
 }
 
 } // namespace orvane::shell
