@@ -800,3 +800,53 @@ TEST_F(RO100ImageTest, FilledDocumentsOfEveryVariantAndLanguageSurviveARoundTrip
 
 } // namespace
 } // namespace orvane::linktest
+
+namespace orvane::linktest {
+namespace {
+
+TEST_F(RO100ImageTest, AValueItsSliderRefusesStopsTheReaderInItsSection)
+{
+    frmDocument &doc = create(kMarabou);
+    RO100ParameterImage image = encode(doc);
+    byteAt(image, B1(80)) = 77; // B02, a later section
+    frmDocument &target = create(kMarabou);
+    const int b02 = target.HScroll1(43).Value();
+    setPair(image, B2(52), (target.HScroll1(4).Max() + 10) * 10); // A20 above its maximum
+    try {
+        decode(target, image);
+        ADD_FAILURE() << "no error";
+    } catch (const forms::RunTimeError &e) {
+        EXPECT_EQ(e.number(), 380);
+        EXPECT_EQ(shell::CurrentParameterCode, "A20");
+        EXPECT_EQ(steps.back(), "A20");
+    }
+    EXPECT_EQ(target.HScroll1(43).Value(), b02);
+    EXPECT_EQ(target.HScroll1(1).Value(), doc.HScroll1(1).Value()); // sections before keep their effect
+}
+
+TEST_F(RO100ImageTest, TheWalksOnTheActiveDocument)
+{
+    frmDocument &doc = create(kFulmar);
+    doc.HScroll1(15).setValue(doc.HScroll1(15).Max());
+    RO100ParameterImage image;
+    link::EncodeActiveRO100Document(image);
+    EXPECT_EQ(image, encode(doc));
+    EXPECT_EQ(pairAt(image, B1(6)), doc.HScroll1(15).Max());
+    create(kFulmar);
+    link::DecodeIntoActiveRO100Document(image);
+    EXPECT_EQ(dynamic_cast<frmDocument &>(*active()).HScroll1(15).Value(), doc.HScroll1(15).Max());
+}
+
+TEST_F(RO100ImageTest, WithoutShellStepsTheWalksStillRun)
+{
+    link::setTransferSteps(nullptr);
+    shell::CurrentParameterCode = "earlier";
+    frmDocument &doc = create(kMarabou);
+    const RO100ParameterImage image = encode(doc);
+    EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(shell::CurrentParameterCode, "earlier");
+    EXPECT_EQ(pairAt(image, B1(4)), doc.HScroll1(1).Value());
+}
+
+} // namespace
+} // namespace orvane::linktest
