@@ -2,18 +2,9 @@
 // and reading them back into the document, as a download and an upload do around the transfer.
 #include <benchmark/benchmark.h>
 
-#include <QSettings>
-#include <QTemporaryDir>
-
+#include "BenchShell.h"
 #include "document/ro100/frmDocument.h"
-#include "forms/Workspace.h"
 #include "link/RO100ParameterImage.h"
-#include "select/RO100Filler.h"
-#include "select/frmSelect.h"
-#include "shell/KYV32Main.h"
-#include "shell/frmMain.h"
-#include "shell/frmOptions.h"
-#include "support/ScriptedServices.h"
 
 using namespace orvane;
 
@@ -21,17 +12,7 @@ namespace {
 
 void codeDocument(benchmark::State &state, const char *model, const char *voltageClass, bool decode)
 {
-    QTemporaryDir winDir;
-    QTemporaryDir userDir;
-    qputenv("ORVANE_WINDIR", winDir.path().toUtf8());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, userDir.path());
-    testsupport::ScriptedServices env;
-    shell::ResetModuleState();
-    shell::ShowModelSelection = [] {};
-    select::ResetSelectState();
-    select::InstallRO100Fillers();
-    shell::MainForm = &forms::instance<shell::frmMain>();
-    forms::instance<shell::frmOptions>().Language(0).setValue(true);
+    bench::BenchShell shellState;
     link::setTransferSteps(&shell::transferSteps());
     shell::MarkingSuppressed = 1;
 
@@ -49,10 +30,6 @@ void codeDocument(benchmark::State &state, const char *model, const char *voltag
         }
     }
     link::setTransferSteps(nullptr);
-    forms::instance<shell::frmMain>().Unload();
-    forms::Workspace::reset();
-    shell::ResetModuleState();
-    qunsetenv("ORVANE_WINDIR");
 }
 
 void BM_EncodeZ100Layout(benchmark::State &state)

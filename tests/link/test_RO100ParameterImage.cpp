@@ -30,6 +30,13 @@ void setPair(RO100ParameterImage &image, ImagePos p, int v)
     byteAt(image, p) = std::uint8_t(v >> 8);
     byteAt(image, {p.block, p.index + 1}) = std::uint8_t(v & 255);
 }
+// An image with some pairs replaced by stored values.
+RO100ParameterImage withPairs(RO100ParameterImage image, std::initializer_list<std::pair<ImagePos, int>> pairs)
+{
+    for (const auto &[pos, value] : pairs)
+        setPair(image, pos, value);
+    return image;
+}
 
 // The slider rows: slider index, pair or byte, factor in each layout, offset, positions.
 struct SliderRow {
@@ -446,10 +453,7 @@ TEST_F(RO100ImageTest, MultiSpeedPositionsOfEachLayout)
 TEST_F(RO100ImageTest, MaximumFrequencyInHundredthsSetsTheLimitsItBounds)
 {
     // RO100: hundredths; 36000 reads as 360 Hz, 6015 gives limits of 602.
-    frmDocument &fulmar = create(kFulmar);
-    RO100ParameterImage f = encode(fulmar);
-    setPair(f, B1(2), 5000);
-    setPair(f, B1(4), 6015);
+    RO100ParameterImage f = withPairs(encode(create(kFulmar)), {{B1(2), 5000}, {B1(4), 6015}});
     frmDocument &f2 = create(kFulmar);
     try {
         decode(f2, f);
@@ -704,10 +708,7 @@ TEST_F(RO100ImageTest, StoredMotorConstantsReplaceTheTableValues)
 
 TEST_F(RO100ImageTest, SecondMaximumIsReadBeforeItsBaseFrequency)
 {
-    frmDocument &doc = create(kFulmar);
-    RO100ParameterImage image = encode(doc);
-    setPair(image, B1(30), 12000);
-    setPair(image, B1(28), 10000);
+    const RO100ParameterImage image = withPairs(encode(create(kFulmar)), {{B1(30), 12000}, {B1(28), 10000}});
     frmDocument &target = create(kFulmar);
     target.HScroll1(94).setValue(std::max<int>(target.HScroll1(94).Min(), 60));
     decode(target, image);
