@@ -12,6 +12,7 @@
 #include "platform/ProcessLauncher.h"
 #include "platform/UserSettings.h"
 #include "shell/KYV32Main.h"
+#include "shell/SetupTextFile.h"
 #include "shell/frmAbout.h"
 #include "shell/frmBrowser.h"
 #include "shell/frmOptions.h"
@@ -334,7 +335,7 @@ void frmMain::mnuViewOptions_Click()
 void frmMain::mnuFileOpen_Click() {}
 void frmMain::mnuFileSave_Click() {}
 void frmMain::mnuFileSaveAs_Click() {}
-void frmMain::mnuCreateTXT_Click() {}
+void frmMain::mnuCreateTXT_Click() { CreateTextFile(*this); }
 void frmMain::mnuFileCompare_Click() {}
 void frmMain::mnuFileImportKYV_Click() {}
 void frmMain::mnuFileImportVPX_Click() {}

@@ -5,7 +5,7 @@
 
 #include "link/LinkExchange.h"
 #include "support/Errors.h"
-#include "support/ScriptedPeer.h"
+#include "support/ScriptedPortFixture.h"
 #include "support/ScriptedServices.h"
 
 using namespace orvane;
@@ -28,20 +28,10 @@ Bytes cat(std::initializer_list<Bytes> parts)
 
 Bytes zeros(std::size_t n) { return Bytes(n, 0x00); }
 
-class LinkExchangeTest : public ::testing::Test {
+class LinkExchangeTest : public testsupport::ScriptedPortFixture {
 protected:
-    LinkExchangeTest()
-    {
-        port.setInputMode(platform::InputModes::Binary);
-        port.setPortOpen(true);
-    }
-    Bytes sent() const { return scripted.peer.sent; }
-    std::int64_t now() const { return services.clock.nowMs; }
-
-    ScriptedServices services;
-    ScriptedPort scripted{services.clock};
-    testsupport::ScriptedPeer &peer = scripted.peer;
-    platform::SerialPort port;
+    LinkExchangeTest() { openPort(platform::InputModes::Binary); }
+    Bytes sent() const { return peer.sent; }
 };
 
 // ------------------------------------------------------------------- every command's bytes

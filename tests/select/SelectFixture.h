@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,25 @@ protected:
         return out;
     }
     static SetupDocument *active() { return document::activeSetupDocument(); }
+
+    // A new document as File, New makes it (the fillers installed), then as saved: no unsaved
+    // changes, the language option back to English, no message box recorded. German documents
+    // are made through the German creators (LoadInverter2, LoadInverter4).
+    SetupDocument &newDocument(const std::string &model, const std::string &voltageClass, bool german)
+    {
+        setGerman(german);
+        const bool titan = model.starts_with(document::model::Titan);
+        (titan ? (german ? select::frmSelect::LoadInverter4 : select::frmSelect::LoadInverter3)
+               : (german ? select::frmSelect::LoadInverter2 : select::frmSelect::LoadInverter))(model, voltageClass,
+                                                                                                  "NotFiled");
+        SetupDocument *doc = active();
+        if (!doc)
+            throw std::runtime_error("no document was created");
+        doc->FileChange.setText("No");
+        setGerman(false);
+        env.messageBox.calls.clear();
+        return *doc;
+    }
     static bool dialogLoaded()
     {
         return forms::Workspace::current().loadedInstance<select::frmSelect>() != nullptr;

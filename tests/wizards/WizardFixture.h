@@ -32,28 +32,9 @@ protected:
 
     SetupDocument &ro100(const std::string &size = "0.7", bool german = false)
     {
-        setGerman(german);
-        (german ? frmSelect::LoadInverter2 : frmSelect::LoadInverter)(">kTORVA< ZN marabou " + size, "400V",
-                                                                      "NotFiled");
-        return settled();
+        return newDocument(">kTORVA< ZN marabou " + size, "400V", german);
     }
-    SetupDocument &titan(bool german = false)
-    {
-        setGerman(german);
-        (german ? frmSelect::LoadInverter4 : frmSelect::LoadInverter3)(">kTORVA< ZN titan 11", "400V", "NotFiled");
-        return settled();
-    }
-    // The new document as saved: no unsaved changes; the wizard language back to English.
-    SetupDocument &settled()
-    {
-        SetupDocument *doc = active();
-        if (!doc)
-            throw std::runtime_error("no document was created");
-        doc->FileChange.setText("No");
-        setGerman(false);
-        env.messageBox.calls.clear();
-        return *doc;
-    }
+    SetupDocument &titan(bool german = false) { return newDocument(">kTORVA< ZN titan 11", "400V", german); }
 
     // Closes a document without asking about its changes.
     static void discard(SetupDocument &doc)

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+#include "forms/Controls.h"
+#include "platform/SerialPort.h"
+
+// The transfer of the two 128-byte parameter blocks of a Z100/RO100 drive.
+namespace orvane::link {
+
+inline constexpr int ParameterBlockSize = 128;
+
+// Status of a block transfer.
+enum BlockStatus : std::int16_t { BlocksDone = 0, BlocksTimedOut = 1, BlocksRefused = 2 };
+
+// Reads block 1, then block 2. Each array becomes the whole reply as received: index 0 the lead
+// byte, 1 to 128 the block, 129 the check, and any bytes that came after. Status 0, or 1 at the
+// first time-out (every wait has timeoutSeconds from its own start), which leaves the array
+// of that block and the ones after it as they were. The port must be open in binary mode; port
+// errors reach the caller.
+void ReadParameterBlocks(platform::SerialPort &port, int timeoutSeconds, platform::SerialBytes &Block1,
+                         platform::SerialBytes &Block2, std::int16_t &Status);
+
+// Clears panel 2 of the status bar, then writes elements 1 to 128 of Block1 and of Block2.
+// Status 0; 2 when the drive's DataAnswer to block 1 has 06 as its second byte (block 2 is still
+// sent); 1 at the first time-out, which sends nothing more. An array without elements 1 to 128
+// raises error 9 before any frame is sent. The port must be open in binary mode; port errors
+// reach the caller.
+void WriteParameterBlocks(platform::SerialPort &port, int timeoutSeconds, forms::StatusBar &statusBar,
+                          const platform::SerialBytes &Block1, const platform::SerialBytes &Block2,
+                          std::int16_t &Status);
+
+} // namespace orvane::link

@@ -1,0 +1,137 @@
+#include "marking/ListingLines.h"
+
+#include <utility>
+
+#include "document/common/ParameterCatalogue.h"
+#include "document/common/SetupDocument.h"
+#include "forms/RunTimeError.h"
+
+namespace orvane::marking {
+
+namespace {
+
+std::function<void(int)> &lineHook()
+{
+    static std::function<void(int)> hook;
+    return hook;
+}
+
+forms::Control &control(const std::string &name, int index)
+{
+    forms::Control *c = listedDocument().findControl(name, index);
+    if (!c)
+        forms::raise(index >= 0 ? forms::err::ControlArrayElementMissing : forms::err::InvalidProcedureCall);
+    return *c;
+}
+
+template <class T>
+T &typed(const std::string &name, int index)
+{
+    if (auto *c = dynamic_cast<T *>(&control(name, index)))
+        return *c;
+    forms::raise(forms::err::InvalidProcedureCall);
+}
+
+std::string caption(const std::string &name, int index)
+{
+    forms::Control &c = control(name, index);
+    if (auto *l = dynamic_cast<forms::Label *>(&c))
+        return l->Caption();
+    if (auto *b = dynamic_cast<forms::CommandButton *>(&c))
+        return b->Caption();
+    if (auto *o = dynamic_cast<forms::OptionButton *>(&c))
+        return o->Caption();
+    forms::raise(forms::err::InvalidProcedureCall);
+}
+
+std::string toolTip(const std::string &name, int index) { return control(name, index).ToolTipText(); }
+
+std::string text(int i) { return typed<forms::TextBox>("Tab1P", i).Text(); }
+
+bool selected(std::string_view group, int button) { return typed<forms::OptionButton>(std::string(group), button).Value(); }
+
+// code & " " & caption & " = " & value, of controls named by their array and index.
+std::string threePartLine(const std::string &codeOf, int codeIndex, const std::string &captionOf, int captionIndex,
+                          const std::string &value)
+{
+    std::string line = toolTip(codeOf, codeIndex);
+    line = line + " " + caption(captionOf, captionIndex);
+    return line + " = " + value;
+}
+
+const document::Parameter &parameter(const document::ParameterCatalogue &catalogue, std::string_view code)
+{
+    const document::Parameter *p = catalogue.find(code);
+    if (!p)
+        forms::raise(forms::err::InvalidProcedureCall);
+    return *p;
+}
+
+} // namespace
+
+const document::SetupDocument &listedDocument()
+{
+    const document::SetupDocument *doc = document::activeSetupDocument();
+    if (!doc)
+        forms::raise(forms::err::InvalidProcedureCall);
+    return *doc;
+}
+
+std::string ParamLine(const std::int16_t &k, const std::int16_t &i) { return ParamLinePrefix(k) + text(i); }
+
+std::string ParamLinePrefix(const std::int16_t &k) { return toolTip("Tab1T", k) + " " + caption("Tab1T", k) + " = "; }
+
+void listRows(const document::ParameterCatalogue &catalogue, std::span<const ListingRow> rows, bool fulmar,
+              Lines &lines, std::int16_t &counter)
+{
+    for (const ListingRow &row : rows) {
+        if ((row.variant == RowVariant::FulmarOnly && !fulmar) || (row.variant == RowVariant::NotFulmar && fulmar))
+            continue;
+        if (lineHook())
+            lineHook()(counter);
+        const document::Parameter &p = parameter(catalogue, row.code);
+        const auto k = static_cast<std::int16_t>(p.label);
+        const auto i = static_cast<std::int16_t>(p.index);
+        switch (row.kind) {
+        case RowKind::Number:
+            lines.at(counter) = ParamLine(k, i);
+            break;
+        case RowKind::Choice:
+            lines.at(counter) = ParamLinePrefix(k) + p.list(listedDocument()).Text();
+            break;
+        case RowKind::OptionPair:
+            lines.at(counter) = ParamLinePrefix(k) + caption(std::string(p.group), selected(p.group, 0) ? 0 : 1);
+            break;
+        case RowKind::Avr:
+            // One line for each selected button; none selected gives no line.
+            for (int button = 0; button <= 2; ++button) {
+                if (!selected(p.group, button))
+                    continue;
+                lines.at(counter) = toolTip("Tab1T", k) + " = " + caption(std::string(p.group), button);
+                ++counter;
+            }
+            continue;
+        case RowKind::MultiSpeed:
+            lines.at(counter) = threePartLine("Multi", k, "Multi", k, text(i));
+            break;
+        case RowKind::InputTerminal:
+            lines.at(counter) = threePartLine("InputButton", k, "InputButton", k, text(i));
+            break;
+        case RowKind::InputContact:
+            lines.at(counter) = threePartLine("InputToggle", i, "InputButton", i, caption("InputToggle", i));
+            break;
+        case RowKind::FwContact:
+            lines.at(counter) = threePartLine("InputToggle", i, "FWButton", -1, caption("InputToggle", i));
+            break;
+        case RowKind::OutputContact:
+            lines.at(counter) = threePartLine("OutputToggle", i, "Tab1T", parameter(catalogue, row.labelOf).label,
+                                              caption("OutputToggle", i));
+            break;
+        }
+        ++counter;
+    }
+}
+
+void setListingLineHook(std::function<void(int)> hook) { lineHook() = std::move(hook); }
+
+} // namespace orvane::marking

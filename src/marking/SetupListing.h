@@ -1,0 +1,22 @@
+#pragma once
+
+#include <span>
+
+#include "marking/ListingLines.h"
+
+// The listings of the two document families (see ListingLines.h for the line forms).
+namespace orvane::marking {
+
+// The RO100-family document (frmDocument, frmDocument2): 101 lines for ZN linnet and ZN marabou,
+// 151 for ZN fulmar (the first 18 characters of the model text, compared once and exactly).
+void ListRO100Setup(Lines &lines);
+
+// The ZN titan document (frmDocTitan, frmDocTitan2): 202 lines (201 without a selected AVR
+// button).
+void ListDA300Setup(Lines &lines);
+
+// The line tables, in listing order.
+std::span<const ListingRow> ro100ListingRows();
+std::span<const ListingRow> da300ListingRows();
+
+} // namespace orvane::marking

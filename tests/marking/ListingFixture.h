@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "marking/ListingLines.h"
+#include "select/DA300Filler.h"
+#include "select/RO100Filler.h"
+#include "select/SelectFixture.h"
+
+namespace orvane::listingtest {
+
+using document::SetupDocument;
+
+// New documents of both families, made as File, New makes them.
+class ListingTest : public selecttest::SelectTest {
+protected:
+    ListingTest()
+    {
+        select::InstallRO100Fillers();
+        select::InstallDA300Fillers();
+    }
+    ~ListingTest() override { marking::setListingLineHook({}); }
+
+    SetupDocument &ro100(const std::string &model = ">kTORVA< ZN marabou 0.7", bool german = false)
+    {
+        return newDocument(model, "400V", german);
+    }
+    SetupDocument &titan(bool german = false) { return newDocument(">kTORVA< ZN titan 11", "400V", german); }
+};
+
+// The lines of a filled array up to its first empty entry.
+inline std::vector<std::string> listed(const marking::Lines &lines)
+{
+    std::vector<std::string> out;
+    for (const std::string &line : lines) {
+        if (line.empty())
+            break;
+        out.push_back(line);
+    }
+    return out;
+}
+
+} // namespace orvane::listingtest
