@@ -3,20 +3,11 @@
 // inside its 100 ms; the target is 1 ms.
 #include <benchmark/benchmark.h>
 
-#include <QSettings>
-#include <QTemporaryDir>
-
-#include "BenchProgram.h"
+#include "BenchShell.h"
 #include "document/common/SetupDocument.h"
-#include "forms/Workspace.h"
-#include "select/frmSelect.h"
-#include "shell/KYV32Main.h"
-#include "shell/frmMain.h"
-#include "shell/frmOptions.h"
 #include "simulator/SimDocument.h"
 #include "simulator/SimulationState.h"
 #include "simulator/frmInverter.h"
-#include "support/ScriptedServices.h"
 
 using namespace orvane;
 
@@ -32,19 +23,9 @@ void chooseNumber(document::SetupDocument &doc, const char *list, int number)
 
 void BM_TitanTickWithF01Write(benchmark::State &state)
 {
-    QTemporaryDir winDir;
-    QTemporaryDir userDir;
-    qputenv("ORVANE_WINDIR", winDir.path().toUtf8());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, userDir.path());
-    testsupport::ScriptedServices env;
-    shell::ResetModuleState();
-    shell::ShowModelSelection = [] {};
-    select::ResetSelectState();
-    const app::Composition program = bench::composeForBench(env.formServices());
+    bench::BenchShell shellState;
+    shell::frmMain &main = shellState.main;
     simulator::resetSimulation();
-    shell::frmMain &main = forms::instance<shell::frmMain>();
-    shell::MainForm = &main;
-    forms::instance<shell::frmOptions>().Language(0).setValue(true);
 
     select::frmSelect::LoadInverter3(">kTORVA< ZN titan 22", "400V", "NotFiled");
     document::SetupDocument &doc = *document::activeSetupDocument();
@@ -66,11 +47,6 @@ void BM_TitanTickWithF01Write(benchmark::State &state)
     }
     if (doc.HScroll1(4).Value() == 0)
         state.SkipWithError("the tick wrote no F01");
-
-    main.Unload();
-    forms::Workspace::reset();
-    shell::ResetModuleState();
-    qunsetenv("ORVANE_WINDIR");
 }
 BENCHMARK(BM_TitanTickWithF01Write)->Unit(benchmark::kMicrosecond);
 

@@ -3,6 +3,7 @@
 #include "document/common/ChangeMarking.h"
 #include "document/common/Region.h"
 #include "forms/Hook.h"
+#include "link/TransferSteps.h"
 #include "marking/KYV32Compare.h"
 #include "select/DA300Filler.h"
 #include "select/RO100Filler.h"
@@ -89,7 +90,14 @@ struct Composition::Parts {
           fillDA300German(select::FillDA300Document2, &select::da300::FillDA300Document2),
           modelSelection(shell::ShowModelSelection, &select::ShowModelSelection),
           programEnd(shell::OnProgramEnd, s.quit),
-          arrange(shell::frmMain::OnArrange, s.arrangeWindows)
+          arrange(shell::frmMain::OnArrange, s.arrangeWindows),
+          transferSteps(
+              [](link::TransferSteps *steps) {
+                  link::TransferSteps *previous = link::transferSteps();
+                  link::setTransferSteps(steps);
+                  return previous;
+              },
+              &shell::transferSteps())
     {
     }
 
@@ -112,6 +120,7 @@ struct Composition::Parts {
     Installed<void()> modelSelection;
     Installed<void()> programEnd;
     Installed<void(shell::frmMain::Arrangement)> arrange;
+    Undo transferSteps;
 };
 
 Composition::Composition(std::unique_ptr<Parts> parts) : m_parts(std::move(parts)) {}

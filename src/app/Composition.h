@@ -55,11 +55,11 @@ private:
     std::unique_ptr<Parts> m_parts;
 };
 
-// Installs every hook and service of the program: the given services (the serial lines among
-// them), the region of the factory
-// defaults the documents read (document::currentRegion), the change marking the documents call,
+// Installs every hook and service of the program: the given services (the serial lines and the
+// printer among them), the region of the factory defaults the documents read (document::currentRegion), the change marking the documents call,
 // the shell's side of the model selection, the document fillers, the model-selection dialog of
-// File, New, the end of the program and the arrangement of the child windows. Raises
+// File, New, the end of the program, the arrangement of the child windows and the section steps
+// of the parameter-image walks (the shell's progress steps). Raises
 // forms::MissingHook naming the first member of services that is not set, before installing
 // anything.
 [[nodiscard]] Composition composeProgram(const ProgramServices &services);

@@ -21,6 +21,7 @@ std::string ProgressSwitch;
 std::string ProgramFolder;
 forms::Hook<void()> OnProgramEnd("shell::OnProgramEnd");
 forms::Hook<void()> ShowModelSelection("shell::ShowModelSelection");
+std::string CurrentParameterCode;
 
 namespace {
 
@@ -98,6 +99,7 @@ void ResetModuleState()
     ProgramFolder.clear();
     CompareEnabled = 0;
     MarkingSuppressed = 0;
+    CurrentParameterCode.clear();
     g_programEnded = false;
     g_settingsFailureEnds = false;
     g_workspaceObserver = 0;
@@ -225,6 +227,38 @@ void ReadSettings(std::int16_t &FileMissing)
             break;
         }
     }
+}
+
+// --- Transfer progress ---------------------------------------------------------------------------
+
+namespace {
+std::function<void(const std::string &)> g_stepProgressHook;
+
+class ShellTransferSteps : public link::TransferSteps {
+public:
+    void enterSection(const std::string &code) override
+    {
+        CurrentParameterCode = code;
+        StepProgress(CurrentParameterCode);
+    }
+};
+} // namespace
+
+void StepProgress(std::string &Code)
+{
+    if (g_stepProgressHook)
+        g_stepProgressHook(Code);
+}
+
+void setStepProgressHook(std::function<void(const std::string &)> hook)
+{
+    g_stepProgressHook = std::move(hook);
+}
+
+link::TransferSteps &transferSteps()
+{
+    static ShellTransferSteps steps;
+    return steps;
 }
 
 } // namespace orvane::shell

@@ -6,6 +6,7 @@
 
 #include "forms/Hook.h"
 #include "marking/KYV32Compare.h"
+#include "link/TransferSteps.h"
 
 // The program's start-up, its module variables and the settings file reader.
 namespace orvane::shell {
@@ -26,6 +27,21 @@ extern std::string ProgramFolder;
 using marking::CompareEnabled;
 // 1 while change marking is to do nothing (kept by the change marking).
 using marking::MarkingSuppressed;
+// The code of the parameter section being transferred; the transfer error boxes name it. Every
+// image section sets it first; it is never cleared, so it keeps the last code between transfers.
+extern std::string CurrentParameterCode;
+
+// --- Transfer progress ---------------------------------------------------------------------------
+
+// One step of the transfer progress window with the section's code. Until that window exists it
+// does nothing but run the test hook.
+void StepProgress(std::string &Code);
+// Test hook: when set, runs at each call of StepProgress with its code (an empty function removes
+// it).
+void setStepProgressHook(std::function<void(const std::string &)> hook);
+// The image walks' section steps: CurrentParameterCode := the code, then StepProgress with it.
+// The program installs it with link::setTransferSteps at start-up.
+link::TransferSteps &transferSteps();
 
 // --- Version -------------------------------------------------------------------------------------
 

@@ -271,3 +271,26 @@ TEST_F(StartupTest, FileExitEndsTheProgramAndClosesEveryWindowStillLoaded)
 }
 
 } // namespace
+
+namespace {
+
+// The image walks' section steps: the code first, then one progress step with it; the code stays
+// after the walk and only a reset of the module state empties it.
+TEST_F(ShellTest, SectionStepsSetTheCurrentCodeAndStepWithIt)
+{
+    EXPECT_EQ(CurrentParameterCode, "");
+    std::vector<std::string> seen;
+    setStepProgressHook([&](const std::string &code) { seen.push_back(code + "/" + CurrentParameterCode); });
+    transferSteps().enterSection("A04");
+    transferSteps().enterSection("A64 A66 A68");
+    setStepProgressHook({});
+    EXPECT_EQ(seen, (std::vector<std::string>{"A04/A04", "A64 A66 A68/A64 A66 A68"}));
+    EXPECT_EQ(CurrentParameterCode, "A64 A66 A68");
+    std::string code = "B85";
+    StepProgress(code); // without the progress window and hook: nothing happens
+    EXPECT_EQ(code, "B85");
+    ResetModuleState();
+    EXPECT_EQ(CurrentParameterCode, "");
+}
+
+} // namespace

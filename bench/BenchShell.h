@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "BenchProgram.h"
+#include "forms/Workspace.h"
+#include "select/frmSelect.h"
+#include "shell/KYV32Main.h"
+#include "shell/frmMain.h"
+#include "shell/frmOptions.h"
+#include "support/ScriptedServices.h"
+
+namespace orvane::bench {
+
+// The shell as at start-up for a benchmark that works on documents: settings in temporary
+// folders, scripted services, the main window loaded, the document fillers installed and English
+// chosen. Leaving the scope unloads everything again.
+struct BenchShell {
+    BenchShell()
+    {
+        qputenv("ORVANE_WINDIR", winDir.path().toUtf8());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, userDir.path());
+        shell::ResetModuleState();
+        select::ResetSelectState();
+        program.emplace(composeForBench(env.formServices()));
+        shell::ShowModelSelection = [] {};
+        shell::MainForm = &main;
+        forms::instance<shell::frmOptions>().Language(0).setValue(true);
+    }
+    ~BenchShell()
+    {
+        main.Unload();
+        forms::Workspace::reset();
+        program.reset();
+        shell::ResetModuleState();
+        qunsetenv("ORVANE_WINDIR");
+    }
+    BenchShell(const BenchShell &) = delete;
+    BenchShell &operator=(const BenchShell &) = delete;
+
+    QTemporaryDir winDir;
+    QTemporaryDir userDir;
+    testsupport::ScriptedServices env;
+    std::optional<app::Composition> program;
+    shell::frmMain &main = forms::instance<shell::frmMain>();
+};
+
+} // namespace orvane::bench

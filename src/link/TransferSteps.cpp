@@ -1,0 +1,25 @@
+#include "link/TransferSteps.h"
+
+namespace orvane::link {
+
+namespace {
+TransferSteps *g_steps = nullptr;
+}
+
+void setTransferSteps(TransferSteps *steps)
+{
+    g_steps = steps;
+}
+
+TransferSteps *transferSteps()
+{
+    return g_steps;
+}
+
+void enterSection(std::string_view code)
+{
+    if (g_steps)
+        g_steps->enterSection(std::string(code));
+}
+
+} // namespace orvane::link

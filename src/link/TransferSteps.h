@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// What an image walk asks of the shell at each of its sections: the shell keeps the code of the
+// section being transferred (its transfer error boxes name it) and counts one step of its
+// progress window. The shell implements this and installs it at start-up; the link layer sits
+// below the shell and reaches it only through here.
+namespace orvane::link {
+
+class TransferSteps {
+public:
+    virtual ~TransferSteps() = default;
+
+    // Sets the shell's current parameter code to code, then makes one progress step with it.
+    virtual void enterSection(const std::string &code) = 0;
+};
+
+// Installs the shell's steps (null removes them; then a section only starts, unseen).
+void setTransferSteps(TransferSteps *steps);
+TransferSteps *transferSteps();
+
+// Starts one section of an image walk: the code first, then the progress step.
+void enterSection(std::string_view code);
+
+} // namespace orvane::link
