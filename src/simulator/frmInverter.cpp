@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include "document/common/RefuseNoDocument.h"
 #include "document/common/SetupDocument.h"
 #include "forms/Services.h"
 #include "forms/Workspace.h"
@@ -17,20 +18,9 @@ namespace orvane::simulator {
 
 using document::SetupDocument;
 using document::activeSetupDocument;
+using document::languageSelected;
 
 namespace {
-
-// Whether the settings store's Language(index) option is selected; the store is reached by name.
-bool languageSelected(int index)
-{
-    for (forms::Form *form : forms::Workspace::current().Forms()) {
-        if (form->Name() != "frmOptions")
-            continue;
-        if (auto *option = dynamic_cast<forms::OptionButton *>(form->findControl("Language", index)))
-            return option->Value();
-    }
-    return false;
-}
 
 // Removes the check mark of the main window's Simulator item.
 void uncheckSimulatorItem()

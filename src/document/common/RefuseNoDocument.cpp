@@ -7,17 +7,19 @@
 
 namespace orvane::document {
 
-bool germanSelected()
+bool languageSelected(int index)
 {
     // The settings store belongs to the shell; its language group is read by name.
     for (forms::Form *form : forms::Workspace::current().Forms()) {
         if (form->Name() != "frmOptions")
             continue;
-        const auto *german = dynamic_cast<const forms::OptionButton *>(form->findControl("Language", 1));
-        return german && german->Value();
+        const auto *option = dynamic_cast<const forms::OptionButton *>(form->findControl("Language", index));
+        return option && option->Value();
     }
     return false;
 }
+
+bool germanSelected() { return languageSelected(1); }
 
 SetupDocument *activeSetupDocumentOrRefuse(const QString &title)
 {

@@ -6,8 +6,10 @@ namespace orvane::document {
 
 class SetupDocument;
 
-// Whether the settings store has German selected (its Language(1)); English when the store is
-// not loaded.
+// Whether the settings store's language option Language(index) is selected (0 English, 1
+// German); false for both when the store is not loaded.
+bool languageSelected(int index);
+// Whether the settings store has German selected; English when the store is not loaded.
 bool germanSelected();
 
 // The active set-up document for a command that needs one. When the main window's active child
