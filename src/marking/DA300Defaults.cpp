@@ -11,37 +11,7 @@ namespace {
 
 using document::da300::frmDocTitan;
 
-// --- Row builders ---------------------------------------------------------------------------------
-
-constexpr MarkRow slider(int step, std::string_view code, int i, Default d)
-{
-    return {.step = step, .codes = code, .pattern = Pattern::Slider, .control = "HScroll1", .first = i, .last = i, .dflt = d};
-}
-constexpr MarkRow sliders(int step, std::string_view codes, int first, int last, Default d)
-{
-    return {.step = step, .codes = codes, .pattern = Pattern::Slider, .control = "HScroll1", .first = first, .last = last, .dflt = d};
-}
-constexpr MarkRow list(int step, std::string_view code, std::string_view combo, int prefix, Default d)
-{
-    return {.step = step, .codes = code, .pattern = Pattern::List, .control = combo, .prefix = prefix, .dflt = d};
-}
-constexpr MarkRow terminal(int step, std::string_view code, int i, Default d)
-{
-    return {.step = step, .codes = code, .pattern = Pattern::TerminalText, .control = "Tab1P", .first = i, .last = i, .dflt = d};
-}
-constexpr MarkRow multiSpeeds(int step, std::string_view codes, int first, int last, Default d)
-{
-    return {.step = step, .codes = codes, .pattern = Pattern::MultiSpeedText, .control = "Tab1P", .first = first, .last = last, .dflt = d};
-}
-// An option group: paints the buttons first..last; d names the default button.
-constexpr MarkRow group(int step, std::string_view code, std::string_view name, int first, int last, Default d)
-{
-    return {.step = step, .codes = code, .pattern = Pattern::OptionGroup, .control = name, .first = first, .last = last, .dflt = d};
-}
-constexpr MarkRow toggles(int step, std::string_view codes, std::string_view name, int first, int last, Default d)
-{
-    return {.step = step, .codes = codes, .pattern = Pattern::Toggle, .control = name, .first = first, .last = last, .dflt = d};
-}
+using namespace rows;
 
 // Base and maximum frequency of both parameter sets.
 constexpr Default frequency = byRegion(50, 60, 60);

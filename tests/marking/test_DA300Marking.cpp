@@ -627,6 +627,17 @@ TEST_F(MarkingTest, ANewTitanShowsNoMarkAndHasNoChanges)
                     german && region == US ? std::vector<std::string>{"Tab1P(38)", "InputToggle(2)"}
                                            : std::vector<std::string>{};
                 EXPECT_EQ(visibleMarks(doc), expected);
+                // Inputs 6 to 8 and outputs 13 to 15 are hidden; they carry the marks of the table.
+                const std::pair<int, int> hiddenInputs[] = {{41, 3}, {42, 2}, {9, 1}};
+                for (const auto &[i, dflt] : hiddenInputs)
+                    EXPECT_EQ(doc.Tab1P(i).BackColor(), code(doc.Tab1P(i).Text(), 2) != dflt ? Marked : Window)
+                        << "Tab1P(" << i << ") " << doc.Tab1P(i).Text();
+                const std::pair<forms::ComboBox *, int> hiddenOutputs[] = {{&doc.Combo34, 3}, {&doc.Combo35, 7}, {&doc.Combo36, 8}};
+                for (const auto &[list, dflt] : hiddenOutputs)
+                    EXPECT_EQ(list->BackColor(), code(list->Text(), 2) != dflt ? Marked : Window)
+                        << list->displayName() << " " << list->Text();
+                for (int j = 2; j <= 4; ++j)
+                    EXPECT_EQ(doc.OutputToggle(j).FontBold(), doc.OutputToggle(j).Caption() != "NO") << "output " << 11 + j;
                 doc.Unload();
             }
         }
