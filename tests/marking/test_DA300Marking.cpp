@@ -928,3 +928,22 @@ TEST_F(MarkingTest, WhileSuppressedTitanMarkingPaintsNothing)
 }
 
 } // namespace
+
+namespace {
+
+// The user drags A004 of a new titan 22 away from its default and back.
+TEST_F(MarkingTest, ChangingA004OfANewTitanPaintsItsBoxAndSettingItBackClearsIt)
+{
+    setRegion(EU);
+    frmDocTitan &doc = createTitan(">kTORVA< ZN titan 22");
+    ASSERT_EQ(doc.HScroll1(1).Value(), 50);
+    doc.HScroll1(1).userScroll(55);
+    EXPECT_EQ(doc.Tab1P(1).BackColor(), Marked);
+    EXPECT_EQ(doc.FileChange.Text(), "Yes");
+    doc.HScroll1(1).userScroll(50);
+    EXPECT_EQ(doc.Tab1P(1).BackColor(), Window);
+    EXPECT_TRUE(env.errors.errors.empty());
+    doc.FileChange.setText("No");
+}
+
+} // namespace
