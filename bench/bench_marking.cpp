@@ -1,13 +1,15 @@
-// Change marking: what one slider edit of an RO100-family document costs, its change handling and
-// the full repaint of the marks included.
+// Change marking: what one slider edit of a document of either family costs, its change handling
+// (dependent limits included) and the full repaint of the marks included.
 #include <benchmark/benchmark.h>
 
 #include "document/common/ChangeMarking.h"
 #include "document/common/Region.h"
+#include "document/da300/frmDocTitan.h"
 #include "document/ro100/frmDocument.h"
 #include "forms/Workspace.h"
 #include "forms/basic.h"
 #include "marking/KYV32Compare.h"
+#include "select/DA300Filler.h"
 #include "select/RO100Filler.h"
 #include "select/SelectionHost.h"
 
@@ -69,6 +71,50 @@ void BM_MarkRO100Changes(benchmark::State &state)
         orvane::marking::MarkRO100Changes(doc);
 }
 BENCHMARK(BM_MarkRO100Changes)->Unit(benchmark::kMicrosecond);
+
+// A filled ZN titan 22 document of the European region, as the creator leaves it.
+orvane::document::da300::frmDocTitan &newTitan()
+{
+    using orvane::document::da300::frmDocTitan;
+    newDocument(); // installs the marking, the host and the region
+    orvane::marking::MarkingSuppressed = 1;
+    frmDocTitan &doc = orvane::forms::Workspace::current().create<frmDocTitan>();
+    doc.InvModel.setText(">kTORVA< ZN titan 22");
+    doc.InvClass.setText("400V");
+    orvane::select::da300::FillDA300Document(doc);
+    doc.Defaults(0).setText(doc.Combo27.Text());
+    for (int i = 1; i <= 5; ++i)
+        doc.Defaults(i).setText(orvane::forms::NumText(doc.HScroll1(79 + i).Value()));
+    doc.FileChange.setText("No");
+    orvane::marking::MarkingSuppressed = 0;
+    orvane::marking::MarkDA300Changes(doc);
+    return doc;
+}
+
+// One edit of the maximum frequency A004 (which limits A003 and others), alternately away from
+// its default and back: the change handling, the dependent limits and the marking of all 221
+// controls. Target: at most 0.2 ms.
+void BM_DA300SliderEdit(benchmark::State &state)
+{
+    auto &doc = newTitan();
+    orvane::forms::ScrollBar &bar = doc.HScroll1(1);
+    bool away = false;
+    for (auto _ : state) {
+        away = !away;
+        bar.setValue(away ? 55 : 50);
+    }
+    benchmark::DoNotOptimize(doc.Tab1P(1).BackColor());
+}
+BENCHMARK(BM_DA300SliderEdit)->Unit(benchmark::kMicrosecond);
+
+// The marking alone: a full repaint of a titan document.
+void BM_MarkDA300Changes(benchmark::State &state)
+{
+    auto &doc = newTitan();
+    for (auto _ : state)
+        orvane::marking::MarkDA300Changes(doc);
+}
+BENCHMARK(BM_MarkDA300Changes)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,9 +1,11 @@
 #include "marking/KYV32Compare.h"
 
 #include "document/common/SetupDocument.h"
+#include "document/da300/frmDocTitan.h"
 #include "document/ro100/frmDocument.h"
 #include "forms/RunTimeError.h"
 #include "forms/Workspace.h"
+#include "marking/DA300Defaults.h"
 #include "marking/MarkingRules.h"
 #include "marking/RO100Defaults.h"
 
@@ -36,6 +38,17 @@ void markRO100(document::SetupDocument &doc)
         markRow(doc, row, ro100::rowControls(*ro100, row), keys);
 }
 
+// One table for the whole family: the model text and the rated current play no part.
+void markDA300(document::SetupDocument &doc)
+{
+    auto *titan = dynamic_cast<document::da300::frmDocTitan *>(&doc);
+    if (!titan)
+        forms::raise(forms::err::ObjectDoesNotSupport);
+    const MarkingKeys keys = readKeys(doc, {});
+    for (const MarkRow &row : da300::markTable())
+        markRow(doc, row, da300::rowControls(*titan, row), keys);
+}
+
 } // namespace
 
 void MarkRO100Changes()
@@ -52,9 +65,18 @@ void MarkRO100Changes(document::SetupDocument &doc)
     markRO100(doc);
 }
 
-// The comparison with the DA300-family defaults is not in place yet: marking paints nothing.
-void MarkDA300Changes() {}
+void MarkDA300Changes()
+{
+    if (MarkingSuppressed == 1)
+        return;
+    markDA300(activeDocument());
+}
 
-void MarkDA300Changes(document::SetupDocument &doc) { (void)doc; }
+void MarkDA300Changes(document::SetupDocument &doc)
+{
+    if (MarkingSuppressed == 1)
+        return;
+    markDA300(doc);
+}
 
 } // namespace orvane::marking

@@ -26,6 +26,11 @@ double leadingNumber(std::string_view text, int prefix)
 
 std::int16_t roundedDefault(double value) { return forms::CInt(value); }
 
+bool hasDefault(const Default &d, const MarkingKeys &keys)
+{
+    return d.basis != Basis::VoltageClasses || keys.classText == d.key || keys.classText == d.key2;
+}
+
 std::int16_t defaultValue(const Default &d, const MarkingKeys &keys, const document::SetupDocument &doc, int k)
 {
     const auto region = static_cast<std::size_t>(keys.region);
@@ -37,6 +42,10 @@ std::int16_t defaultValue(const Default &d, const MarkingKeys &keys, const docum
         return keys.familyKey == d.key ? d.keyed[region] : d.value[region];
     case Basis::VoltageClass:
         return keys.classText == d.key ? d.keyed[region] : d.value[region];
+    case Basis::VoltageClasses:
+        if (keys.classText == d.key)
+            return d.keyed[region];
+        return keys.classText == d.key2 ? d.keyed2[region] : std::int16_t(0);
     case Basis::RatedCurrent: {
         // The product is taken in single precision, as the current is held.
         const float product = keys.ratedCurrent * d.factor;
@@ -91,7 +100,8 @@ void markRow(document::SetupDocument &doc, const MarkRow &row, const RowControls
             break;
         }
         case Pattern::List:
-            paint(*controls.list, leadingNumber(controls.list->Text(), row.prefix) != defaultValue(row.dflt, keys, doc, k));
+            paint(*controls.list, !hasDefault(row.dflt, keys) ||
+                                      leadingNumber(controls.list->Text(), row.prefix) != defaultValue(row.dflt, keys, doc, k));
             break;
         case Pattern::TerminalText: {
             forms::TextBox &box = doc.Tab1P(i);
@@ -111,7 +121,7 @@ void markRow(document::SetupDocument &doc, const MarkRow &row, const RowControls
         }
         case Pattern::Toggle: {
             forms::CommandButton &toggle = (*controls.toggles)(i);
-            toggle.setFontBold(toggle.Caption() != row.dflt.caption);
+            toggle.setFontBold(toggle.Caption() != row.dflt.captions[static_cast<std::size_t>(keys.region)]);
             break;
         }
         }

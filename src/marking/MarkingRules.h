@@ -58,9 +58,11 @@ enum class Basis {
     RatedCurrent,   // the rated current times factor (as a 32-bit float), rounded
     Reference,      // the leading number of Defaults(reference + k) of the k-th control of the row,
                     // of its first referencePrefix characters when that is set, rounded
+    VoltageClasses, // keyed[region] when the class text equals key, keyed2[region] when it equals
+                    // key2; any other class text has no default, so the control is always marked
     RegionPresets,  // Japanese region: presets[k] for the k-th control of the row (0 beyond them);
                     // other regions value[region]
-    Caption,        // a contact type: the caption "NO" or "NC"
+    Caption,        // a contact type: the caption "NO" or "NC", per region
 };
 
 struct Default {
@@ -68,14 +70,19 @@ struct Default {
     std::array<std::int16_t, 3> value{}; // per region: European, US, Japanese
     std::string_view key{};
     std::array<std::int16_t, 3> keyed{};
+    std::string_view key2{};
+    std::array<std::int16_t, 3> keyed2{};
     float factor = 0;
     int reference = 0;
     int referencePrefix = 0;
     std::span<const std::int16_t> presets{};
-    std::string_view caption{};
+    std::array<std::string_view, 3> captions{}; // per region
 };
 
-// The numeric default of the k-th control of a row.
+// Whether the keys give the control a default at all (only VoltageClasses can give none).
+bool hasDefault(const Default &d, const MarkingKeys &keys);
+
+// The numeric default of the k-th control of a row (0 when hasDefault is false).
 std::int16_t defaultValue(const Default &d, const MarkingKeys &keys, const document::SetupDocument &doc, int k);
 
 // Builders of the defaults, so that a table reads as the defaults are stated.
@@ -104,6 +111,12 @@ constexpr Default byVoltageClass(std::string_view classText, Default whenClass, 
     otherwise.keyed = whenClass.value;
     return otherwise;
 }
+// The per-region values of a for the class text classA, of b for classB, and no default for any
+// other class text.
+constexpr Default byVoltageClasses(std::string_view classA, Default a, std::string_view classB, Default b)
+{
+    return {.basis = Basis::VoltageClasses, .key = classA, .keyed = a.value, .key2 = classB, .keyed2 = b.value};
+}
 constexpr Default ratedCurrent(float factor) { return {.basis = Basis::RatedCurrent, .factor = factor}; }
 constexpr Default reference(int j, int prefix = 0)
 {
@@ -113,7 +126,11 @@ constexpr Default japanesePresets(std::span<const std::int16_t> presets)
 {
     return {.basis = Basis::RegionPresets, .presets = presets};
 }
-constexpr Default caption(std::string_view text) { return {.basis = Basis::Caption, .caption = text}; }
+constexpr Default caption(std::string_view text) { return {.basis = Basis::Caption, .captions = {text, text, text}}; }
+constexpr Default captionByRegion(std::string_view european, std::string_view us, std::string_view japanese)
+{
+    return {.basis = Basis::Caption, .captions = {european, us, japanese}};
+}
 // An option group whose default is button b.
 constexpr Default button(int b) { return fixed(b); }
 
@@ -144,6 +161,43 @@ struct MarkRow {
     Default dflt;
     int onlyRegion = -1; // when set, the row is painted only in that region
 };
+
+// Builders of the rows, so that a family's table reads step by step.
+namespace rows {
+
+constexpr MarkRow slider(int step, std::string_view code, int i, Default d)
+{
+    return {.step = step, .codes = code, .pattern = Pattern::Slider, .control = "HScroll1", .first = i, .last = i, .dflt = d};
+}
+constexpr MarkRow sliders(int step, std::string_view codes, int first, int last, Default d)
+{
+    return {.step = step, .codes = codes, .pattern = Pattern::Slider, .control = "HScroll1", .first = first, .last = last, .dflt = d};
+}
+constexpr MarkRow list(int step, std::string_view code, std::string_view combo, int prefix, Default d)
+{
+    return {.step = step, .codes = code, .pattern = Pattern::List, .control = combo, .prefix = prefix, .dflt = d};
+}
+constexpr MarkRow terminal(int step, std::string_view code, int i, Default d)
+{
+    return {.step = step, .codes = code, .pattern = Pattern::TerminalText, .control = "Tab1P", .first = i, .last = i, .dflt = d};
+}
+constexpr MarkRow multiSpeeds(int step, std::string_view codes, int first, int last, Default d)
+{
+    return {.step = step, .codes = codes, .pattern = Pattern::MultiSpeedText, .control = "Tab1P", .first = first, .last = last, .dflt = d};
+}
+// An option group: paints the buttons first..last; d names the default button.
+constexpr MarkRow group(int step, std::string_view code, std::string_view name, int first, int last, Default d)
+{
+    return {.step = step, .codes = code, .pattern = Pattern::OptionGroup, .control = name, .first = first, .last = last, .dflt = d};
+}
+constexpr MarkRow toggles(int step, std::string_view codes, std::string_view name, int first, int last, Default d,
+                          int onlyRegion = -1)
+{
+    return {.step = step, .codes = codes, .pattern = Pattern::Toggle, .control = name, .first = first, .last = last,
+            .dflt = d, .onlyRegion = onlyRegion};
+}
+
+} // namespace rows
 
 // The parameter codes of a row, in the order of its controls.
 std::vector<std::string_view> rowCodes(const MarkRow &row);

@@ -17,42 +17,10 @@ using document::ro100::frmDocument;
 
 constexpr int US = document::US;
 
+using namespace rows;
+
 // The multi-speeds 1 to 8 that a new document gets in the Japanese region, in Hz.
 constexpr std::int16_t JapaneseMultiSpeeds[] = {5, 10, 15, 20, 30, 40, 50, 60};
-
-// --- Row builders ---------------------------------------------------------------------------------
-
-constexpr MarkRow slider(int step, std::string_view code, int i, Default d)
-{
-    return {.step = step, .codes = code, .pattern = Pattern::Slider, .control = "HScroll1", .first = i, .last = i, .dflt = d};
-}
-constexpr MarkRow sliders(int step, std::string_view codes, int first, int last, Default d)
-{
-    return {.step = step, .codes = codes, .pattern = Pattern::Slider, .control = "HScroll1", .first = first, .last = last, .dflt = d};
-}
-constexpr MarkRow list(int step, std::string_view code, std::string_view combo, int prefix, Default d)
-{
-    return {.step = step, .codes = code, .pattern = Pattern::List, .control = combo, .prefix = prefix, .dflt = d};
-}
-constexpr MarkRow terminal(int step, std::string_view code, int i, Default d)
-{
-    return {.step = step, .codes = code, .pattern = Pattern::TerminalText, .control = "Tab1P", .first = i, .last = i, .dflt = d};
-}
-constexpr MarkRow multiSpeeds(int step, std::string_view codes, int first, int last, Default d)
-{
-    return {.step = step, .codes = codes, .pattern = Pattern::MultiSpeedText, .control = "Tab1P", .first = first, .last = last, .dflt = d};
-}
-// An option group: paints the buttons first..last; d names the default button.
-constexpr MarkRow group(int step, std::string_view code, std::string_view name, int first, int last, Default d)
-{
-    return {.step = step, .codes = code, .pattern = Pattern::OptionGroup, .control = name, .first = first, .last = last, .dflt = d};
-}
-constexpr MarkRow toggles(int step, std::string_view codes, std::string_view name, int first, int last, Default d,
-                          int onlyRegion = -1)
-{
-    return {.step = step, .codes = codes, .pattern = Pattern::Toggle, .control = name, .first = first, .last = last,
-            .dflt = d, .onlyRegion = onlyRegion};
-}
 
 constexpr Default frequency = byRegion(50, 60, 60);
 constexpr Default v_fCharacteristic = byFamilyKey("Z100", fixed(0), fixed(2));

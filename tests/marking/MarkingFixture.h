@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "document/da300/frmDocTitan.h"
 #include "document/ro100/frmDocument.h"
 #include "forms/Controls.h"
 #include "marking/KYV32Compare.h"
@@ -47,6 +48,18 @@ protected:
         auto *doc = dynamic_cast<frmDocument *>(active());
         if (!doc)
             throw std::runtime_error("no RO100-family document was created");
+        return *doc;
+    }
+
+    // A ZN titan document as File, New makes it (English or German window).
+    document::da300::frmDocTitan &createTitan(const std::string &model, bool german = false,
+                                              const std::string &voltageClass = "400V")
+    {
+        setGerman(german);
+        (german ? select::frmSelect::LoadInverter4 : select::frmSelect::LoadInverter3)(model, voltageClass, "NotFiled");
+        auto *doc = dynamic_cast<document::da300::frmDocTitan *>(active());
+        if (!doc)
+            throw std::runtime_error("no DA300-family document was created");
         return *doc;
     }
 
