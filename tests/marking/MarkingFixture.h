@@ -18,7 +18,7 @@ inline constexpr forms::Color Marked = 0xC0C0FF;
 inline constexpr forms::Color Window = 0x80000005; // system colour: window background
 inline constexpr forms::Color Face = 0x8000000F;   // system colour: button face
 
-enum Region { EU = 0, US = 1, JP = 2 };
+enum Region : int { EU = 0, US = 1, JP = 2 };
 
 // The program's change marking in force again over the select tests' spy while it lives.
 class RealMarking {
