@@ -1,6 +1,5 @@
 #include "marking/DA300Defaults.h"
 
-#include <charconv>
 
 #include "document/da300/frmDocTitan.h"
 #include "forms/RunTimeError.h"
@@ -226,45 +225,15 @@ constexpr bool stepsInOrder()
 }
 static_assert(stepsInOrder());
 
-// A name the document does not have.
-[[noreturn]] void raiseNoSuchControl() { forms::raise(forms::err::ObjectDoesNotSupport); }
-
 } // namespace
 
 std::span<const MarkRow> markTable() { return Table; }
 
 RowControls rowControls(frmDocTitan &doc, const MarkRow &row)
 {
-    RowControls out;
-    const std::string_view name = row.control;
-    switch (row.pattern) {
-    case Pattern::List: {
-        constexpr std::string_view prefix = "Combo";
-        int number = 0;
-        const char *end = name.data() + name.size();
-        const auto parsed = std::from_chars(name.data() + std::min(prefix.size(), name.size()), end, number);
-        if (!name.starts_with(prefix) || parsed.ec != std::errc() || parsed.ptr != end)
-            raiseNoSuchControl();
-        out.list = &doc.combo(number);
-        break;
-    }
-    case Pattern::OptionGroup:
-        out.group = &doc.optionGroup(name);
-        break;
-    case Pattern::Toggle:
-        if (name == "InputToggle")
-            out.toggles = &doc.InputToggle;
-        else if (name == "OutputToggle")
-            out.toggles = &doc.OutputToggle;
-        else
-            raiseNoSuchControl();
-        break;
-    case Pattern::Slider:
-    case Pattern::TerminalText:
-    case Pattern::MultiSpeedText:
-        break;
-    }
-    return out;
+    return familyRowControls(
+        doc, row, [&doc](int number) -> forms::ComboBox & { return doc.combo(number); },
+        [&doc](std::string_view name) -> forms::ControlArray<forms::OptionButton> & { return doc.optionGroup(name); });
 }
 
 } // namespace orvane::marking::da300

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -10,6 +12,7 @@
 #include "document/common/SetupDocument.h"
 #include "forms/ControlArray.h"
 #include "forms/Controls.h"
+#include "forms/RunTimeError.h"
 
 // The rules both families' change marking follow: the keys a factory default depends on, how a
 // default is computed from them, the ways a control is compared with its default, and the look of
@@ -208,6 +211,47 @@ struct RowControls {
     forms::ControlArray<forms::OptionButton> *group = nullptr;
     forms::ControlArray<forms::CommandButton> *toggles = nullptr;
 };
+
+// A control name a family's document does not have.
+[[noreturn]] inline void raiseNoSuchControl() { forms::raise(forms::err::ObjectDoesNotSupport); }
+
+// The controls a row names in a document of either family: the list "ComboN" through list(N),
+// an option group through group(name), the toggle arrays by name. A name of another form raises
+// 438.
+template <class Document, class ListOf, class GroupOf>
+RowControls familyRowControls(Document &doc, const MarkRow &row, ListOf list, GroupOf group)
+{
+    RowControls out;
+    const std::string_view name = row.control;
+    switch (row.pattern) {
+    case Pattern::List: {
+        constexpr std::string_view prefix = "Combo";
+        int number = 0;
+        const char *end = name.data() + name.size();
+        const auto parsed = std::from_chars(name.data() + std::min(prefix.size(), name.size()), end, number);
+        if (!name.starts_with(prefix) || parsed.ec != std::errc() || parsed.ptr != end)
+            raiseNoSuchControl();
+        out.list = &list(number);
+        break;
+    }
+    case Pattern::OptionGroup:
+        out.group = &group(name);
+        break;
+    case Pattern::Toggle:
+        if (name == "InputToggle")
+            out.toggles = &doc.InputToggle;
+        else if (name == "OutputToggle")
+            out.toggles = &doc.OutputToggle;
+        else
+            raiseNoSuchControl();
+        break;
+    case Pattern::Slider:
+    case Pattern::TerminalText:
+    case Pattern::MultiSpeedText:
+        break;
+    }
+    return out;
+}
 
 // --- Painting -----------------------------------------------------------------------------------
 

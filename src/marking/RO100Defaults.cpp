@@ -1,7 +1,6 @@
 #include "marking/RO100Defaults.h"
 
 #include <array>
-#include <charconv>
 
 #include "document/common/Region.h"
 #include "document/common/SetupDocument.h"
@@ -182,9 +181,6 @@ constexpr std::array<List, 34> Lists = {
     &frmDocument::Combo30, &frmDocument::Combo31, &frmDocument::Combo32, &frmDocument::Combo33,
 };
 
-// A name the document does not have.
-[[noreturn]] void raiseNoSuchControl() { forms::raise(forms::err::ObjectDoesNotSupport); }
-
 } // namespace
 
 std::span<const MarkRow> markTable() { return Table; }
@@ -202,48 +198,19 @@ std::string familyKey(std::string_view modelText)
 
 RowControls rowControls(frmDocument &doc, const MarkRow &row)
 {
-    RowControls out;
-    const std::string_view name = row.control;
-    switch (row.pattern) {
-    case Pattern::List: {
-        constexpr std::string_view prefix = "Combo";
-        int number = 0;
-        const char *digits = name.data() + prefix.size();
-        const auto parsed = std::from_chars(digits, name.data() + name.size(), number);
-        if (!name.starts_with(prefix) || parsed.ec != std::errc() || parsed.ptr != name.data() + name.size() ||
-            number < 1 || number >= static_cast<int>(Lists.size()))
+    return familyRowControls(
+        doc, row,
+        [&doc](int number) -> forms::ComboBox & {
+            if (number < 1 || number >= static_cast<int>(Lists.size()))
+                raiseNoSuchControl();
+            return doc.*Lists[static_cast<std::size_t>(number)];
+        },
+        [&doc](std::string_view name) -> forms::ControlArray<forms::OptionButton> & {
+            for (forms::ControlArray<forms::OptionButton> *g : {&doc.AVR, &doc.DCBrake, &doc.PID, &doc.VBoost, &doc.VBoost2})
+                if (g->Name() == name)
+                    return *g;
             raiseNoSuchControl();
-        out.list = &(doc.*Lists[static_cast<std::size_t>(number)]);
-        break;
-    }
-    case Pattern::OptionGroup:
-        if (name == "AVR")
-            out.group = &doc.AVR;
-        else if (name == "DCBrake")
-            out.group = &doc.DCBrake;
-        else if (name == "PID")
-            out.group = &doc.PID;
-        else if (name == "VBoost")
-            out.group = &doc.VBoost;
-        else if (name == "VBoost2")
-            out.group = &doc.VBoost2;
-        else
-            raiseNoSuchControl();
-        break;
-    case Pattern::Toggle:
-        if (name == "InputToggle")
-            out.toggles = &doc.InputToggle;
-        else if (name == "OutputToggle")
-            out.toggles = &doc.OutputToggle;
-        else
-            raiseNoSuchControl();
-        break;
-    case Pattern::Slider:
-    case Pattern::TerminalText:
-    case Pattern::MultiSpeedText:
-        break;
-    }
-    return out;
+        });
 }
 
 } // namespace orvane::marking::ro100
