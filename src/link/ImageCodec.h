@@ -1,9 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "forms/ControlArray.h"
+#include "forms/RunTimeError.h"
 #include "forms/basic.h"
 
 namespace orvane::forms {
@@ -41,5 +46,40 @@ void selectListCode(forms::ListControl &list, double code, int chars = 2);
 // The option rule of the reader: button n of the group is selected when n is the index of a
 // button; any other number changes nothing.
 void selectOptionIndex(forms::ControlArray<forms::OptionButton> &group, double n);
+
+// --- Section tables ------------------------------------------------------------------------------
+
+// The section of a writer's table with this code text; raises 5 (invalid procedure call) when
+// there is none.
+template <class Section>
+const Section &sectionWithCode(std::span<const Section> sections, std::string_view code)
+{
+    for (const Section &s : sections)
+        if (s.code == code)
+            return s;
+    forms::raise(forms::err::InvalidProcedureCall);
+}
+
+// The reader's sections made from a writer's table: a section whose rule is NotRead is left out;
+// one with a reader code (readSection) is read under that code, merged with the section before
+// when that one has the same code; one marked readBeforePrevious is read before the section that
+// precedes it. A Reader holds the code text and the writer sections it reads (code, parts).
+template <class Reader, class Section>
+std::vector<Reader> readerOrder(std::span<const Section> sections)
+{
+    std::vector<Reader> out;
+    for (const Section &s : sections) {
+        if (s.rule == decltype(s.rule)::NotRead)
+            continue;
+        if (!s.readSection.empty() && !out.empty() && out.back().code == s.readSection) {
+            out.back().parts.push_back(&s);
+            continue;
+        }
+        out.push_back({std::string(s.readSection.empty() ? s.code : s.readSection), {&s}});
+        if (s.readBeforePrevious && out.size() >= 2)
+            std::swap(out[out.size() - 1], out[out.size() - 2]);
+    }
+    return out;
+}
 
 } // namespace orvane::link

@@ -334,10 +334,7 @@ void encodeSection(const ImageSection &s, ImageLayout layout, frmDocument &doc, 
 
 const ImageSection &sectionNamed(std::string_view code)
 {
-    for (const ImageSection &s : imageSections())
-        if (s.code == code)
-            return s;
-    forms::raise(forms::err::InvalidProcedureCall);
+    return sectionWithCode(imageSections(), code);
 }
 
 void decodeSection(const ImageSection &s, ImageLayout layout, frmDocument &doc, const RO100ParameterImage &image);

@@ -222,10 +222,7 @@ void encodeSection(const EepromSection &s, frmDocTitan &doc, DA300EepromImage &i
 
 const EepromSection &sectionNamed(std::string_view code)
 {
-    for (const EepromSection &s : eepromSections())
-        if (s.code == code)
-            return s;
-    forms::raise(forms::err::InvalidProcedureCall);
+    return sectionWithCode(eepromSections(), code);
 }
 
 // The decoded number of a Number section's control at pos.
@@ -362,7 +359,7 @@ void DecodeDA300Image(frmDocTitan &doc, const DA300EepromImage &image)
 {
     std::optional<bool> secondSet;
     for (const EepromReaderSection &section : eepromReaderSections()) {
-        if (section.secondSet) {
+        if (section.parts.front()->secondSet) {
             if (!secondSet) {
                 secondSet = secondMotorSetAvailable() && carriesSecondSet(image);
                 qCDebug(lcEepromImage) << "second motor set read:" << *secondSet;

@@ -95,7 +95,7 @@ struct EepromSection {
     int count = 1;         // the number of controls
     EepromReadRule rule = EepromReadRule::Plain;
     std::string_view partner{};  // BelowPartner: the section of the upper value
-    std::string_view readCode{}; // the reader's code text where it differs; equal neighbours merge
+    std::string_view readSection{}; // the reader's code text where it differs; equal neighbours merge
     bool readBeforePrevious = false; // the reader takes it before the section that precedes it
     bool secondSet = false;          // one of the second motor set
 
@@ -116,7 +116,6 @@ std::span<const EepromSection> eepromSections();
 struct EepromReaderSection {
     std::string code;
     std::vector<const EepromSection *> parts;
-    bool secondSet = false;
 };
 // The reader's order: "A004" before "A003", "A204" before "A203", "A064 A066 A068" as one
 // section, no "B085".

@@ -61,7 +61,7 @@ constexpr EepromSection below(std::string_view partner, EepromSection s)
 }
 constexpr EepromSection readAs(std::string_view code, EepromSection s)
 {
-    s.readCode = code;
+    s.readSection = code;
     return s;
 }
 constexpr EepromSection readFirst(EepromSection s)
@@ -299,24 +299,7 @@ std::span<const EepromSection> eepromSections()
 
 const std::vector<EepromReaderSection> &eepromReaderSections()
 {
-    static const std::vector<EepromReaderSection> sections = [] {
-        std::vector<EepromReaderSection> out;
-        for (const EepromSection &s : eepromSections()) {
-            if (s.rule == R::NotRead)
-                continue;
-            const std::string_view code = s.readCode.empty() ? s.code : s.readCode;
-            if (!out.empty() && out.back().code == code) {
-                out.back().parts.push_back(&s);
-                continue;
-            }
-            EepromReaderSection section{std::string(code), {&s}, s.secondSet};
-            if (s.readBeforePrevious && !out.empty())
-                out.insert(out.end() - 1, std::move(section));
-            else
-                out.push_back(std::move(section));
-        }
-        return out;
-    }();
+    static const std::vector<EepromReaderSection> sections = readerOrder<EepromReaderSection>(eepromSections());
     return sections;
 }
 

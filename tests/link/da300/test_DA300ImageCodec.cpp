@@ -519,7 +519,7 @@ TEST_F(EepromInputTest, AllNoFunctionLeavesInputsAndListAsTheyWere)
 bool inSecondSet(const std::string &code)
 {
     for (const EepromSection &s : link::da300::eepromSections())
-        if (s.code == code || s.readCode == code)
+        if (s.code == code || s.readSection == code)
             return s.secondSet;
     return false;
 }
