@@ -140,7 +140,7 @@ std::vector<const Parameter *> parametersOf(const EepromSection &s)
     return out;
 }
 
-// The sectioned region byte: European 1, US 2, Japanese 0.
+// The region byte of the settings store: European 1, US 2, Japanese 0.
 std::uint8_t regionByte()
 {
     static constexpr std::uint8_t byRegion[] = {1, 2, 0};
