@@ -4,6 +4,7 @@
 #include "document/common/Region.h"
 #include "forms/Hook.h"
 #include "link/TransferSteps.h"
+#include "link/da300/DA300ImageCodec.h"
 #include "marking/KYV32Compare.h"
 #include "select/DA300Filler.h"
 #include "select/RO100Filler.h"
@@ -82,6 +83,8 @@ struct Composition::Parts {
           printers(platform::installPrinterFactory, s.printers),
           opener(platform::setDocumentOpener, s.documentOpener),
           region(document::setRegionReader, document::RegionReader(&shell::SelectedRegion)),
+          secondMotorSet(link::da300::setSecondMotorSetReader,
+                         link::da300::SecondMotorSetReader(&shell::SecondMotorSetAvailable)),
           marking(document::installChangeMarking, static_cast<document::ChangeMarking *>(&changeMarker)),
           selection(select::installSelectionHost, static_cast<select::SelectionHost *>(&selectionHost)),
           fillRO100(select::FillRO100Document, &select::ro100::FillRO100Document),
@@ -111,6 +114,7 @@ struct Composition::Parts {
     Undo printers;
     Undo opener;
     Undo region;
+    Undo secondMotorSet;
     Undo marking;
     Undo selection;
     Installed<void(document::SetupDocument &)> fillRO100;
