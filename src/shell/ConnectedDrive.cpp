@@ -74,6 +74,15 @@ const Report SizeIncorrectReport{
      "überprüfen."},
     Critical,
     ModelErrorTitle};
+// The result "Failed" of either procedure.
+const Report FailedReport{
+    {"Communications Failed !!", "Kommunikation fehlgeschlagen"},
+    {"Communications Failed !!\nCheck Inverter is Powered On.\nCheck All Communication Leads.\nCheck Software Lock "
+     "is Off (Set B31 to 01).",
+     "Kommunikation fehlgeschlagen\nÜberprüfen Sie ob der Umrichter eingeschaltet ist\nÜberprüfen Sie alle "
+     "Kommunikationskabel\nParametersicherung muß Aus sein (b31 auf 01 einstellen)"},
+    Critical,
+    {}};
 const Report MismatchBReport{
     {},
     {"Program Data is for an >kTORVA< ZN fulmar and the connected drive is an >kTORVA< ZN linnet/marabou.",
@@ -138,13 +147,7 @@ const CommandTexts &downloadTexts()
          Critical,
          {}},
         SizeIncorrectReport,
-        {{"Communications Failed !!", "Kommunikation fehlgeschlagen"},
-         {"Communications Failed !!\nCheck Inverter is Powered On.\nCheck All Communication Leads.\nCheck Software "
-          "Lock is Off (Set B31 to 01).",
-          "Kommunikation fehlgeschlagen\nÜberprüfen Sie ob der Umrichter eingeschaltet ist\nÜberprüfen Sie alle "
-          "Kommunikationskabel\nParametersicherung muß Aus sein (b31 auf 01 einstellen)"},
-         Critical,
-         {}},
+        FailedReport,
     };
     return texts;
 }
@@ -199,13 +202,7 @@ const CommandTexts &uploadTexts()
         complete,
         {},
         SizeIncorrectReport,
-        {{"Communications Failed !!", "Kommunikation fehlgeschlagen"},
-         {"Communications Failed !!\nCheck Inverter is Powered On.\nCheck All Communication Leads.\nCheck Software "
-          "Lock is Off (Set B31 to 01).",
-          "Kommunikation fehlgeschlagen\nÜberprüfen Sie ob der Umrichter eingeschaltet ist\nÜberprüfen Sie alle "
-          "Kommunikationskabel\nParametersicherung muß Aus sein (b31 auf 01 einstellen)"},
-         Critical,
-         {}},
+        FailedReport,
     };
     return texts;
 }
