@@ -1,5 +1,7 @@
 #include "shell/ConnectedDrive.h"
 
+#include <QLoggingCategory>
+
 #include "forms/Services.h"
 #include "forms/Workspace.h"
 #include "forms/basic.h"
@@ -14,6 +16,8 @@
 namespace orvane::shell {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcTransfer, "orvane.transfer", QtWarningMsg)
 
 namespace model = document::model;
 constexpr std::string_view PlainDA300 = "DA300";
@@ -284,6 +288,8 @@ void Transfer(frmMain &main, document::SetupDocument &doc, Direction direction)
         main.sbStatusBar.setPanelText(1, connected.now());
     }
     const ModelMatch match = CheckModelMatch(doc, modelWord);
+    qCDebug(lcTransfer) << (direction == Direction::Download ? "download" : "upload") << doc.InvModel.Text().c_str()
+                        << "connected:" << modelWord.c_str() << "match:" << static_cast<int>(match);
     if (match != ModelMatch::Proceed) {
         show(main, matchReport(doc, match, texts), texts);
         return;
@@ -303,6 +309,7 @@ void Transfer(frmMain &main, document::SetupDocument &doc, Direction direction)
     }
     if (ProgressSwitch == "ON")
         UnloadProgressWindow();
+    qCDebug(lcTransfer) << "result:" << mode.c_str();
 
     if (const Report *report = resultReport(doc, mode, texts))
         show(main, *report, texts);
