@@ -13,7 +13,7 @@ frmComms::frmComms() : Form("frmComms")
     setMinButton(false);
     setMaxButton(false);
     setWidth(4515);
-    setHeight(1200);
+    setHeight(1170);
     setScaleSize(4425, 795);
 
     PBar1.setMin(0);
