@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "RO100BlockFrames.h"
 #include "RO100ImageFixture.h"
 #include "link/KYVPlusImport.h"
 #include "link/LinkExchange.h"
@@ -22,15 +23,9 @@
 namespace orvane::linktest {
 namespace {
 
-using link::fromHex;
 using testsupport::Bytes;
 
-const Bytes ReadHeader1 = fromHex("01 0C 03 00 0F");
-const Bytes ReadFrame1 = fromHex("02 80 00 00 80");
-const Bytes ReadHeader2 = fromHex("01 16 03 00 15");
-const Bytes ReadFrame2 = fromHex("02 80 01 00 81");
-const Bytes WriteReply = {0x02, 0x00};
-const Bytes Refused = {0x06, 0x06, 0x0B, 0x00, 0x0D};
+using namespace frames;
 
 constexpr ModelText kMarabou07{">kTORVA< ZN marabou 0.7", "400V"};
 
@@ -67,21 +62,22 @@ protected:
         image.Block2[at + 1] = std::uint8_t(word & 255);
     }
     // The drive answers both block reads with the image.
-    void scriptRead(const RO100ParameterImage &image)
+    void scriptRead(const RO100ParameterImage &image) { scriptRead(peer, image); }
+    static void scriptRead(testsupport::ScriptedPeer &drive, const RO100ParameterImage &image)
     {
-        peer.exchange(ReadHeader1, ReadFrame1, asBytes(image.Block1));
-        peer.exchange(ReadHeader2, ReadFrame2, asBytes(image.Block2));
+        drive.exchange(ReadHeader1, ReadFrame1, asBytes(image.Block1));
+        drive.exchange(ReadHeader2, ReadFrame2, asBytes(image.Block2));
     }
     // The drive takes both block writes of the image (or refuses block 1).
-    void scriptWrite(const RO100ParameterImage &image, bool refuse = false)
+    static void scriptWrite(testsupport::ScriptedPeer &drive, const RO100ParameterImage &image, bool refuse)
     {
         const auto frames = [](std::uint8_t command, std::uint16_t address, const std::array<std::uint8_t, 130> &b) {
             return link::exchangeFrames(command, link::commandBody(0x80, address, Bytes(b.begin() + 1, b.begin() + 129)));
         };
         const auto f1 = frames(link::CmdWriteBlock1, 0, image.Block1);
         const auto f2 = frames(link::CmdWriteBlock2, 1, image.Block2);
-        peer.exchange(f1.header, f1.data, WriteReply, 0, {0x06}, refuse ? Refused : Bytes{0x06, 0, 0, 0, 0});
-        peer.exchange(f2.header, f2.data, WriteReply);
+        drive.exchange(f1.header, f1.data, WriteReply, 0, {0x06}, refuse ? Refused : Bytes{0x06, 0, 0, 0, 0});
+        drive.exchange(f2.header, f2.data, WriteReply);
     }
     void expectPortClosedInTextMode(const char *what)
     {
@@ -341,14 +337,8 @@ TEST_F(SetupTest, ADownloadGivesEachResultWordAndClosesThePort)
         if (e == "Failed") {
             fresh.peer.exchange(ReadHeader1, ReadFrame1, asBytes(inverter.Block1)); // block 2 never comes
         } else {
-            fresh.peer.exchange(ReadHeader1, ReadFrame1, asBytes(inverter.Block1));
-            fresh.peer.exchange(ReadHeader2, ReadFrame2, asBytes(inverter.Block2));
-            const auto f1 = link::exchangeFrames(link::CmdWriteBlock1,
-                                                 link::commandBody(0x80, 0, Bytes(sent.Block1.begin() + 1, sent.Block1.begin() + 129)));
-            const auto f2 = link::exchangeFrames(link::CmdWriteBlock2,
-                                                 link::commandBody(0x80, 1, Bytes(sent.Block2.begin() + 1, sent.Block2.begin() + 129)));
-            fresh.peer.exchange(f1.header, f1.data, WriteReply, 0, {0x06}, e == "SoftOn" ? Refused : Bytes{0x06, 0, 0, 0, 0});
-            fresh.peer.exchange(f2.header, f2.data, WriteReply);
+            scriptRead(fresh.peer, inverter);
+            scriptWrite(fresh.peer, sent, e == "SoftOn");
         }
         forms::Workspace::current().activate(&doc);
         doc.FileChange.setText("Yes");
@@ -378,8 +368,7 @@ TEST_F(SetupTest, TheSizeCheckPassesMinAndMaxAndRefusesOneBeyond)
             RO100ParameterImage sent = inverter;
             link::EncodeRO100Image(doc, sent);
             testsupport::ScriptedPort fresh{env.clock};
-            fresh.peer.exchange(ReadHeader1, ReadFrame1, asBytes(inverter.Block1));
-            fresh.peer.exchange(ReadHeader2, ReadFrame2, asBytes(inverter.Block2));
+            scriptRead(fresh.peer, inverter);
             const int beeps = env.sound.beeps;
             const std::string result = store("Download");
             const Bytes reads = fresh.peer.sent;
@@ -412,8 +401,7 @@ TEST_F(SetupTest, ARunTimeErrorInASectionOfTheDownloadShowsItsCode)
         doc.Tab1P(57).setText("655.36");
         RO100ParameterImage inverter = encode(create(kMarabou));
         testsupport::ScriptedPort fresh{env.clock};
-        fresh.peer.exchange(ReadHeader1, ReadFrame1, asBytes(inverter.Block1));
-        fresh.peer.exchange(ReadHeader2, ReadFrame2, asBytes(inverter.Block2));
+        scriptRead(fresh.peer, inverter);
         forms::Workspace::current().activate(&doc);
         env.messageBox.calls.clear();
         setGerman(german);
@@ -480,8 +468,7 @@ TEST_F(SetupTest, AFailedOrRefusedUploadChangesNothing)
             fresh.peer.exchange(ReadHeader1, ReadFrame1, asBytes(inverter.Block1));
         } else {
             setSize(inverter, doc, doc.HScroll1(33).Max() + 1);
-            fresh.peer.exchange(ReadHeader1, ReadFrame1, asBytes(inverter.Block1));
-            fresh.peer.exchange(ReadHeader2, ReadFrame2, asBytes(inverter.Block2));
+            scriptRead(fresh.peer, inverter);
         }
         EXPECT_EQ(load("Upload"), expected);
         EXPECT_EQ(env.sound.beeps, beeps + (std::string(expected) == "Failed" ? 0 : 1));
