@@ -3,9 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
-
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,6 +14,7 @@
 #include "link/RO100Setup.h"
 #include "link/RO100SetupFile.h"
 #include "support/ControlDump.h"
+#include "support/FileSizeLimit.h"
 #include "support/RecordingPrinter.h"
 #include "support/ScriptedPeer.h"
 
@@ -192,28 +190,6 @@ TEST_F(SetupTest, SavingOverALongerFileGivesExactlyTheNewLength)
     EXPECT_EQ(bytes.mid(296, 3), QByteArray(3, '\0'));
 }
 
-// Writes beyond this many bytes fail while it lasts, whoever runs the test.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_handler)(int);
-};
-
 TEST_F(SetupTest, AFailedWriteShowsTheBoxAndLeavesTheOldFileByteForByte)
 {
     const std::string file = path("old.isf");
@@ -223,7 +199,7 @@ TEST_F(SetupTest, AFailedWriteShowsTheBoxAndLeavesTheOldFileByteForByte)
     doc.ProjectText.setText("Pumpe1");
     std::string result;
     {
-        FileSizeLimit limit(100);
+        testsupport::FileSizeLimit limit(100);
         result = store(file);
     }
     EXPECT_EQ(result, "Failed");
