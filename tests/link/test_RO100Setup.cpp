@@ -165,6 +165,60 @@ TEST_F(SetupTest, AnOpenedFileGivesANewDocumentNamedAfterItsPathWithTheSavedValu
     EXPECT_TRUE(env.messageBox.calls.empty());
 }
 
+// A set-up file laid out by hand: the image bytes, then the three text records with their type
+// words, counts and zero gaps.
+QByteArray handMadeFile(const RO100ParameterImage &image, const std::string &model, const std::string &cls,
+                        const std::string &project)
+{
+    QByteArray bytes(313 + static_cast<qsizetype>(project.size()), '\0');
+    for (int i = 0; i < 130; ++i) {
+        bytes[i] = static_cast<char>(image.Block1[size_t(i)]);
+        bytes[130 + i] = static_cast<char>(image.Block2[size_t(i)]);
+    }
+    const auto record = [&](int position, const std::string &text) {
+        bytes[position - 1] = 8;
+        bytes[position + 1] = static_cast<char>(text.size());
+        bytes.replace(position + 3, static_cast<qsizetype>(text.size()), QByteArray::fromStdString(text));
+    };
+    record(270, model);
+    record(300, cls);
+    record(310, project);
+    return bytes;
+}
+
+TEST_F(SetupTest, HandMadeFilesOfEachLayoutOpenWithTheirValues)
+{
+    const struct {
+        ModelText model;
+        int a03Pos, a04Pos, factor; // Block1 positions of A03 and A04, and their factor
+        int a20Block, a20Pos;
+    } cases[] = {{kMarabou, 2, 4, 1, 2, 52}, {kFulmar, 2, 4, 100, 1, 108}, {kLinnet, 2, 4, 1, 2, 52}};
+    for (const auto &c : cases) {
+        RO100ParameterImage image = encode(create(c.model));
+        const auto put = [&](int block, int pos, int v) {
+            auto &b = block == 1 ? image.Block1 : image.Block2;
+            b[size_t(pos)] = std::uint8_t(v >> 8);
+            b[size_t(pos) + 1] = std::uint8_t(v & 255);
+        };
+        put(1, c.a03Pos, 50 * c.factor);
+        put(1, c.a04Pos, 80 * c.factor);
+        put(c.a20Block, c.a20Pos, 125 * 10);
+        const std::string file = path(std::string("hand ") + c.model.model + ".ISF");
+        writeFile(file, handMadeFile(image, c.model.model, c.model.voltageClass, "Hand made"));
+        ASSERT_EQ(load(file), file) << c.model.model;
+        auto *doc = dynamic_cast<frmDocument *>(active());
+        ASSERT_TRUE(doc);
+        EXPECT_EQ(doc->InvModel.Text(), c.model.model);
+        EXPECT_EQ(doc->HScroll1(0).Value(), 50) << c.model.model;
+        EXPECT_EQ(doc->HScroll1(1).Value(), 80) << c.model.model;
+        EXPECT_EQ(doc->HScroll1(4).Value(), 125) << c.model.model;
+        EXPECT_EQ(doc->ProjectText.Text(), "Hand made");
+        EXPECT_EQ(doc->FileSave.Text(), file);
+        EXPECT_EQ(doc->FileChange.Text(), "No");
+    }
+    EXPECT_TRUE(env.messageBox.calls.empty());
+}
+
 TEST_F(SetupTest, WithMarkingDisabledTheLoadLeavesItSuppressed)
 {
     shell::CompareEnabled = 0;
@@ -408,6 +462,17 @@ TEST_F(SetupTest, APortThatCannotOpenFailsWithTheBox)
     EXPECT_EQ(titles().size(), 2u);
     EXPECT_TRUE(titles()[0].starts_with("Download Error"));
     EXPECT_TRUE(titles()[1].starts_with("Upload Error"));
+    setGerman(true);
+    shell::CurrentParameterCode = "A04";
+    EXPECT_EQ(load("Upload"), "Failed");
+    EXPECT_EQ(store("Download"), "Failed");
+    setGerman(false);
+    ASSERT_EQ(titles().size(), 4u);
+    EXPECT_EQ(titles()[2], "Fehler beim Empfang A04");
+    EXPECT_EQ(titles()[3], "Fehler beim Senden A04");
+    EXPECT_TRUE(env.messageBox.calls[2].text.starts_with("A04 Fehler  8002 wurde erzeugt von "))
+        << env.messageBox.calls[2].text;
+    EXPECT_TRUE(env.messageBox.calls[2].text.ends_with("\rUpload"));
     EXPECT_FALSE(port().PortOpen());
     EXPECT_EQ(port().InputMode(), platform::InputModes::Text);
 }
