@@ -5,6 +5,7 @@
 #include "forms/Hook.h"
 #include "link/SetupHost.h"
 #include "link/TransferSteps.h"
+#include "link/da300/DA300ImageCodec.h"
 #include "marking/KYV32Compare.h"
 #include "select/DA300Filler.h"
 #include "select/RO100Filler.h"
@@ -84,6 +85,8 @@ struct Composition::Parts {
           printers(platform::installPrinterFactory, s.printers),
           opener(platform::setDocumentOpener, s.documentOpener),
           region(document::setRegionReader, document::RegionReader(&shell::SelectedRegion)),
+          secondMotorSet(link::da300::setSecondMotorSetReader,
+                         link::da300::SecondMotorSetReader(&shell::SecondMotorSetAvailable)),
           marking(document::installChangeMarking, static_cast<document::ChangeMarking *>(&changeMarker)),
           selection(select::installSelectionHost, static_cast<select::SelectionHost *>(&selectionHost)),
           fillRO100(select::FillRO100Document, &select::ro100::FillRO100Document),
@@ -115,6 +118,7 @@ struct Composition::Parts {
     Undo printers;
     Undo opener;
     Undo region;
+    Undo secondMotorSet;
     Undo marking;
     Undo selection;
     Installed<void(document::SetupDocument &)> fillRO100;

@@ -28,43 +28,12 @@ ImageLayout chooseLayout(const document::SetupDocument &doc)
     return document::model::isFulmar(doc.InvModel.Text()) ? ImageLayout::RO100Layout : ImageLayout::Z100Layout;
 }
 
-void SplitToTwoBytes(double Value, std::int16_t Factor, float &High, float &Low)
-{
-    // nearbyint rounds halves to the even neighbour in the default rounding mode.
-    const double p = std::nearbyint(Value * Factor);
-    High = static_cast<float>(std::floor(p / 256));
-    Low = static_cast<float>(p - 256 * static_cast<double>(High));
-}
-
-std::uint8_t toByte(double v)
-{
-    return forms::CByte(v);
-}
-
 void setBitWhen(std::uint8_t &b, int n, double v)
 {
     if (v == 1)
         b = static_cast<std::uint8_t>(b | (1u << n));
     else if (v == 0)
         b = static_cast<std::uint8_t>(b & ~(1u << n));
-}
-
-int listCode(std::string_view itemText, int chars)
-{
-    return static_cast<int>(forms::Val(itemText.substr(0, static_cast<size_t>(chars))));
-}
-
-void selectListCode(forms::ListControl &list, double code, int chars)
-{
-    for (int i = 0; i < list.ListCount(); ++i) {
-        const std::string item = list.List(i);
-        if (forms::Val(std::string_view(item).substr(0, std::min<size_t>(item.size(), size_t(chars)))) == code) {
-            if (auto *combo = dynamic_cast<forms::ComboBox *>(&list))
-                combo->setText(item);
-            else if (auto *box = dynamic_cast<forms::ListBox *>(&list))
-                box->setText(item);
-        }
-    }
 }
 
 int toZ100InputCode(int documentCode)
@@ -215,9 +184,7 @@ int selectedOption(const Parameter &p, frmDocument &doc)
 
 void selectOption(const Parameter &p, frmDocument &doc, double n)
 {
-    auto &group = doc.optionGroup(p.group);
-    if (n >= 0 && n == std::floor(n) && n <= group.UBound() && group.exists(int(n)))
-        group(int(n)).setValue(true);
+    selectOptionIndex(doc.optionGroup(p.group), n);
 }
 
 forms::CommandButton &toggle(const ImageSection &s, frmDocument &doc, int k)
@@ -367,10 +334,7 @@ void encodeSection(const ImageSection &s, ImageLayout layout, frmDocument &doc, 
 
 const ImageSection &sectionNamed(std::string_view code)
 {
-    for (const ImageSection &s : imageSections())
-        if (s.code == code)
-            return s;
-    forms::raise(forms::err::InvalidProcedureCall);
+    return sectionWithCode(imageSections(), code);
 }
 
 void decodeSection(const ImageSection &s, ImageLayout layout, frmDocument &doc, const RO100ParameterImage &image);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "forms/basic.h"
+#include "link/ImageCodec.h"
 
 namespace orvane::forms {
 class ListControl;
@@ -41,32 +42,10 @@ enum class ImageLayout { Z100Layout, RO100Layout };
 // RO100Layout when the model text of the document begins ">kTORVA< ZN fulmar", else Z100Layout.
 ImageLayout chooseLayout(const document::SetupDocument &doc);
 
-// --- Codec rules ---------------------------------------------------------------------------------
-
-// The number at the start of a text ("." as the only decimal point, blanks ignored, 0 when the text
-// does not begin with a number).
-inline double ParseNumber(std::string_view text)
-{
-    return forms::Val(text);
-}
-
-// Value × Factor rounded to a whole number (halves to even) and split into High and Low, most
-// significant first. The caller converts both into bytes; that fails with overflow (6) unless the
-// product lies in 0 to 65535.
-void SplitToTwoBytes(double Value, std::int16_t Factor, float &High, float &Low);
-
-// The byte rule: v rounded (halves to even); overflow (6) outside 0 to 255.
-std::uint8_t toByte(double v);
+// --- Codec rules (the common ones: ImageCodec.h) ---------------------------------------------------
 
 // The bit rule: bit n of b is set for v = 1 and cleared for v = 0; any other v leaves it.
 void setBitWhen(std::uint8_t &b, int n, double v);
-
-// The code a list item begins with: the number in its first `chars` characters.
-int listCode(std::string_view itemText, int chars);
-
-// The list rule of the reader: every item whose first `chars` characters read as code is selected
-// in turn, so the last one stays selected; without such an item the list keeps its selection.
-void selectListCode(forms::ListControl &list, double code, int chars = 2);
 
 // The input-function codes that an inverter with the Z100 parameter set numbers differently.
 struct InputCodePair {

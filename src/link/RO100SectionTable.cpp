@@ -248,21 +248,7 @@ std::span<const ImageSection> imageSections()
 
 const std::vector<ReaderSection> &readerSections()
 {
-    static const std::vector<ReaderSection> sections = [] {
-        std::vector<ReaderSection> out;
-        for (const ImageSection &s : imageSections()) {
-            if (s.rule == ReadRule::NotRead)
-                continue;
-            if (!s.readSection.empty() && !out.empty() && out.back().code == s.readSection) {
-                out.back().parts.push_back(&s);
-                continue;
-            }
-            out.push_back({std::string(s.readSection.empty() ? s.code : s.readSection), {&s}});
-            if (s.readBeforePrevious && out.size() >= 2)
-                std::swap(out[out.size() - 1], out[out.size() - 2]);
-        }
-        return out;
-    }();
+    static const std::vector<ReaderSection> sections = readerOrder<ReaderSection>(imageSections());
     return sections;
 }
 

@@ -32,4 +32,10 @@ int SelectedRegion()
     return selected < 0 ? int(document::European) : selected;
 }
 
+bool SecondMotorSetAvailable()
+{
+    // The settings store is loaded first when it is not.
+    return !forms::instance<frmOptions>().AdvFeature(0).Value();
+}
+
 } // namespace orvane::shell

@@ -18,4 +18,8 @@ public:
 // button of the options' Defaults, European when none is selected.
 int SelectedRegion();
 
+// Whether titan set-ups carry their second motor set (link::da300::secondMotorSetAvailable): not
+// when the options' AdvFeature(0), "Not available for selection.", is selected.
+bool SecondMotorSetAvailable();
+
 } // namespace orvane::shell

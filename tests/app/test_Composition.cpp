@@ -17,11 +17,13 @@
 #include "document/ro100/frmDocument.h"
 #include "forms/Hook.h"
 #include "forms/Workspace.h"
+#include "link/da300/DA300ImageCodec.h"
 #include "platform/DataFolder.h"
 #include "platform/ProcessLauncher.h"
 #include "select/SelectionHost.h"
 #include "select/frmSelect.h"
 #include "shell/KYV32Main.h"
+#include "shell/SetupTransfer.h"
 #include "shell/ShellFixture.h"
 #include "shell/frmMain.h"
 #include "support/ScriptedServices.h"
@@ -155,6 +157,19 @@ TEST_F(Program, ACapacityPickWritesTheMotorConstantsOfTheSettingsFilesRegion)
     }
 }
 
+// The titan image walks carry the second motor set as line 5 of the settings file says.
+TEST_F(Program, TheSecondMotorSetFollowsTheSettingsFile)
+{
+    for (const char *line : {"OFF", "ON"}) {
+        SCOPED_TRACE(line);
+        program.reset();
+        forms::Workspace::reset();
+        writeIni(QByteArray("Port1\r\nEurope\r\nEnglish\r\nEnabled\r\n") + line + "\r\n");
+        start(3, 0);
+        EXPECT_EQ(link::da300::secondMotorSetAvailable(), std::string(line) == "ON");
+    }
+}
+
 // Every hook and service a lower layer calls names itself when the program was not wired (or
 // its wiring has ended): no silent default stands in.
 TEST_F(Program, EveryHookNamesItselfWhenNothingIsInstalled)
@@ -172,6 +187,7 @@ TEST_F(Program, EveryHookNamesItselfWhenNothingIsInstalled)
     };
     const Case cases[] = {
         {"document::currentRegion", [] { document::currentRegion(); }},
+        {"link::da300::secondMotorSetAvailable", [] { link::da300::secondMotorSetAvailable(); }},
         {"document::ChangeMarking", [] { document::changeMarking().MarkRO100Changes(); }},
         {"select::SelectionHost", [] { select::selectionHost().germanSelected(); }},
         {"select::FillRO100Document", [&] { select::FillRO100Document(doc); }},
@@ -181,6 +197,16 @@ TEST_F(Program, EveryHookNamesItselfWhenNothingIsInstalled)
         {"shell::ShowModelSelection", [] { shell::ShowModelSelection(); }},
         {"shell::OnProgramEnd", [] { shell::OnProgramEnd(); }},
         {"shell::frmMain::OnArrange", [] { shell::frmMain::OnArrange(shell::frmMain::Cascade); }},
+        {"shell::StoreSetup",
+         [] {
+             std::string mode = "Download";
+             shell::StoreSetup(document::DocumentFamily::RO100, mode);
+         }},
+        {"shell::LoadSetup",
+         [] {
+             std::string mode = "Upload";
+             shell::LoadSetup(document::DocumentFamily::DA300, mode);
+         }},
         {"platform::ProcessLauncher", [] { platform::processLauncher(); }},
         {"platform::DocumentOpener", [] { platform::openDataDocument("help.pdf"); }},
     };
