@@ -1,0 +1,198 @@
+// File, Open, Save and Save As and the KYV Plus import through the program as it is composed:
+// the real RO100-family store and load procedures behind the seam.
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "select/SelectFixture.h"
+#include "shell/KYV32Main.h"
+#include "shell/SetupFileCommands.h"
+#include "support/ControlDump.h"
+
+using namespace orvane;
+
+namespace {
+
+using document::DocumentFamily;
+using document::SetupDocument;
+
+struct Variant {
+    const char *model;
+    const char *voltageClass;
+};
+const Variant kVariants[] = {
+    {">kTORVA< ZN linnet 0.4", "230V"},
+    {">kTORVA< ZN marabou 2.2", "400V"},
+    {">kTORVA< ZN fulmar 2.2", "400V"},
+};
+
+class RO100FileCommandTest : public selecttest::SelectTest {
+protected:
+    RO100FileCommandTest()
+    {
+        shell::ProgressSwitch = "ON";
+        shell::CompareEnabled = 1;
+    }
+
+    std::string path(const std::string &name) const { return QDir(dir.path()).filePath(QString::fromStdString(name)).toStdString(); }
+
+    // A document of the variant with a few values away from their defaults and unsaved.
+    SetupDocument &edited(const Variant &v, bool german = false)
+    {
+        SetupDocument &doc = newDocument(v.model, v.voltageClass, german);
+        doc.HScroll1(15).setValue(doc.HScroll1(15).Max());
+        doc.HScroll1(1).setValue(static_cast<std::int16_t>(doc.HScroll1(1).Max() - 5));
+        doc.Tab1P(56).setText("12.5");
+        doc.ProjectText.setText("Pumpe1");
+        EXPECT_EQ(doc.FileChange.Text(), "Yes");
+        return doc;
+    }
+
+    // Every control of the window but the window line (its caption holds the set-up number).
+    static std::map<std::string, std::vector<std::string>> controls(const SetupDocument &doc)
+    {
+        auto all = testsupport::dumpByControl(doc);
+        all.erase("(window)");
+        return all;
+    }
+
+    QTemporaryDir dir;
+};
+
+// Save As writes the file, Open makes a second document with the same values; both name the path.
+TEST_F(RO100FileCommandTest, SaveAsThenOpenGivesTheSameSetUp)
+{
+    int n = 0;
+    for (const Variant &v : kVariants)
+        for (bool german : {false, true}) {
+            SCOPED_TRACE(std::string(v.model) + (german ? " German" : " English"));
+            SetupDocument &doc = edited(v, german);
+            const std::string at = path("setup" + std::to_string(++n) + ".ISF");
+            env.dialogs.fileAnswers.push_back(at);
+            mainForm().mnuFileSaveAs_Click();
+            ASSERT_TRUE(QFile::exists(QString::fromStdString(at)));
+            EXPECT_EQ(doc.FileChange.Text(), "No");
+            EXPECT_EQ(doc.FileSave.Text(), at);
+            EXPECT_TRUE(doc.Caption().ends_with(" - " + at)) << doc.Caption();
+            EXPECT_EQ(shell::SetupFileKindTest(at), DocumentFamily::RO100);
+
+            const std::size_t before = documents().size();
+            env.dialogs.fileAnswers.push_back(at);
+            setGerman(german);
+            mainForm().mnuFileOpen_Click();
+            setGerman(false);
+            ASSERT_EQ(documents().size(), before + 1);
+            SetupDocument *opened = active();
+            ASSERT_TRUE(opened && opened != &doc);
+            EXPECT_EQ(opened->isGerman(), german);
+            EXPECT_EQ(opened->FileSave.Text(), at);
+            EXPECT_EQ(opened->FileChange.Text(), "No");
+            EXPECT_TRUE(opened->Caption().ends_with(" - " + at)) << opened->Caption();
+            EXPECT_EQ(controls(*opened), controls(doc));
+            EXPECT_EQ(shell::ProgressSwitch, "ON");
+        }
+    EXPECT_TRUE(env.messageBox.calls.empty());
+}
+
+// Save writes over the file the document came from; closing then asks nothing.
+TEST_F(RO100FileCommandTest, SaveWritesTheOpenedFileAgain)
+{
+    SetupDocument &doc = edited(kVariants[1]);
+    const std::string at = path("again.ISF");
+    env.dialogs.fileAnswers.push_back(at);
+    mainForm().mnuFileSave_Click(); // never saved: Save As
+    ASSERT_EQ(doc.FileSave.Text(), at);
+    ASSERT_TRUE(doc.Unload());
+
+    env.dialogs.fileAnswers.push_back(at);
+    mainForm().mnuFileOpen_Click();
+    SetupDocument *opened = active();
+    ASSERT_NE(opened, nullptr);
+    opened->HScroll1(15).setValue(opened->HScroll1(15).Min());
+    ASSERT_EQ(opened->FileChange.Text(), "Yes");
+    mainForm().mnuFileSave_Click();
+    EXPECT_EQ(opened->FileChange.Text(), "No");
+    const auto saved = controls(*opened);
+    EXPECT_TRUE(opened->Unload());
+    EXPECT_TRUE(env.messageBox.calls.empty());
+
+    env.dialogs.fileAnswers.push_back(at);
+    mainForm().mnuFileOpen_Click();
+    ASSERT_NE(active(), nullptr);
+    EXPECT_EQ(active()->HScroll1(15).Value(), active()->HScroll1(15).Min());
+    EXPECT_EQ(controls(*active()), saved);
+}
+
+// A write that fails (the folder is gone) shows the procedure's box and leaves the document
+// unsaved; the document that asked on closing stays open.
+TEST_F(RO100FileCommandTest, AFailedWriteKeepsTheDocumentOpen)
+{
+    SetupDocument &doc = edited(kVariants[2]);
+    const std::string nowhere = path("gone/x.ISF");
+    env.dialogs.fileAnswers.push_back(nowhere);
+    mainForm().mnuFileSaveAs_Click();
+    ASSERT_EQ(env.messageBox.calls.size(), 1u);
+    EXPECT_TRUE(env.messageBox.calls[0].title.starts_with("Download Error ")) << env.messageBox.calls[0].title;
+    EXPECT_EQ(doc.FileChange.Text(), "Yes");
+    EXPECT_EQ(doc.FileSave.Text(), "NotFiled");
+    EXPECT_TRUE(doc.Caption().ends_with(" - NotFiled"));
+
+    doc.FileSave.setText(nowhere);
+    env.messageBox.answerNext(forms::mb::Yes);
+    EXPECT_FALSE(doc.Unload());
+    EXPECT_TRUE(doc.isLoaded());
+    EXPECT_EQ(doc.FileChange.Text(), "Yes");
+    EXPECT_EQ(shell::ProgressSwitch, "ON");
+}
+
+// KYV Plus: the procedure's dialog keeps the title of the dialog's previous use; a cancel ends
+// with the offline texts; a file of another size beeps and shows the English box.
+TEST_F(RO100FileCommandTest, KYVPlusImportThroughTheProcedure)
+{
+    SetupDocument &doc = newDocument(kVariants[1].model, kVariants[1].voltageClass, false);
+    env.dialogs.fileAnswers.push_back("");
+    mainForm().mnuFileSaveAs_Click();
+    mainForm().sbStatusBar.setPanelText(4, "Online..");
+    env.dialogs.fileAnswers.push_back("");
+    mainForm().mnuFileImportKYV_Click();
+    EXPECT_EQ(env.dialogs.shown.back(), "open:Save As");
+    EXPECT_EQ(mainForm().dlgCommonDialog.Filter, "KYV Plus Files (*.QEL)|*.QEL");
+    EXPECT_TRUE(env.messageBox.calls.empty());
+    EXPECT_EQ(mainForm().sbStatusBar.PanelText(1), "Offline Programming Mode");
+    EXPECT_EQ(mainForm().sbStatusBar.PanelText(4), "Offline");
+    EXPECT_EQ(shell::ProgressSwitch, "ON");
+
+    // Drive type 1 fits a marabou; every byte 255 makes a size word no marabou has.
+    std::string text = "\"Other size\",1\r\n\"KYV Plus 2.1\",17\r\n\"START OF EEPROM DATA\"\r\n";
+    for (int i = 0; i < 255; ++i)
+        text += i % 16 == 15 ? "255\r\n" : "255,";
+    const std::string qel = path("big.QEL");
+    {
+        QFile f(QString::fromStdString(qel));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::fromStdString(text));
+    }
+    for (bool german : {false, true}) {
+        SCOPED_TRACE(german ? "German" : "English");
+        setGerman(german);
+        env.messageBox.calls.clear();
+        const int beeps = env.sound.beeps;
+        const auto before = testsupport::dumpLines(doc);
+        env.dialogs.fileAnswers.push_back(qel);
+        mainForm().mnuFileImportKYV_Click();
+        EXPECT_EQ(env.sound.beeps, beeps + 1);
+        ASSERT_EQ(env.messageBox.calls.size(), 1u);
+        EXPECT_EQ(env.messageBox.calls[0].title, german ? "Umrichtermodell-Fehler!" : "Inverter Model Error!");
+        EXPECT_EQ(env.messageBox.calls[0].text,
+                  "KYV Plus file Inverter is Different Size to Selected File!!\nCheck Inverter Model Reference.");
+        EXPECT_TRUE(testsupport::sameLines(before, testsupport::dumpLines(doc)));
+        EXPECT_EQ(mainForm().sbStatusBar.PanelText(1), german ? "Offline Programmier-Modus" : "Offline Programming Mode");
+    }
+}
+
+} // namespace
