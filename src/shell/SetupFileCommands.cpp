@@ -176,6 +176,9 @@ void SaveAsCommand(frmMain &main)
 
 void ImportKYVCommand(frmMain &main)
 {
+    // The import fills the active set-up document; with another window active there is none.
+    if (!document::activeSetupDocument())
+        return;
     std::string mode = "KYVPlus";
     ProgressStepsOff steps;
     LoadSetup(DocumentFamily::RO100, mode);
@@ -193,6 +196,8 @@ void ImportKYVCommand(frmMain &main)
 
 void ImportVPXCommand(frmMain &)
 {
+    if (!document::activeSetupDocument())
+        return;
     std::string mode = "VPX";
     ProgressStepsOff steps;
     LoadSetup(DocumentFamily::DA300, mode);

@@ -44,7 +44,8 @@ void SaveAsCommand(frmMain &main);
 
 // File, Import KYV Plus File and Import VPX File: the load procedure of the family fills the
 // active document from a file it asks for itself. After KYV Plus, a file for another inverter
-// size is reported, and the status bar shows the offline texts.
+// size is reported, and the status bar shows the offline texts. Nothing happens while the
+// active child window is no set-up document.
 void ImportKYVCommand(frmMain &main);
 void ImportVPXCommand(frmMain &main);
 

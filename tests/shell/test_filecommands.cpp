@@ -457,6 +457,20 @@ TEST_F(FileCommandTest, ImportsTurnTheSwitchBackOnWhenTheProcedureRaises)
     EXPECT_EQ(shell::ProgressSwitch, "ON");
 }
 
+// With the browser as the active child the imports have no document to fill: nothing happens.
+TEST_F(FileCommandTest, ImportsNeedASetupDocument)
+{
+    document(Marabou);
+    forms::Workspace::current().create<shell::frmBrowser>(std::string()).Show();
+    mainForm().sbStatusBar.setPanelText(1, "before");
+    shell::ProgressSwitch = "OFF";
+    startTrace();
+    mainForm().mnuFileImportKYV_Click();
+    mainForm().mnuFileImportVPX_Click();
+    EXPECT_TRUE(trace.empty());
+    EXPECT_EQ(shell::ProgressSwitch, "OFF");
+}
+
 // After an import or an open, a download shows its progress window as before.
 TEST_F(FileCommandTest, ADownloadAfterTheFileCommandsShowsItsProgressWindow)
 {

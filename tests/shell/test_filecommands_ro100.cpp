@@ -128,6 +128,29 @@ TEST_F(RO100FileCommandTest, SaveWritesTheOpenedFileAgain)
     EXPECT_EQ(controls(*active()), saved);
 }
 
+// File, New's button for an existing file opens it as File, Open does; a cancel there makes no
+// document and closes the dialog.
+TEST_F(RO100FileCommandTest, TheModelDialogsOpenButtonOpensAFile)
+{
+    SetupDocument &doc = edited(kVariants[0]);
+    const std::string at = path("from dialog.ISF");
+    env.dialogs.fileAnswers.push_back(at);
+    mainForm().mnuFileSaveAs_Click();
+    const auto saved = controls(doc);
+    ASSERT_TRUE(doc.Unload());
+
+    for (const std::string &answer : {std::string(), at}) {
+        env.dialogs.fileAnswers.push_back(answer);
+        withDialog([](select::frmSelect &d) { d.FileExist.userClick(); });
+        EXPECT_FALSE(dialogLoaded() && forms::instance<select::frmSelect>().Visible());
+        EXPECT_EQ(env.dialogs.shown.back(), "open:Open");
+        EXPECT_EQ(shell::ProgressSwitch, "ON");
+    }
+    ASSERT_EQ(documents().size(), 1u);
+    EXPECT_EQ(active()->FileSave.Text(), at);
+    EXPECT_EQ(controls(*active()), saved);
+}
+
 // A write that fails (the folder is gone) shows the procedure's box and leaves the document
 // unsaved; the document that asked on closing stays open.
 TEST_F(RO100FileCommandTest, AFailedWriteKeepsTheDocumentOpen)
