@@ -3,6 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <exception>
+#include <string>
+
 #include <QDir>
 
 #include "BenchShell.h"
@@ -35,67 +38,65 @@ std::string filePath(const bench::BenchShell &shell, const char *name)
     return QDir(shell.winDir.path()).filePath(QString::fromLatin1(name)).toStdString();
 }
 
+// A new document of the variant saved once at path through the command; null (and the benchmark
+// skipped) when the family's procedures are not part of the program or wrote nothing.
+document::SetupDocument *savedDocument(benchmark::State &state, bench::BenchShell &shell, const std::string &path)
+{
+    shell::CompareEnabled = 1;
+    document::SetupDocument *doc = createDocument(kVariants[state.range(0)]);
+    if (!doc) {
+        state.SkipWithError("no document");
+        return nullptr;
+    }
+    shell.env.dialogs.fileAnswers.push_back(path);
+    try {
+        shell.main.mnuFileSaveAs_Click();
+    } catch (const std::exception &e) {
+        state.SkipWithError(e.what());
+        return nullptr;
+    }
+    if (doc->FileSave.Text() != path) {
+        state.SkipWithError("the file was not written");
+        return nullptr;
+    }
+    state.SetLabel(kVariants[state.range(0)].model);
+    return doc;
+}
+
 void BM_Save(benchmark::State &state)
 {
     bench::BenchShell shell;
-    const Variant &v = kVariants[state.range(0)];
-    document::SetupDocument *doc = createDocument(v);
-    if (!doc) {
-        state.SkipWithError("no document");
+    document::SetupDocument *doc = savedDocument(state, shell, filePath(shell, "bench.ISF"));
+    if (!doc)
         return;
-    }
-    doc->FileSave.setText(filePath(shell, "bench.ISF"));
-    try {
-        shell.main.mnuFileSave_Click();
-    } catch (const std::exception &e) {
-        state.SkipWithError(e.what()); // the family's procedures are not part of the program
-        return;
-    }
     for (auto _ : state) {
         doc->FileChange.setText("Yes");
         shell.main.mnuFileSave_Click();
     }
     if (doc->FileChange.Text() != "No")
         state.SkipWithError("the file was not written");
-    state.SetLabel(v.model);
 }
 
 void BM_Open(benchmark::State &state)
 {
     bench::BenchShell shell;
-    const Variant &v = kVariants[state.range(0)];
-    document::SetupDocument *doc = createDocument(v);
-    if (!doc) {
-        state.SkipWithError("no document");
-        return;
-    }
     const std::string path = filePath(shell, "bench.ISF");
-    shell::CompareEnabled = 1;
-    shell.env.dialogs.fileAnswers.push_back(path);
-    try {
-        shell.main.mnuFileSaveAs_Click();
-    } catch (const std::exception &e) {
-        state.SkipWithError(e.what()); // the family's procedures are not part of the program
+    document::SetupDocument *doc = savedDocument(state, shell, path);
+    if (!doc)
         return;
-    }
-    if (doc->FileSave.Text() != path) {
-        state.SkipWithError("the file was not written");
-        return;
-    }
     doc->Unload();
     for (auto _ : state) {
         shell.env.dialogs.fileAnswers.push_back(path);
         shell.main.mnuFileOpen_Click();
         state.PauseTiming();
         document::SetupDocument *opened = document::activeSetupDocument();
-        if (!opened || opened->FileSave.Text() != path) {
+        if (!opened || opened->FileChange.Text() != "No") {
             state.SkipWithError("the file was not opened");
             break;
         }
         opened->Unload();
         state.ResumeTiming();
     }
-    state.SetLabel(v.model);
 }
 
 BENCHMARK(BM_Save)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
