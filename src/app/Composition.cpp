@@ -3,6 +3,7 @@
 #include "document/common/ChangeMarking.h"
 #include "document/common/Region.h"
 #include "forms/Hook.h"
+#include "link/SetupHost.h"
 #include "link/TransferSteps.h"
 #include "link/da300/DA300ImageCodec.h"
 #include "marking/KYV32Compare.h"
@@ -11,6 +12,7 @@
 #include "select/SelectionHost.h"
 #include "select/frmSelect.h"
 #include "shell/KYV32Main.h"
+#include "shell/SetupTransferHost.h"
 #include "shell/ShellHosts.h"
 
 namespace orvane::app {
@@ -100,13 +102,15 @@ struct Composition::Parts {
                   link::setTransferSteps(steps);
                   return previous;
               },
-              &shell::transferSteps())
+              &shell::transferSteps()),
+          setupHost(link::installSetupHost, static_cast<link::SetupHost *>(&setupTransferHost))
     {
     }
 
     // The program's own implementations of the interfaces that lower layers declare.
     marking::ChangeMarker changeMarker;
     shell::ModelSelectionHost selectionHost;
+    shell::SetupTransferHost setupTransferHost;
 
     Undo formServices;
     Undo launcher;
@@ -125,6 +129,7 @@ struct Composition::Parts {
     Installed<void()> programEnd;
     Installed<void(shell::frmMain::Arrangement)> arrange;
     Undo transferSteps;
+    Undo setupHost;
 };
 
 Composition::Composition(std::unique_ptr<Parts> parts) : m_parts(std::move(parts)) {}
