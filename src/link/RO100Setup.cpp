@@ -191,7 +191,7 @@ void LoadRO100Setup(std::string &Source)
 {
     SetupHost &host = setupHost();
     const Road road = Source == RoadUpload ? Road::Upload : Source == RoadKYVPlus ? Road::KYVPlus : Road::Open;
-    frmDocument *created = nullptr;        // the document the open road made
+    document::SetupDocument *created = nullptr; // the document the open road made
     std::optional<forms::FormSnapshot> before; // the active document before the upload or import
     try {
         RO100ParameterImage image;
@@ -207,10 +207,11 @@ void LoadRO100Setup(std::string &Source)
             }
             document::SetupDocument *previous = document::activeSetupDocument();
             host.createDocument(file->InvModel, file->InvClass, Source);
-            doc = dynamic_cast<frmDocument *>(document::activeSetupDocument());
-            if (!doc || doc == previous)
+            if (document::SetupDocument *made = document::activeSetupDocument(); made != previous)
+                created = made;
+            doc = dynamic_cast<frmDocument *>(created);
+            if (!doc)
                 forms::raise(forms::err::ObjectVariableNotSet);
-            created = doc;
             image = file->image;
             doc->ProjectText.setText(file->ProjectText);
         } else if (road == Road::KYVPlus) {

@@ -3,34 +3,27 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
-
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "RO100BlockFrames.h"
 #include "RO100ImageFixture.h"
 #include "link/KYVPlusImport.h"
 #include "link/LinkExchange.h"
 #include "link/RO100Setup.h"
 #include "link/RO100SetupFile.h"
 #include "support/ControlDump.h"
+#include "support/FileSizeLimit.h"
 #include "support/RecordingPrinter.h"
 #include "support/ScriptedPeer.h"
 
 namespace orvane::linktest {
 namespace {
 
-using link::fromHex;
 using testsupport::Bytes;
 
-const Bytes ReadHeader1 = fromHex("01 0C 03 00 0F");
-const Bytes ReadFrame1 = fromHex("02 80 00 00 80");
-const Bytes ReadHeader2 = fromHex("01 16 03 00 15");
-const Bytes ReadFrame2 = fromHex("02 80 01 00 81");
-const Bytes WriteReply = {0x02, 0x00};
-const Bytes Refused = {0x06, 0x06, 0x0B, 0x00, 0x0D};
+using namespace frames;
 
 constexpr ModelText kMarabou07{">kTORVA< ZN marabou 0.7", "400V"};
 
@@ -67,21 +60,22 @@ protected:
         image.Block2[at + 1] = std::uint8_t(word & 255);
     }
     // The drive answers both block reads with the image.
-    void scriptRead(const RO100ParameterImage &image)
+    void scriptRead(const RO100ParameterImage &image) { scriptRead(peer, image); }
+    static void scriptRead(testsupport::ScriptedPeer &drive, const RO100ParameterImage &image)
     {
-        peer.exchange(ReadHeader1, ReadFrame1, asBytes(image.Block1));
-        peer.exchange(ReadHeader2, ReadFrame2, asBytes(image.Block2));
+        drive.exchange(ReadHeader1, ReadFrame1, asBytes(image.Block1));
+        drive.exchange(ReadHeader2, ReadFrame2, asBytes(image.Block2));
     }
     // The drive takes both block writes of the image (or refuses block 1).
-    void scriptWrite(const RO100ParameterImage &image, bool refuse = false)
+    static void scriptWrite(testsupport::ScriptedPeer &drive, const RO100ParameterImage &image, bool refuse)
     {
         const auto frames = [](std::uint8_t command, std::uint16_t address, const std::array<std::uint8_t, 130> &b) {
             return link::exchangeFrames(command, link::commandBody(0x80, address, Bytes(b.begin() + 1, b.begin() + 129)));
         };
         const auto f1 = frames(link::CmdWriteBlock1, 0, image.Block1);
         const auto f2 = frames(link::CmdWriteBlock2, 1, image.Block2);
-        peer.exchange(f1.header, f1.data, WriteReply, 0, {0x06}, refuse ? Refused : Bytes{0x06, 0, 0, 0, 0});
-        peer.exchange(f2.header, f2.data, WriteReply);
+        drive.exchange(f1.header, f1.data, WriteReply, 0, {0x06}, refuse ? Refused : Bytes{0x06, 0, 0, 0, 0});
+        drive.exchange(f2.header, f2.data, WriteReply);
     }
     void expectPortClosedInTextMode(const char *what)
     {
@@ -171,6 +165,60 @@ TEST_F(SetupTest, AnOpenedFileGivesANewDocumentNamedAfterItsPathWithTheSavedValu
     EXPECT_TRUE(env.messageBox.calls.empty());
 }
 
+// A set-up file laid out by hand: the image bytes, then the three text records with their type
+// words, counts and zero gaps.
+QByteArray handMadeFile(const RO100ParameterImage &image, const std::string &model, const std::string &cls,
+                        const std::string &project)
+{
+    QByteArray bytes(313 + static_cast<qsizetype>(project.size()), '\0');
+    for (int i = 0; i < 130; ++i) {
+        bytes[i] = static_cast<char>(image.Block1[size_t(i)]);
+        bytes[130 + i] = static_cast<char>(image.Block2[size_t(i)]);
+    }
+    const auto record = [&](int position, const std::string &text) {
+        bytes[position - 1] = 8;
+        bytes[position + 1] = static_cast<char>(text.size());
+        bytes.replace(position + 3, static_cast<qsizetype>(text.size()), QByteArray::fromStdString(text));
+    };
+    record(270, model);
+    record(300, cls);
+    record(310, project);
+    return bytes;
+}
+
+TEST_F(SetupTest, HandMadeFilesOfEachLayoutOpenWithTheirValues)
+{
+    const struct {
+        ModelText model;
+        int a03Pos, a04Pos, factor; // Block1 positions of A03 and A04, and their factor
+        int a20Block, a20Pos;
+    } cases[] = {{kMarabou, 2, 4, 1, 2, 52}, {kFulmar, 2, 4, 100, 1, 108}, {kLinnet, 2, 4, 1, 2, 52}};
+    for (const auto &c : cases) {
+        RO100ParameterImage image = encode(create(c.model));
+        const auto put = [&](int block, int pos, int v) {
+            auto &b = block == 1 ? image.Block1 : image.Block2;
+            b[size_t(pos)] = std::uint8_t(v >> 8);
+            b[size_t(pos) + 1] = std::uint8_t(v & 255);
+        };
+        put(1, c.a03Pos, 50 * c.factor);
+        put(1, c.a04Pos, 80 * c.factor);
+        put(c.a20Block, c.a20Pos, 125 * 10);
+        const std::string file = path(std::string("hand ") + c.model.model + ".ISF");
+        writeFile(file, handMadeFile(image, c.model.model, c.model.voltageClass, "Hand made"));
+        ASSERT_EQ(load(file), file) << c.model.model;
+        auto *doc = dynamic_cast<frmDocument *>(active());
+        ASSERT_TRUE(doc);
+        EXPECT_EQ(doc->InvModel.Text(), c.model.model);
+        EXPECT_EQ(doc->HScroll1(0).Value(), 50) << c.model.model;
+        EXPECT_EQ(doc->HScroll1(1).Value(), 80) << c.model.model;
+        EXPECT_EQ(doc->HScroll1(4).Value(), 125) << c.model.model;
+        EXPECT_EQ(doc->ProjectText.Text(), "Hand made");
+        EXPECT_EQ(doc->FileSave.Text(), file);
+        EXPECT_EQ(doc->FileChange.Text(), "No");
+    }
+    EXPECT_TRUE(env.messageBox.calls.empty());
+}
+
 TEST_F(SetupTest, WithMarkingDisabledTheLoadLeavesItSuppressed)
 {
     shell::CompareEnabled = 0;
@@ -196,28 +244,6 @@ TEST_F(SetupTest, SavingOverALongerFileGivesExactlyTheNewLength)
     EXPECT_EQ(bytes.mid(296, 3), QByteArray(3, '\0'));
 }
 
-// Writes beyond this many bytes fail while it lasts, whoever runs the test.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_handler)(int);
-};
-
 TEST_F(SetupTest, AFailedWriteShowsTheBoxAndLeavesTheOldFileByteForByte)
 {
     const std::string file = path("old.isf");
@@ -227,7 +253,7 @@ TEST_F(SetupTest, AFailedWriteShowsTheBoxAndLeavesTheOldFileByteForByte)
     doc.ProjectText.setText("Pumpe1");
     std::string result;
     {
-        FileSizeLimit limit(100);
+        testsupport::FileSizeLimit limit(100);
         result = store(file);
     }
     EXPECT_EQ(result, "Failed");
@@ -308,6 +334,15 @@ TEST_F(SetupTest, AnOpenThatStopsInASectionLeavesNoDocument)
     EXPECT_TRUE(env.messageBox.calls[0].text.starts_with("A20 Error  380 was generated by Orvane\r"));
     EXPECT_TRUE(env.messageBox.calls[0].text.ends_with("\r" + file));
 
+    // A model of the other family makes a document this reader cannot fill: it goes again.
+    env.messageBox.calls.clear();
+    const std::string titan = path("titan.isf");
+    writeFile(titan, link::writeRO100SetupFile({image, ">kTORVA< ZN titan 5.5", "400V", "x"}));
+    EXPECT_EQ(load(titan), "Failed");
+    EXPECT_EQ(documents().size(), before);
+    ASSERT_EQ(env.messageBox.calls.size(), 1u);
+    EXPECT_TRUE(env.messageBox.calls[0].text.find(" Error  91 ") != std::string::npos);
+
     env.messageBox.calls.clear();
     EXPECT_EQ(load(path("none.isf")), "Failed");
     ASSERT_EQ(env.messageBox.calls.size(), 1u);
@@ -332,14 +367,8 @@ TEST_F(SetupTest, ADownloadGivesEachResultWordAndClosesThePort)
         if (e == "Failed") {
             fresh.peer.exchange(ReadHeader1, ReadFrame1, asBytes(inverter.Block1)); // block 2 never comes
         } else {
-            fresh.peer.exchange(ReadHeader1, ReadFrame1, asBytes(inverter.Block1));
-            fresh.peer.exchange(ReadHeader2, ReadFrame2, asBytes(inverter.Block2));
-            const auto f1 = link::exchangeFrames(link::CmdWriteBlock1,
-                                                 link::commandBody(0x80, 0, Bytes(sent.Block1.begin() + 1, sent.Block1.begin() + 129)));
-            const auto f2 = link::exchangeFrames(link::CmdWriteBlock2,
-                                                 link::commandBody(0x80, 1, Bytes(sent.Block2.begin() + 1, sent.Block2.begin() + 129)));
-            fresh.peer.exchange(f1.header, f1.data, WriteReply, 0, {0x06}, e == "SoftOn" ? Refused : Bytes{0x06, 0, 0, 0, 0});
-            fresh.peer.exchange(f2.header, f2.data, WriteReply);
+            scriptRead(fresh.peer, inverter);
+            scriptWrite(fresh.peer, sent, e == "SoftOn");
         }
         forms::Workspace::current().activate(&doc);
         doc.FileChange.setText("Yes");
@@ -369,8 +398,7 @@ TEST_F(SetupTest, TheSizeCheckPassesMinAndMaxAndRefusesOneBeyond)
             RO100ParameterImage sent = inverter;
             link::EncodeRO100Image(doc, sent);
             testsupport::ScriptedPort fresh{env.clock};
-            fresh.peer.exchange(ReadHeader1, ReadFrame1, asBytes(inverter.Block1));
-            fresh.peer.exchange(ReadHeader2, ReadFrame2, asBytes(inverter.Block2));
+            scriptRead(fresh.peer, inverter);
             const int beeps = env.sound.beeps;
             const std::string result = store("Download");
             const Bytes reads = fresh.peer.sent;
@@ -403,8 +431,7 @@ TEST_F(SetupTest, ARunTimeErrorInASectionOfTheDownloadShowsItsCode)
         doc.Tab1P(57).setText("655.36");
         RO100ParameterImage inverter = encode(create(kMarabou));
         testsupport::ScriptedPort fresh{env.clock};
-        fresh.peer.exchange(ReadHeader1, ReadFrame1, asBytes(inverter.Block1));
-        fresh.peer.exchange(ReadHeader2, ReadFrame2, asBytes(inverter.Block2));
+        scriptRead(fresh.peer, inverter);
         forms::Workspace::current().activate(&doc);
         env.messageBox.calls.clear();
         setGerman(german);
@@ -435,6 +462,17 @@ TEST_F(SetupTest, APortThatCannotOpenFailsWithTheBox)
     EXPECT_EQ(titles().size(), 2u);
     EXPECT_TRUE(titles()[0].starts_with("Download Error"));
     EXPECT_TRUE(titles()[1].starts_with("Upload Error"));
+    setGerman(true);
+    shell::CurrentParameterCode = "A04";
+    EXPECT_EQ(load("Upload"), "Failed");
+    EXPECT_EQ(store("Download"), "Failed");
+    setGerman(false);
+    ASSERT_EQ(titles().size(), 4u);
+    EXPECT_EQ(titles()[2], "Fehler beim Empfang A04");
+    EXPECT_EQ(titles()[3], "Fehler beim Senden A04");
+    EXPECT_TRUE(env.messageBox.calls[2].text.starts_with("A04 Fehler  8002 wurde erzeugt von "))
+        << env.messageBox.calls[2].text;
+    EXPECT_TRUE(env.messageBox.calls[2].text.ends_with("\rUpload"));
     EXPECT_FALSE(port().PortOpen());
     EXPECT_EQ(port().InputMode(), platform::InputModes::Text);
 }
@@ -471,8 +509,7 @@ TEST_F(SetupTest, AFailedOrRefusedUploadChangesNothing)
             fresh.peer.exchange(ReadHeader1, ReadFrame1, asBytes(inverter.Block1));
         } else {
             setSize(inverter, doc, doc.HScroll1(33).Max() + 1);
-            fresh.peer.exchange(ReadHeader1, ReadFrame1, asBytes(inverter.Block1));
-            fresh.peer.exchange(ReadHeader2, ReadFrame2, asBytes(inverter.Block2));
+            scriptRead(fresh.peer, inverter);
         }
         EXPECT_EQ(load("Upload"), expected);
         EXPECT_EQ(env.sound.beeps, beeps + (std::string(expected) == "Failed" ? 0 : 1));
