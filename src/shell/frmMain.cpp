@@ -11,10 +11,12 @@
 #include "platform/DataFolder.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/UserSettings.h"
+#include "shell/ConnectedDrive.h"
 #include "shell/KYV32Main.h"
 #include "shell/SetupTextFile.h"
 #include "shell/frmAbout.h"
 #include "shell/frmBrowser.h"
+#include "shell/frmComms.h"
 #include "shell/frmOptions.h"
 #include "wizards/WizardFan.h"
 #include "wizards/WizardPID.h"
@@ -309,6 +311,7 @@ void frmMain::Form_Unload(int &Cancel)
     Cancel = 0;
     workspace().unloadInstance<simulator::frmInverter>();
     workspace().unloadInstance<frmOptions>();
+    UnloadProgressWindow();
 }
 
 void frmMain::LoadNewDoc()
@@ -341,8 +344,8 @@ void frmMain::mnuFileCompare_Click() {}
 void frmMain::mnuFileImportKYV_Click() {}
 void frmMain::mnuFileImportVPX_Click() {}
 void frmMain::mnuFilePrint_Click() {}
-void frmMain::mnuFileDownload_Click() {}
-void frmMain::mnuFileUpload_Click() {}
+void frmMain::mnuFileDownload_Click() { DownloadCommand(*this); }
+void frmMain::mnuFileUpload_Click() { UploadCommand(*this); }
 void frmMain::Simulator_Click()
 {
     if (!Simulator.Enabled())

@@ -23,6 +23,7 @@
 #include "select/SelectionHost.h"
 #include "select/frmSelect.h"
 #include "shell/KYV32Main.h"
+#include "shell/SetupTransfer.h"
 #include "shell/ShellFixture.h"
 #include "shell/frmMain.h"
 #include "support/ScriptedServices.h"
@@ -196,6 +197,16 @@ TEST_F(Program, EveryHookNamesItselfWhenNothingIsInstalled)
         {"shell::ShowModelSelection", [] { shell::ShowModelSelection(); }},
         {"shell::OnProgramEnd", [] { shell::OnProgramEnd(); }},
         {"shell::frmMain::OnArrange", [] { shell::frmMain::OnArrange(shell::frmMain::Cascade); }},
+        {"shell::StoreSetup",
+         [] {
+             std::string mode = "Download";
+             shell::StoreSetup(document::DocumentFamily::RO100, mode);
+         }},
+        {"shell::LoadSetup",
+         [] {
+             std::string mode = "Upload";
+             shell::LoadSetup(document::DocumentFamily::DA300, mode);
+         }},
         {"platform::ProcessLauncher", [] { platform::processLauncher(); }},
         {"platform::DocumentOpener", [] { platform::openDataDocument("help.pdf"); }},
     };
