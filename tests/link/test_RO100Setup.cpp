@@ -13,6 +13,7 @@
 #include "link/LinkExchange.h"
 #include "link/RO100Setup.h"
 #include "link/RO100SetupFile.h"
+#include "shell/SetupTransfer.h"
 #include "support/ControlDump.h"
 #include "support/FileSizeLimit.h"
 #include "support/RecordingPrinter.h"
@@ -475,6 +476,23 @@ TEST_F(SetupTest, APortThatCannotOpenFailsWithTheBox)
     EXPECT_TRUE(env.messageBox.calls[2].text.ends_with("\rUpload"));
     EXPECT_FALSE(port().PortOpen());
     EXPECT_EQ(port().InputMode(), platform::InputModes::Text);
+}
+
+TEST_F(SetupTest, DownloadAndUploadReachTheseProceduresForAnRO100FamilyDocument)
+{
+    frmDocument &doc = edited(kMarabou);
+    const RO100ParameterImage inverter = encode(doc);
+    scriptRead(inverter);
+    scriptWrite(peer, inverter, false);
+    std::string mode = "Download";
+    shell::StoreSetup(document::DocumentFamily::RO100, mode);
+    EXPECT_EQ(mode, "OK");
+    EXPECT_EQ(peer.stepsLeft(), 0u);
+    scriptRead(inverter);
+    mode = "Upload";
+    shell::LoadSetup(document::DocumentFamily::RO100, mode);
+    EXPECT_EQ(mode, "OK");
+    EXPECT_TRUE(env.messageBox.calls.empty());
 }
 
 // ------------------------------------------------------------------------------ upload road
