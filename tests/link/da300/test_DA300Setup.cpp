@@ -20,6 +20,7 @@
 #include "support/ControlDump.h"
 #include "support/FileSizeLimit.h"
 #include "support/RecordingPrinter.h"
+#include "shell/SetupTransfer.h"
 #include "support/ScriptedPeer.h"
 
 namespace orvane::linktest {
@@ -514,6 +515,24 @@ TEST_F(DA300SetupTest, APortThatCannotOpenFailsWithTheBox)
     EXPECT_EQ(doc.FileChange.Text(), "No");
     EXPECT_FALSE(port().PortOpen());
     EXPECT_EQ(port().InputMode(), platform::InputModes::Text);
+}
+
+TEST_F(DA300SetupTest, DownloadAndUploadReachTheseProceduresForATitanDocument)
+{
+    frmDocTitan &doc = edited();
+    const DA300EepromImage drive = encode(doc, driveImage(0));
+    scriptRead(peer, drive);
+    scriptWrite(peer, drive);
+    std::string mode = "Download";
+    shell::StoreSetup(document::DocumentFamily::DA300, mode);
+    EXPECT_EQ(mode, "OK");
+    EXPECT_EQ(peer.stepsLeft(), 0u);
+    scriptRead(peer, drive);
+    mode = "Upload";
+    shell::LoadSetup(document::DocumentFamily::DA300, mode);
+    EXPECT_EQ(mode, "OK");
+    EXPECT_EQ(peer.stepsLeft(), 0u);
+    EXPECT_TRUE(env.messageBox.calls.empty());
 }
 
 // ------------------------------------------------------------------------------ upload road
