@@ -27,7 +27,6 @@ Q_LOGGING_CATEGORY(lcSetup, "orvane.link.setup", QtWarningMsg)
 namespace orvane::link {
 
 using document::ro100::frmDocument;
-using platform::InputModes;
 using platform::SerialBytes;
 
 namespace {
@@ -124,10 +123,8 @@ void StoreRO100Setup(std::string &Target)
             return;
         }
 
-        platform::SerialPort &port = host.serialPort();
+        platform::SerialPort &port = OpenTransferPort();
         const int timeout = host.commTimeoutSeconds();
-        port.setInputMode(InputModes::Binary);
-        port.setPortOpen(true);
         SerialBytes Block1, Block2;
         std::int16_t Status = BlocksDone;
         ReadParameterBlocks(port, timeout, Block1, Block2, Status);
@@ -148,10 +145,7 @@ void StoreRO100Setup(std::string &Target)
         Target = result;
         qCDebug(lcSetup, "download: %s", result.c_str());
     } catch (const forms::RunTimeError &e) {
-        qCDebug(lcSetup, "store: error %d", e.number());
-        ShowTransferError(e, Target, false);
-        Target = ResultFailed;
-        CloseTransferPortQuietly();
+        FailStore(e, Target);
     }
 }
 
@@ -200,9 +194,7 @@ void LoadRO100Setup(std::string &Source)
         const ImageLayout layout = chooseLayout(*doc);
         bool sizeRefused = false;
         if (road == Road::Upload) {
-            platform::SerialPort &port = host.serialPort();
-            port.setInputMode(InputModes::Binary);
-            port.setPortOpen(true);
+            platform::SerialPort &port = OpenTransferPort();
             SerialBytes Block1, Block2;
             std::int16_t Status = BlocksDone;
             ReadParameterBlocks(port, host.commTimeoutSeconds(), Block1, Block2, Status);

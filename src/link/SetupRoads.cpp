@@ -28,6 +28,14 @@ void ShowTransferError(const forms::RunTimeError &e, const std::string &argument
     forms::MsgBox(code + " " + forms::errorReportText(e, german) + "\r" + argument, forms::mb::Critical, title + code);
 }
 
+platform::SerialPort &OpenTransferPort()
+{
+    platform::SerialPort &port = setupHost().serialPort();
+    port.setInputMode(platform::InputModes::Binary);
+    port.setPortOpen(true);
+    return port;
+}
+
 void CloseTransferPort()
 {
     platform::SerialPort &port = setupHost().serialPort();
@@ -65,6 +73,14 @@ document::SetupDocument *documentCreatedBy(const std::function<void()> &create)
     create();
     document::SetupDocument *made = document::activeSetupDocument();
     return made != previous ? made : nullptr;
+}
+
+void FailStore(const forms::RunTimeError &e, std::string &Target)
+{
+    qCDebug(lcSetupRoads, "store: error %d", e.number());
+    ShowTransferError(e, Target, false);
+    Target = "Failed";
+    CloseTransferPortQuietly();
 }
 
 void FailLoad(const forms::RunTimeError &e, std::string &Source, const LoadUndo &undo, void (*markActive)())

@@ -12,6 +12,9 @@ class RunTimeError;
 namespace orvane::document {
 class SetupDocument;
 }
+namespace orvane::platform {
+class SerialPort;
+}
 
 // What the store and load procedures of both families share on their roads: the transfer error
 // box, closing the port, the import's file dialog and the error path of a load.
@@ -22,6 +25,9 @@ namespace orvane::link {
 // "Download Error " or "Upload Error " (German "Fehler beim Senden ", "Fehler beim Empfang ")
 // followed by the code.
 void ShowTransferError(const forms::RunTimeError &e, const std::string &argument, bool upload);
+
+// Sets the host's serial port to binary mode and opens it for a transfer.
+platform::SerialPort &OpenTransferPort();
 
 // Closes the host's serial port and sets it to text mode (closing a closed port does nothing);
 // the quiet one only logs an error of the port.
@@ -38,6 +44,10 @@ std::string SetupFileBeside(const std::string &importPath);
 
 // Runs a creator of the host and returns the document it made active: null when it made none.
 document::SetupDocument *documentCreatedBy(const std::function<void()> &create);
+
+// The error path of both families' stores: the "Download Error " box with Target as it came,
+// Target "Failed", the port closed.
+void FailStore(const forms::RunTimeError &e, std::string &Target);
 
 // What a load has changed so far, to be undone when it fails: the active document as it was
 // before an upload or import, or the document an open made.

@@ -1,16 +1,12 @@
 #include "link/da300/DA300Setup.h"
 
-#include <optional>
-
 #include <QLoggingCategory>
 
 #include "document/common/ChangeMarking.h"
 #include "document/common/SetupDocument.h"
 #include "document/da300/frmDocTitan.h"
-#include "forms/FormSnapshot.h"
 #include "forms/RunTimeError.h"
 #include "forms/Services.h"
-#include "forms/basic.h"
 #include "forms/files.h"
 #include "link/RO100Setup.h"
 #include "link/SetupFileRecords.h"
@@ -26,35 +22,17 @@ Q_LOGGING_CATEGORY(lcTitanSetup, "orvane.link.da300.setup", QtWarningMsg)
 namespace orvane::link::da300 {
 
 using document::da300::frmDocTitan;
-using platform::InputModes;
 
 namespace {
 
 // The name an unnamed document carries in place of its file.
 constexpr const char *NotFiled = "NotFiled";
 
-frmDocTitan &activeTitanDocument()
-{
-    auto *doc = dynamic_cast<frmDocTitan *>(document::activeSetupDocument());
-    if (!doc)
-        forms::raise(forms::err::ObjectVariableNotSet);
-    return *doc;
-}
-
 // The project text of the active document, which asks for the memory dump of a read.
 std::string activeProjectText()
 {
     const document::SetupDocument *doc = document::activeSetupDocument();
     return doc ? doc->ProjectText.Text() : std::string();
-}
-
-// Opens the host's port in binary mode for a transfer.
-platform::SerialPort &openTransferPort(SetupHost &host)
-{
-    platform::SerialPort &port = host.serialPort();
-    port.setInputMode(InputModes::Binary);
-    port.setPortOpen(true);
-    return port;
 }
 
 // Marks the active document once a load is over, when it is a titan document.
@@ -89,7 +67,7 @@ void StoreDA300Setup(std::string &Target)
             return;
         }
 
-        platform::SerialPort &port = openTransferPort(host);
+        platform::SerialPort &port = OpenTransferPort();
         const LinkContext link{port, host.commTimeoutSeconds(), host.germanSelected()};
         DA300EepromImage image;
         int Failed = ReadEepromImage(link, activeProjectText(), image);
@@ -101,10 +79,7 @@ void StoreDA300Setup(std::string &Target)
         Target = Failed == 1 ? ResultFailed : ResultOK;
         qCDebug(lcTitanSetup, "download: %s", Target.c_str());
     } catch (const forms::RunTimeError &e) {
-        qCDebug(lcTitanSetup, "store: error %d", e.number());
-        ShowTransferError(e, Target, false);
-        Target = ResultFailed;
-        CloseTransferPortQuietly();
+        FailStore(e, Target);
     }
 }
 
@@ -150,7 +125,7 @@ void LoadDA300Setup(std::string &Source)
         } else {
             doc = &activeTitanDocument();
             undo.before.emplace(*doc);
-            platform::SerialPort &port = openTransferPort(host);
+            platform::SerialPort &port = OpenTransferPort();
             const LinkContext link{port, host.commTimeoutSeconds(), host.germanSelected()};
             if (ReadEepromImage(link, doc->ProjectText.Text(), image) == 1) {
                 CloseTransferPort();
