@@ -12,6 +12,7 @@
 #include "platform/ProcessLauncher.h"
 #include "platform/UserSettings.h"
 #include "shell/KYV32Main.h"
+#include "shell/PrintCommand.h"
 #include "shell/SetupTextFile.h"
 #include "shell/frmAbout.h"
 #include "shell/frmBrowser.h"
@@ -340,7 +341,7 @@ void frmMain::mnuCreateTXT_Click() { CreateTextFile(*this); }
 void frmMain::mnuFileCompare_Click() {}
 void frmMain::mnuFileImportKYV_Click() {}
 void frmMain::mnuFileImportVPX_Click() {}
-void frmMain::mnuFilePrint_Click() {}
+void frmMain::mnuFilePrint_Click() { PrintActiveSetup(*this); }
 void frmMain::mnuFileDownload_Click() {}
 void frmMain::mnuFileUpload_Click() {}
 void frmMain::Simulator_Click()

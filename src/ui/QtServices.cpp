@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 
 #include "forms/Form.h"
+#include "platform/QtPrinter.h"
 
 namespace orvane::ui {
 
@@ -206,7 +207,12 @@ bool QtDialogs::showSave(CommonDialog &dialog) { return runFileDialog(dialog, tr
 
 bool QtDialogs::showPrinter(CommonDialog &dialog)
 {
-    QPrinter printer;
+    // The dialog works on the program's printer, so that what the user chooses (a printer or a
+    // PDF file) is what the print-out prints to. The flag that hides the print-to-file box has
+    // nothing to hide here: printing to a PDF file stays offered.
+    auto *program = dynamic_cast<platform::QtPrinter *>(&platform::ThePrinter());
+    QPrinter own;
+    QPrinter &printer = program ? program->device() : own;
     printer.setCopyCount(dialog.Copies > 0 ? dialog.Copies : 1);
     QPrintDialog pd(&printer, dialogParent());
     if (!dialog.DialogTitle.empty())
