@@ -47,6 +47,8 @@ void RecordingPrinter::beginJob()
     jobs.back().pages.emplace_back();
     jobs.back().items.emplace_back();
     m_lineOpen = false;
+    if (onJob)
+        onJob();
 }
 
 double RecordingPrinter::textWidth(const std::string &text) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,11 @@ public:
     int failAfter = -1;
     int linesPerSheet = 0;
     std::string deviceName = "Recording Printer";
+    // Runs when a job begins.
+    std::function<void()> onJob;
+
+    // The texts printed so far, over all jobs.
+    int printedTexts() const { return m_printed; }
 
     // The job still open, or null.
     const PrintJob *openJob() const;
