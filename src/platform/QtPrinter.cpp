@@ -99,6 +99,12 @@ double QtPrinter::sheetHeight() const
     return m_printer->pageLayout().paintRectPixels(m_printer->resolution()).height();
 }
 
+int QtPrinter::linesPerSheet() const
+{
+    const double line = lineHeight();
+    return line > 0 ? static_cast<int>(sheetHeight() / line) : 0;
+}
+
 void QtPrinter::beginJob()
 {
     if (m_printer->outputFormat() != QPrinter::PdfFormat && !m_printer->isValid())

@@ -24,6 +24,8 @@ public:
     // The device printed to; the printer dialog shows and changes it.
     QPrinter &device() { return *m_printer; }
     std::string DeviceName() const override;
+    // How many lines of the current font a sheet holds.
+    int linesPerSheet() const;
 
 protected:
     void beginJob() override;

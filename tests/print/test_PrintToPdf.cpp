@@ -1,0 +1,75 @@
+// The print-out on the Qt printer, offscreen, to a PDF file: the sheets the printer starts by
+// itself come out as the recording printer counts them.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QPageSize>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include "PrintFixture.h"
+#include "platform/QtPrinter.h"
+#include "print/KYV32Print.h"
+
+namespace orvane::printtest {
+namespace {
+
+int pdfPages(const QString &file)
+{
+    QFile pdf(file);
+    if (!pdf.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray bytes = pdf.readAll();
+    return static_cast<int>(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "));
+}
+
+TEST_F(PrintTest, AFulmarPrintedToAPdfFileHasTheSheetsTheRecordingPrinterCounted)
+{
+    if (!QCoreApplication::instance()) {
+        static int argc = 1;
+        static char name[] = "test";
+        static char *argv[] = {name, nullptr};
+        static QGuiApplication app(argc, argv);
+    }
+    create(">kTORVA< ZN fulmar 2.2", "400V").ProjectText.setText("To a PDF file");
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("fulmar.pdf"));
+    // The device's own paper, and a small one on which the sheets run full before the breaks.
+    for (const bool small : {false, true}) {
+        SCOPED_TRACE(small ? "A6" : "default paper");
+        const auto makePrinter = [&file, small] {
+            auto qt = std::make_unique<platform::QtPrinter>(file.toStdString());
+            if (small)
+                qt->device().setPageSize(QPageSize(QPageSize::A6));
+            return qt;
+        };
+        // The sheet of the Qt printer in lines of the print-out's font, regular and bold alike.
+        const auto probe = makePrinter();
+        probe->setFontName("Arial");
+        probe->setFontSize(8);
+        const int lines = probe->linesPerSheet();
+        probe->setFontBold(true);
+        ASSERT_EQ(probe->linesPerSheet(), lines);
+        ASSERT_GT(lines, 20);
+
+        const platform::PrinterFactory recording = platform::installPrinterFactory(makePrinter);
+        EXPECT_EQ(platform::ThePrinter().DeviceName(), file.toStdString());
+        print::PrintRO100Setup(1);
+        platform::installPrinterFactory(recording);
+
+        printer().linesPerSheet = lines;
+        print::PrintRO100Setup(1);
+        ASSERT_EQ(printer().jobs.size(), 1u);
+        const int sheets = static_cast<int>(printer().jobs[0].pages.size());
+        if (small)
+            EXPECT_GT(sheets, 3); // sheets the printer started by itself
+        else
+            EXPECT_EQ(sheets, 3);
+        EXPECT_EQ(pdfPages(file), sheets);
+    }
+}
+
+} // namespace
+} // namespace orvane::printtest
