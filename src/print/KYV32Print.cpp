@@ -138,6 +138,10 @@ void printRows(const document::ParameterCatalogue &catalogue, std::span<const Pr
         case PrintKind::Break:
             printPageBreak();
             continue;
+        case PrintKind::SubHeading:
+            printer().printAt(column(CodeColumn), caption(std::string(row.button), -1));
+            printer().endLine();
+            continue;
         default:
             break;
         }
@@ -184,6 +188,10 @@ void printRows(const document::ParameterCatalogue &catalogue, std::span<const Pr
             printTerminalRow(toolTip("InputToggle", i), caption("InputButton", i), caption("InputToggle", i),
                              control("InputToggle", i).FontBold());
             break;
+        case PrintKind::FwContact:
+            printTerminalRow(toolTip("InputToggle", i), typed<forms::TextBox>("FWText", -1).Text(),
+                             caption("InputToggle", i), control("InputToggle", i).FontBold());
+            break;
         case PrintKind::OutputContact:
             printTerminalRow(toolTip("OutputToggle", i), caption("Tab1T", parameter(catalogue, row.labelOf).label),
                              caption("OutputToggle", i), control("OutputToggle", i).FontBold());
@@ -198,6 +206,8 @@ void PrintSetup(const document::SetupDocument &doc, const float &Copies)
 {
     if (doc.family() == document::DocumentFamily::RO100)
         PrintRO100Setup(Copies);
+    else
+        PrintDA300Setup(Copies);
 }
 
 } // namespace orvane::print

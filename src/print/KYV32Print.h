@@ -57,8 +57,12 @@ void printCopies(const float &Copies, const std::function<void()> &body);
 // before pages 8 and 17 and the footer.
 void PrintRO100Setup(const float &Copies);
 
-// The print-out of a document's kind: PrintRO100Setup for the RO100-family window; nothing yet
-// for the DA300-family window.
+// The DA300-family print-out of the active document (ZN titan): pages 1 to 21 with the forced
+// breaks before pages 5, 12 and 17, no footer.
+void PrintDA300Setup(const float &Copies);
+
+// The print-out of a document's kind: PrintRO100Setup for the RO100-family window,
+// PrintDA300Setup for the DA300-family window.
 void PrintSetup(const document::SetupDocument &doc, const float &Copies);
 
 } // namespace orvane::print

@@ -23,6 +23,8 @@ enum class PrintKind {
     InputTerminal, // InputButton(m): code and caption, the function text marked by its BackColor
     InputContact,  // InputToggle(m) code, InputButton(m) caption, the toggle's caption marked by FontBold
     OutputContact, // OutputToggle(j) code, caption of the function row's label, the toggle's caption
+    FwContact,     // InputToggle(8) code, FWText's text, the toggle's caption marked by FontBold
+    SubHeading,    // the current caption of the button `button`, regular, at column 10
 };
 
 // Which documents of the family print a line.
@@ -34,12 +36,14 @@ struct PrintRow {
     PrintVariant variant = PrintVariant::All;
     int page = 0;                      // Heading
     std::string_view labelOf = {};     // OutputContact: the function row whose label it shares
+    std::string_view button = {};      // SubHeading
 };
 
 // Prints the lines of the table for the variant.
 void printRows(const document::ParameterCatalogue &catalogue, std::span<const PrintRow> rows, bool fulmar);
 
-// The RO100-family table (for its test).
+// The tables of the two families (for their tests).
 std::span<const PrintRow> ro100PrintRows();
+std::span<const PrintRow> da300PrintRows();
 
 } // namespace orvane::print
