@@ -16,6 +16,8 @@
 namespace orvane::printtest {
 namespace {
 
+using document::SetupDocument;
+
 int pdfPages(const QString &file)
 {
     QFile pdf(file);
@@ -25,7 +27,7 @@ int pdfPages(const QString &file)
     return static_cast<int>(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "));
 }
 
-TEST_F(PrintTest, AFulmarPrintedToAPdfFileHasTheSheetsTheRecordingPrinterCounted)
+TEST_F(PrintTest, PrintedToAPdfFileAFulmarAndATitanHaveTheSheetsTheRecordingPrinterCounted)
 {
     if (!QCoreApplication::instance()) {
         static int argc = 1;
@@ -33,12 +35,15 @@ TEST_F(PrintTest, AFulmarPrintedToAPdfFileHasTheSheetsTheRecordingPrinterCounted
         static char *argv[] = {name, nullptr};
         static QGuiApplication app(argc, argv);
     }
-    create(">kTORVA< ZN fulmar 2.2", "400V").ProjectText.setText("To a PDF file");
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("fulmar.pdf"));
+    const QString file = dir.filePath(QStringLiteral("setup.pdf"));
     // The device's own paper, and a small one on which the sheets run full before the breaks.
+    for (const bool titan : {false, true})
     for (const bool small : {false, true}) {
-        SCOPED_TRACE(small ? "A6" : "default paper");
+        SCOPED_TRACE(std::string(titan ? "titan" : "fulmar") + (small ? ", A6" : ", default paper"));
+        SetupDocument &doc = titan ? static_cast<SetupDocument &>(createTitan(">kTORVA< ZN titan 22"))
+                                   : create(">kTORVA< ZN fulmar 2.2", "400V");
+        doc.ProjectText.setText("To a PDF file");
         const auto makePrinter = [&file, small] {
             auto qt = std::make_unique<platform::QtPrinter>(file.toStdString());
             if (small)
@@ -56,18 +61,20 @@ TEST_F(PrintTest, AFulmarPrintedToAPdfFileHasTheSheetsTheRecordingPrinterCounted
 
         const platform::PrinterFactory recording = platform::installPrinterFactory(makePrinter);
         EXPECT_EQ(platform::ThePrinter().DeviceName(), file.toStdString());
-        print::PrintRO100Setup(1);
+        print::PrintSetup(doc, 1);
         platform::installPrinterFactory(recording);
 
         printer().linesPerSheet = lines;
-        print::PrintRO100Setup(1);
+        print::PrintSetup(doc, 1);
         ASSERT_EQ(printer().jobs.size(), 1u);
         const int sheets = static_cast<int>(printer().jobs[0].pages.size());
+        const int forced = titan ? 4 : 3;
         if (small)
-            EXPECT_GT(sheets, 3); // sheets the printer started by itself
+            EXPECT_GT(sheets, forced); // sheets the printer started by itself
         else
-            EXPECT_EQ(sheets, 3);
+            EXPECT_EQ(sheets, forced);
         EXPECT_EQ(pdfPages(file), sheets);
+        doc.Unload();
     }
 }
 
