@@ -214,9 +214,9 @@ bool QtDialogs::showPrinter(CommonDialog &dialog)
     QPrinter own;
     QPrinter &printer = program ? program->device() : own;
     printer.setCopyCount(dialog.Copies > 0 ? dialog.Copies : 1);
+    // The printer dialog keeps its own title: the shared control's title belongs to the file
+    // dialog shown last.
     QPrintDialog pd(&printer, dialogParent());
-    if (!dialog.DialogTitle.empty())
-        pd.setWindowTitle(QString::fromStdString(dialog.DialogTitle));
     if (pd.exec() != QDialog::Accepted)
         return false;
     dialog.Copies = printer.copyCount();

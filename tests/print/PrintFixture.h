@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -35,5 +37,31 @@ protected:
 private:
     QLocale m_locale;
 };
+
+// Compares a transcript with a fixture file (UTF-8, one line each); with ORVANE_WRITE_FIXTURES
+// set, writes the fixture anew first.
+inline void checkFixture(const std::vector<std::string> &got, const std::string &name)
+{
+    const std::string path = std::string(PRINT_FIXTURES) + "/" + name;
+    if (qEnvironmentVariableIsSet("ORVANE_WRITE_FIXTURES")) {
+        std::ofstream out(path, std::ios::binary);
+        for (const std::string &line : got)
+            out << line << '\n';
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    EXPECT_EQ(got, lines);
+}
+
+// The index of the first line that holds text, from `from` on (throws when there is none).
+inline std::size_t lineWith(const std::vector<std::string> &lines, const std::string &text, std::size_t from = 0)
+{
+    for (std::size_t i = from; i < lines.size(); ++i)
+        if (lines[i].find(text) != std::string::npos)
+            return i;
+    throw std::runtime_error("no line with " + text);
+}
 
 } // namespace orvane::printtest

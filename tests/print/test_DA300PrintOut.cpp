@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,23 +19,6 @@ namespace orvane::printtest {
 namespace {
 
 using document::da300::frmDocTitan;
-
-std::vector<std::string> readFixture(const std::string &name)
-{
-    std::ifstream in(std::string(PRINT_FIXTURES) + "/" + name, std::ios::binary);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-std::size_t lineWith(const std::vector<std::string> &lines, const std::string &text, std::size_t from = 0)
-{
-    for (std::size_t i = from; i < lines.size(); ++i)
-        if (lines[i].find(text) != std::string::npos)
-            return i;
-    throw std::runtime_error("no line with " + text);
-}
 
 // The text from column 100 on of the line whose code is `code`.
 std::string valueOf(const std::vector<std::string> &lines, const std::string &code)
@@ -79,12 +61,7 @@ TEST_F(DA300PrintOutTest, EditedDocumentsGiveTheFixturePrintOuts)
         setGerman(german);
         const std::vector<std::string> got = printed();
         EXPECT_EQ(printer().jobs[0].pages.size(), 4u);
-        if (qEnvironmentVariableIsSet("ORVANE_WRITE_FIXTURES")) {
-            std::ofstream out(std::string(PRINT_FIXTURES) + "/" + fixture, std::ios::binary);
-            for (const std::string &line : got)
-                out << line << '\n';
-        }
-        EXPECT_EQ(got, readFixture(fixture));
+        checkFixture(got, fixture);
 
         // The page header follows page 16's last row directly.
         const std::size_t sheet4 = lineWith(got, "--- sheet 4");

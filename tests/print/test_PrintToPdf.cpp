@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QPageSize>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -12,6 +11,7 @@
 #include "PrintFixture.h"
 #include "platform/QtPrinter.h"
 #include "print/KYV32Print.h"
+#include "support/GuiApplication.h"
 
 namespace orvane::printtest {
 namespace {
@@ -29,17 +29,17 @@ int pdfPages(const QString &file)
 
 TEST_F(PrintTest, PrintedToAPdfFileAFulmarAndATitanHaveTheSheetsTheRecordingPrinterCounted)
 {
-    if (!QCoreApplication::instance()) {
-        static int argc = 1;
-        static char name[] = "test";
-        static char *argv[] = {name, nullptr};
-        static QGuiApplication app(argc, argv);
-    }
+    testsupport::ensureGuiApplication();
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("setup.pdf"));
     // The device's own paper, and a small one on which the sheets run full before the breaks.
-    for (const bool titan : {false, true})
-    for (const bool small : {false, true}) {
+    struct Case {
+        bool titan;
+        bool small;
+    };
+    for (const Case c : {Case{false, false}, Case{false, true}, Case{true, false}, Case{true, true}}) {
+        const bool titan = c.titan;
+        const bool small = c.small;
         SCOPED_TRACE(std::string(titan ? "titan" : "fulmar") + (small ? ", A6" : ", default paper"));
         SetupDocument &doc = titan ? static_cast<SetupDocument &>(createTitan(">kTORVA< ZN titan 22"))
                                    : create(">kTORVA< ZN fulmar 2.2", "400V");

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -18,34 +17,6 @@ namespace orvane::printtest {
 namespace {
 
 using document::ro100::frmDocument;
-
-std::vector<std::string> readFixture(const std::string &name)
-{
-    std::ifstream in(std::string(PRINT_FIXTURES) + "/" + name, std::ios::binary);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-void checkFixture(const std::vector<std::string> &got, const std::string &name)
-{
-    if (qEnvironmentVariableIsSet("ORVANE_WRITE_FIXTURES")) {
-        std::ofstream out(std::string(PRINT_FIXTURES) + "/" + name, std::ios::binary);
-        for (const std::string &line : got)
-            out << line << '\n';
-    }
-    EXPECT_EQ(got, readFixture(name));
-}
-
-// The index of the first line that holds text, from `from` on (throws when there is none).
-std::size_t lineWith(const std::vector<std::string> &lines, const std::string &text, std::size_t from = 0)
-{
-    for (std::size_t i = from; i < lines.size(); ++i)
-        if (lines[i].find(text) != std::string::npos)
-            return i;
-    throw std::runtime_error("no line with " + text);
-}
 
 class RO100PrintOutTest : public PrintTest {
 protected:
