@@ -230,14 +230,7 @@ void LoadRO100Setup(std::string &Source)
         host.suppressMarking();
         DecodeRO100Image(*doc, image);
 
-        if (road == Road::Upload) {
-            CloseTransferPort();
-            Source = ResultOK;
-        } else {
-            doc->FileChange.setText("No");
-        }
-        finishMarking();
-        qCDebug(lcSetup, "load done: %s", Source.c_str());
+        FinishLoad(road == Road::Upload, *doc, Source, &finishMarking);
     } catch (const forms::RunTimeError &e) {
         FailLoad(e, Source, undo, &finishMarking);
     }

@@ -83,6 +83,18 @@ void FailStore(const forms::RunTimeError &e, std::string &Target)
     CloseTransferPortQuietly();
 }
 
+void FinishLoad(bool upload, document::SetupDocument &doc, std::string &Source, void (*markActive)())
+{
+    if (upload) {
+        CloseTransferPort();
+        Source = "OK";
+    } else {
+        doc.FileChange.setText("No");
+    }
+    markActive();
+    qCDebug(lcSetupRoads, "load done: %s", Source.c_str());
+}
+
 void FailLoad(const forms::RunTimeError &e, std::string &Source, const LoadUndo &undo, void (*markActive)())
 {
     qCDebug(lcSetupRoads, "load: error %d", e.number());

@@ -49,6 +49,10 @@ document::SetupDocument *documentCreatedBy(const std::function<void()> &create);
 // Target "Failed", the port closed.
 void FailStore(const forms::RunTimeError &e, std::string &Target);
 
+// The closing steps of a load that has filled doc: an upload closes the port and gives "OK"; the
+// other roads leave the document saved (FileChange "No"). Then markActive, the family's marking.
+void FinishLoad(bool upload, document::SetupDocument &doc, std::string &Source, void (*markActive)());
+
 // What a load has changed so far, to be undone when it fails: the active document as it was
 // before an upload or import, or the document an open made.
 struct LoadUndo {

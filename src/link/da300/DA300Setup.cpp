@@ -138,14 +138,7 @@ void LoadDA300Setup(std::string &Source)
         host.suppressMarking();
         DecodeDA300Image(*doc, image);
 
-        if (road == Road::Upload) {
-            CloseTransferPort();
-            Source = ResultOK;
-        } else {
-            doc->FileChange.setText("No");
-        }
-        finishMarking();
-        qCDebug(lcTitanSetup, "load done: %s", Source.c_str());
+        FinishLoad(road == Road::Upload, *doc, Source, &finishMarking);
     } catch (const forms::RunTimeError &e) {
         FailLoad(e, Source, undo, &finishMarking);
     }
