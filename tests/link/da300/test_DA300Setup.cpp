@@ -18,6 +18,7 @@
 #include "link/da300/EepromImageFixture.h"
 #include "link/da300/VPXImport.h"
 #include "support/ControlDump.h"
+#include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
 #include "support/RecordingPrinter.h"
 #include "shell/SetupTransfer.h"
@@ -33,17 +34,8 @@ using document::SetupDocument;
 
 const char *const kTitan22 = ">kTORVA< ZN titan 22";
 
-QByteArray readFile(const std::string &path)
-{
-    QFile f(QString::fromStdString(path));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-void writeFile(const std::string &path, const QByteArray &bytes)
-{
-    QFile f(QString::fromStdString(path));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
+using testsupport::readFileBytes;
+using testsupport::writeFileBytes;
 
 // The byte of the image at a section's first place.
 std::uint8_t &byteOf(DA300EepromImage &image, const EepromPos &pos)
@@ -208,7 +200,7 @@ TEST_F(DA300SetupTest, ASaveWritesTheExampleFileAndBeepsOnce)
     EXPECT_EQ(peer.opens, 0);
     EXPECT_TRUE(env.messageBox.calls.empty());
 
-    const QByteArray bytes = readFile(file);
+    const QByteArray bytes = readFileBytes(file);
     ASSERT_EQ(bytes.size(), 849);
     EXPECT_EQ(bytes.left(771), imageBytes(encode(doc)));
     EXPECT_EQ(bytes.mid(771, 28), QByteArray(28, '\0'));
@@ -226,7 +218,7 @@ TEST_F(DA300SetupTest, ASaveWritesTheExampleFileAndBeepsOnce)
     // The word "Download" in other letters is a path too.
     const std::string lower = path("download");
     EXPECT_EQ(store(lower), lower);
-    EXPECT_EQ(readFile(lower).size(), 849);
+    EXPECT_EQ(readFileBytes(lower).size(), 849);
 }
 
 TEST_F(DA300SetupTest, HandMadeFilesOpenIntoNewUnnamedDocuments)
@@ -237,7 +229,7 @@ TEST_F(DA300SetupTest, HandMadeFilesOpenIntoNewUnnamedDocuments)
             frmDocTitan &doc = edited(model);
             const DA300EepromImage image = encode(doc);
             const std::string file = path("hand made.ISF");
-            writeFile(file, handMadeFile(image, model, "400V", "Halle 3, Pumpe"));
+            writeFileBytes(file, handMadeFile(image, model, "400V", "Halle 3, Pumpe"));
             const size_t before = documents().size();
             marks.clear();
             titanMarks.clear();
@@ -281,11 +273,11 @@ TEST_F(DA300SetupTest, TheSameFileOpenedTwiceGivesTwoNumberedDocuments)
 TEST_F(DA300SetupTest, SavingOverALongerFileGivesExactlyTheNewLengthAndReadsBack)
 {
     const std::string file = path("long.isf");
-    writeFile(file, QByteArray(1200, '\x5A'));
+    writeFileBytes(file, QByteArray(1200, '\x5A'));
     frmDocTitan &doc = edited();
     doc.ProjectText.setText("kurz");
     EXPECT_EQ(store(file), file);
-    const QByteArray bytes = readFile(file);
+    const QByteArray bytes = readFileBytes(file);
     EXPECT_EQ(bytes.size(), 847);
     EXPECT_EQ(bytes.mid(771, 28), QByteArray(28, '\0'));
     EXPECT_EQ(load(file), file);
@@ -296,14 +288,14 @@ TEST_F(DA300SetupTest, SavingOverALongerFileGivesExactlyTheNewLengthAndReadsBack
     doc.ProjectText.setText("");
     forms::Workspace::current().activate(&doc);
     EXPECT_EQ(store(file), file);
-    EXPECT_EQ(readFile(file).size(), 843);
+    EXPECT_EQ(readFileBytes(file).size(), 843);
 }
 
 TEST_F(DA300SetupTest, AFailedWriteKeepsTheOldFileAndShowsTheBox)
 {
     const std::string file = path("old.isf");
     const QByteArray old(300, '\x33');
-    writeFile(file, old);
+    writeFileBytes(file, old);
     create(kTitan22).ProjectText.setText("Pumpe1");
     std::string result;
     {
@@ -311,7 +303,7 @@ TEST_F(DA300SetupTest, AFailedWriteKeepsTheOldFileAndShowsTheBox)
         result = store(file);
     }
     EXPECT_EQ(result, "Failed");
-    EXPECT_EQ(readFile(file), old);
+    EXPECT_EQ(readFileBytes(file), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.isf"});
     ASSERT_EQ(env.messageBox.calls.size(), 1u);
     const auto &box = env.messageBox.calls[0];
@@ -360,7 +352,7 @@ TEST_F(DA300SetupTest, AFileThatCannotHoldTheLayoutIsRefusedBeforeAnyDocumentIsM
     for (bool german : {false, true})
         for (const auto &c : cases) {
             const std::string file = path("bad.isf");
-            writeFile(file, c.bytes);
+            writeFileBytes(file, c.bytes);
             env.messageBox.calls.clear();
             titanMarks.clear();
             const size_t before = documents().size();
@@ -705,7 +697,7 @@ protected:
         if (o.tail)
             text += "\r\n7,7,7\r\n";
         const std::string file = path(name);
-        writeFile(file, QByteArray::fromStdString(text));
+        writeFileBytes(file, QByteArray::fromStdString(text));
         return file;
     }
     std::string import(const std::string &file)
@@ -822,13 +814,13 @@ TEST_F(VPXTest, ASuccessfulImportNamesTheSetUpAfterTheFileAndMatchesTheOpenedSet
     frmDocTitan &source = edited();
     source.ProjectText.setText("Station 4");
     const std::string isf = path("fixture.ISF");
-    writeFile(isf, handMadeFile(encode(source), kTitan22, "400V", "Station 4"));
+    writeFileBytes(isf, handMadeFile(encode(source), kTitan22, "400V", "Station 4"));
     ASSERT_EQ(load(isf), isf);
     auto *opened = dynamic_cast<frmDocTitan *>(active());
     ASSERT_TRUE(opened);
 
     // A simulator file made of the same image bytes.
-    const auto fixture = link::da300::readDA300SetupFile(readFile(isf));
+    const auto fixture = link::da300::readDA300SetupFile(readFileBytes(isf));
     ASSERT_TRUE(fixture);
     const std::string vpx = vpxFile("Pump Station.VPX", "Station 4, north", fixture->image, {});
     frmDocTitan &doc = create(kTitan22);
@@ -848,7 +840,7 @@ TEST_F(VPXTest, ASuccessfulImportNamesTheSetUpAfterTheFileAndMatchesTheOpenedSet
     // Save then writes the set-up file beside the simulator file.
     std::string target = doc.FileSave.Text();
     link::da300::StoreDA300Setup(target);
-    EXPECT_EQ(readFile(doc.FileSave.Text()).left(771), imageBytes(encode(doc)));
+    EXPECT_EQ(readFileBytes(doc.FileSave.Text()).left(771), imageBytes(encode(doc)));
 }
 
 TEST_F(VPXTest, ACancelledDialogChangesNothingAndDoesNotTakeTheEarlierFile)
