@@ -9,10 +9,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "document/common/ChangeMarking.h"
 #include "document/da300/DA300Catalogue.h"
 #include "link/InverterLink.h"
 #include "link/LinkExchange.h"
 #include "link/RO100SetupFile.h"
+#include "link/SetupRoads.h"
 #include "link/da300/DA300Setup.h"
 #include "link/da300/DA300SetupFile.h"
 #include "link/da300/EepromImageFixture.h"
@@ -643,6 +645,22 @@ TEST_F(DA300SetupTest, TheErrorBoxOfAnOpenNamesTheSectionAndThePathInBothLanguag
             EXPECT_EQ(shell::CurrentParameterCode, "A004");
         }
     shell::setStepProgressHook([this](const std::string &code) { steps.push_back(code); });
+}
+
+TEST_F(DA300SetupTest, ACancelRaisedByTheDialogEndsTheLoadSilently)
+{
+    frmDocTitan &doc = create(kTitan22);
+    port().setInputMode(platform::InputModes::Binary);
+    titanMarks.clear();
+    std::string source = "VPX";
+    link::FailLoad(forms::RunTimeError(forms::err::CancelSelected), source, {}, [] {
+        document::changeMarking().MarkDA300Changes();
+    });
+    EXPECT_EQ(source, "VPX");
+    EXPECT_TRUE(env.messageBox.calls.empty());
+    EXPECT_EQ(port().InputMode(), platform::InputModes::Binary);
+    EXPECT_TRUE(titanMarks.empty());
+    EXPECT_EQ(active(), &doc);
 }
 
 // ------------------------------------------------------------------------------ VPX import
