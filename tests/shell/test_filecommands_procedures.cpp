@@ -1,5 +1,5 @@
-// File, Open, Save and Save As and the KYV Plus import through the program as it is composed:
-// the real RO100-family store and load procedures behind the seam.
+// File, Open, Save and Save As and the imports through the program as it is composed: the
+// RO100-family and DA300-family store and load procedures behind the seam.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "document/da300/DA300Catalogue.h"
 #include "select/SelectFixture.h"
 #include "shell/KYV32Main.h"
 #include "shell/SetupFileCommands.h"
@@ -29,11 +30,13 @@ const Variant kVariants[] = {
     {">kTORVA< ZN linnet 0.4", "230V"},
     {">kTORVA< ZN marabou 2.2", "400V"},
     {">kTORVA< ZN fulmar 2.2", "400V"},
+    {">kTORVA< ZN titan 11", "400V"},
 };
+const Variant &kTitan = kVariants[3];
 
-class RO100FileCommandTest : public selecttest::SelectTest {
+class ProcedureFileTest : public selecttest::SelectTest {
 protected:
-    RO100FileCommandTest()
+    ProcedureFileTest()
     {
         shell::ProgressSwitch = "ON";
         shell::CompareEnabled = 1;
@@ -44,6 +47,12 @@ protected:
     // A document of the variant with a few values away from their defaults and unsaved.
     SetupDocument &edited(const Variant &v, bool german = false)
     {
+        if (std::string_view(v.model).starts_with(document::model::Titan))
+            return editedTitan(v, german);
+        return editedRO100(v, german);
+    }
+    SetupDocument &editedRO100(const Variant &v, bool german)
+    {
         SetupDocument &doc = newDocument(v.model, v.voltageClass, german);
         doc.HScroll1(15).setValue(doc.HScroll1(15).Max());
         doc.HScroll1(1).setValue(static_cast<std::int16_t>(doc.HScroll1(1).Max() - 5));
@@ -53,19 +62,39 @@ protected:
         return doc;
     }
 
-    // Every control of the window but the window line (its caption holds the set-up number).
+    SetupDocument &editedTitan(const Variant &v, bool german)
+    {
+        SetupDocument &doc = newDocument(v.model, v.voltageClass, german);
+        for (const char *code : {"A004", "A020", "A092", "B083", "C041"}) {
+            forms::ScrollBar &s = document::da300::catalogue().find(code)->slider(doc);
+            s.setValue(static_cast<std::int16_t>(s.Min() + (s.Max() - s.Min()) / 3));
+        }
+        doc.ProjectText.setText("Halle 3");
+        EXPECT_EQ(doc.FileChange.Text(), "Yes");
+        return doc;
+    }
+
+    // Every control of the window but the window line (its caption holds the set-up number) and
+    // FileSave (an opened titan set-up is unnamed).
     static std::map<std::string, std::vector<std::string>> controls(const SetupDocument &doc)
     {
         auto all = testsupport::dumpByControl(doc);
         all.erase("(window)");
+        all.erase("FileSave");
         return all;
+    }
+
+    void open(const std::string &at)
+    {
+        env.dialogs.fileAnswers.push_back(at);
+        mainForm().mnuFileOpen_Click();
     }
 
     QTemporaryDir dir;
 };
 
 // Save As writes the file, Open makes a second document with the same values; both name the path.
-TEST_F(RO100FileCommandTest, SaveAsThenOpenGivesTheSameSetUp)
+TEST_F(ProcedureFileTest, SaveAsThenOpenGivesTheSameSetUp)
 {
     int n = 0;
     for (const Variant &v : kVariants)
@@ -79,7 +108,7 @@ TEST_F(RO100FileCommandTest, SaveAsThenOpenGivesTheSameSetUp)
             EXPECT_EQ(doc.FileChange.Text(), "No");
             EXPECT_EQ(doc.FileSave.Text(), at);
             EXPECT_TRUE(doc.Caption().ends_with(" - " + at)) << doc.Caption();
-            EXPECT_EQ(shell::SetupFileKindTest(at), DocumentFamily::RO100);
+            EXPECT_EQ(shell::SetupFileKindTest(at), doc.family());
 
             const std::size_t before = documents().size();
             env.dialogs.fileAnswers.push_back(at);
@@ -90,9 +119,13 @@ TEST_F(RO100FileCommandTest, SaveAsThenOpenGivesTheSameSetUp)
             SetupDocument *opened = active();
             ASSERT_TRUE(opened && opened != &doc);
             EXPECT_EQ(opened->isGerman(), german);
-            EXPECT_EQ(opened->FileSave.Text(), at);
+            EXPECT_EQ(opened->family(), doc.family());
             EXPECT_EQ(opened->FileChange.Text(), "No");
-            EXPECT_TRUE(opened->Caption().ends_with(" - " + at)) << opened->Caption();
+            // An opened RO100-family set-up is named after its file; an opened titan is unnamed.
+            if (doc.family() == DocumentFamily::RO100) {
+                EXPECT_EQ(opened->FileSave.Text(), at);
+                EXPECT_TRUE(opened->Caption().ends_with(" - " + at)) << opened->Caption();
+            }
             EXPECT_EQ(controls(*opened), controls(doc));
             EXPECT_EQ(shell::ProgressSwitch, "ON");
         }
@@ -100,7 +133,7 @@ TEST_F(RO100FileCommandTest, SaveAsThenOpenGivesTheSameSetUp)
 }
 
 // Save writes over the file the document came from; closing then asks nothing.
-TEST_F(RO100FileCommandTest, SaveWritesTheOpenedFileAgain)
+TEST_F(ProcedureFileTest, SaveWritesTheOpenedFileAgain)
 {
     SetupDocument &doc = edited(kVariants[1]);
     const std::string at = path("again.ISF");
@@ -130,7 +163,7 @@ TEST_F(RO100FileCommandTest, SaveWritesTheOpenedFileAgain)
 
 // File, New's button for an existing file opens it as File, Open does; a cancel there makes no
 // document and closes the dialog.
-TEST_F(RO100FileCommandTest, TheModelDialogsOpenButtonOpensAFile)
+TEST_F(ProcedureFileTest, TheModelDialogsOpenButtonOpensAFile)
 {
     SetupDocument &doc = edited(kVariants[0]);
     const std::string at = path("from dialog.ISF");
@@ -153,7 +186,7 @@ TEST_F(RO100FileCommandTest, TheModelDialogsOpenButtonOpensAFile)
 
 // A write that fails (the folder is gone) shows the procedure's box and leaves the document
 // unsaved; the document that asked on closing stays open.
-TEST_F(RO100FileCommandTest, AFailedWriteKeepsTheDocumentOpen)
+TEST_F(ProcedureFileTest, AFailedWriteKeepsTheDocumentOpen)
 {
     SetupDocument &doc = edited(kVariants[2]);
     const std::string nowhere = path("gone/x.ISF");
@@ -175,7 +208,7 @@ TEST_F(RO100FileCommandTest, AFailedWriteKeepsTheDocumentOpen)
 
 // KYV Plus: the procedure's dialog keeps the title of the dialog's previous use; a cancel ends
 // with the offline texts; a file of another size beeps and shows the English box.
-TEST_F(RO100FileCommandTest, KYVPlusImportThroughTheProcedure)
+TEST_F(ProcedureFileTest, KYVPlusImportThroughTheProcedure)
 {
     SetupDocument &doc = newDocument(kVariants[1].model, kVariants[1].voltageClass, false);
     env.dialogs.fileAnswers.push_back("");
@@ -216,6 +249,74 @@ TEST_F(RO100FileCommandTest, KYVPlusImportThroughTheProcedure)
         EXPECT_TRUE(testsupport::sameLines(before, testsupport::dumpLines(doc)));
         EXPECT_EQ(mainForm().sbStatusBar.PanelText(1), german ? "Offline Programmier-Modus" : "Offline Programming Mode");
     }
+}
+
+// ------------------------------------------------------------------------------ DA300 family
+
+// A document whose model text begins "DA300" is written by the DA300-family store and opens again.
+TEST_F(ProcedureFileTest, APlainDA300DocumentSavesAndOpensAgain)
+{
+    SetupDocument &doc = newDocument(kTitan.model, kTitan.voltageClass, false);
+    doc.InvModel.setText("DA300 110 LF");
+    doc.ProjectText.setText("plain");
+    const std::string at = path("plain.ISF");
+    env.dialogs.fileAnswers.push_back(at);
+    mainForm().mnuFileSaveAs_Click();
+    ASSERT_EQ(doc.FileChange.Text(), "No");
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(at)));
+
+    open(at);
+    ASSERT_EQ(documents().size(), 2u);
+    ASSERT_NE(active(), &doc);
+    EXPECT_EQ(active()->family(), DocumentFamily::DA300);
+    EXPECT_TRUE(active()->InvModel.Text().starts_with("DA300 110 LF")) << active()->InvModel.Text();
+    EXPECT_EQ(active()->ProjectText.Text(), "plain");
+    EXPECT_TRUE(env.messageBox.calls.empty());
+}
+
+// A file too short to hold a model text at 274 goes to the DA300 reader, which refuses it with
+// its own box: no document, the switch back on.
+TEST_F(ProcedureFileTest, AShortFileIsRefusedByTheDA300Reader)
+{
+    const std::string at = path("short.ISF");
+    {
+        QFile f(QString::fromStdString(at));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(200, '\x08'));
+    }
+    shell::ProgressSwitch = "OFF";
+    open(at);
+    EXPECT_TRUE(documents().empty());
+    ASSERT_EQ(env.messageBox.calls.size(), 1u);
+    EXPECT_EQ(env.messageBox.calls[0].flags, forms::mb::Critical);
+    EXPECT_EQ(env.messageBox.calls[0].title, "Set-up File Error");
+    EXPECT_EQ(shell::ProgressSwitch, "ON");
+}
+
+// A titan write that fails keeps the closing document open.
+TEST_F(ProcedureFileTest, AFailedTitanWriteKeepsTheDocumentOpen)
+{
+    SetupDocument &doc = edited(kTitan);
+    doc.FileSave.setText(path("gone/t.ISF"));
+    env.messageBox.answerNext(forms::mb::Yes);
+    EXPECT_FALSE(doc.Unload());
+    EXPECT_TRUE(doc.isLoaded());
+    EXPECT_EQ(doc.FileChange.Text(), "Yes");
+    ASSERT_EQ(boxTitles().size(), 2u);
+    EXPECT_TRUE(boxTitles()[1].starts_with("Download Error ")) << boxTitles()[1];
+}
+
+// VPX: the procedure's dialog, cancelled, changes nothing and shows nothing.
+TEST_F(ProcedureFileTest, VPXImportCancelledThroughTheProcedure)
+{
+    SetupDocument &doc = edited(kTitan);
+    const auto before = testsupport::dumpLines(doc);
+    env.dialogs.fileAnswers.push_back("");
+    mainForm().mnuFileImportVPX_Click();
+    EXPECT_EQ(mainForm().dlgCommonDialog.Filter, "VPX Simulator Files (*.VPX)|*.VPX");
+    EXPECT_TRUE(env.messageBox.calls.empty());
+    EXPECT_TRUE(testsupport::sameLines(before, testsupport::dumpLines(doc)));
+    EXPECT_EQ(shell::ProgressSwitch, "ON");
 }
 
 } // namespace
