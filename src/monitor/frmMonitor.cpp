@@ -229,7 +229,7 @@ frmMonitor::frmMonitor(Language language)
 
     StatusText.Move(120, 4320, 7095, 285);
     CommsOn.Move(120, 4680, 3495, 375);
-    CommsOn.setCaption(german ? "Drücke für Monitoring 'ON'" : "Press to Switch Monitor 'On'");
+    CommsOn.setCaption(offCaption());
     ExitButton.Move(3720, 4680, 3495, 375);
     ExitButton.setCaption(german ? "Beenden" : "Exit");
 
@@ -291,7 +291,7 @@ void frmMonitor::Form_QueryUnload(int &Cancel, forms::UnloadMode mode)
     Cancel = 0;
     // However the window goes, the port is not left open.
     if (Timer1.Enabled())
-        ExitSwitchOff();
+        SwitchOff(false);
 }
 
 // --- Switching on and off -----------------------------------------------------------------------
@@ -320,8 +320,7 @@ void frmMonitor::SwitchOn()
     } catch (const forms::RunTimeError &e) {
         qCDebug(lcMonitor, "the port does not open: error %d %s", e.number(), e.description().c_str());
         Timer1.setEnabled(false);
-        forms::MsgBox(text("Communications Error!", "Kommunikationsfehler!"), forms::mb::Critical | forms::mb::OkOnly,
-                      text("Communications", "Kommunikation"));
+        CommunicationsErrorBox();
         SwitchOff();
         return;
     }
@@ -351,40 +350,38 @@ void frmMonitor::SwitchOn()
     MaxAmps = identity.ratedAmps;
 }
 
-void frmMonitor::SwitchOff()
+void frmMonitor::SwitchOff(bool idlePicture)
 {
-    MonitorHost &host = monitorHost();
-    CommsOn.setCaption(text("Press to Switch Monitor 'On'", "Drücke für Monitoring 'ON'"));
-    platform::SerialPort &port = host.monitorPort();
-    if (port.PortOpen())
-        port.setPortOpen(false);
-    port.setInputMode(platform::InputModes::Text);
-    Timer1.setEnabled(false);
-    ResetMonitorView();
-    host.monitorStatusBar().setPanelText(4, "Offline");
-    host.monitorStatusBar().setPanelText(2, "");
-    ShowFrame(kIdleFrame);
-}
-
-void frmMonitor::ExitSwitchOff()
-{
-    MonitorHost &host = monitorHost();
-    CommsOn.setCaption(text("Press to Switch Monitor 'On'", "Drücke für Monitoring 'ON'"));
-    platform::SerialPort &port = host.monitorPort();
+    CommsOn.setCaption(offCaption());
+    platform::SerialPort &port = monitorHost().monitorPort();
     port.setPortOpen(false);
     port.setInputMode(platform::InputModes::Text);
     Timer1.setEnabled(false);
     ResetMonitorView();
-    host.monitorStatusBar().setPanelText(4, "Offline");
-    host.monitorStatusBar().setPanelText(2, "");
+    ShowOffline();
+    if (idlePicture)
+        ShowFrame(kIdleFrame);
+}
+
+std::string frmMonitor::offCaption() const
+{
+    return text("Press to Switch Monitor 'On'", "Drücke für Monitoring 'ON'");
+}
+
+void frmMonitor::ShowOffline()
+{
+    forms::StatusBar &bar = monitorHost().monitorStatusBar();
+    bar.setPanelText(4, "Offline");
+    bar.setPanelText(2, "");
 }
 
 void frmMonitor::ExitButton_Click()
 {
     if (m_busy)
         return;
+    // Exit's switch-off leaves the animation as it is.
     if (Timer1.Enabled())
-        ExitSwitchOff();
+        SwitchOff(false);
     Unload();
 }
 
@@ -475,17 +472,20 @@ void frmMonitor::ShowPoll(double speed, double current, double dcLink, double ru
     ShowFrame(PicValue);
 }
 
+void frmMonitor::CommunicationsErrorBox()
+{
+    forms::MsgBox(text("Communications Error!", "Kommunikationsfehler!"), forms::mb::Critical | forms::mb::OkOnly,
+                  text("Communications", "Kommunikation"));
+}
+
 void frmMonitor::FailurePath()
 {
     // The timer stops first: no tick runs while the message is open.
     Timer1.setEnabled(false);
-    forms::MsgBox(text("Communications Error!", "Kommunikationsfehler!"), forms::mb::Critical | forms::mb::OkOnly,
-                  text("Communications", "Kommunikation"));
-    CommsOn.setCaption(text("Press to Switch Monitor 'On'", "Drücke für Monitoring 'ON'"));
+    CommunicationsErrorBox();
+    CommsOn.setCaption(offCaption());
     ResetMonitorView();
-    MonitorHost &host = monitorHost();
-    host.monitorStatusBar().setPanelText(4, "Offline");
-    host.monitorStatusBar().setPanelText(2, "");
+    ShowOffline();
 }
 
 } // namespace orvane::monitor

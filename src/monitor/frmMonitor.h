@@ -77,10 +77,15 @@ protected:
 
 private:
     void SwitchOn();
-    void SwitchOff();
-    // Exit's switch-off: no idle picture.
-    void ExitSwitchOff();
+    // Closes the port and rests the view; the switch-off of Exit keeps the animation's frame.
+    void SwitchOff(bool idlePicture = true);
     void FailurePath();
+    // The failure path's message box.
+    void CommunicationsErrorBox();
+    // "Offline" in status panel 4 and an empty panel 2.
+    void ShowOffline();
+    // The caption of CommsOn while monitoring is off.
+    std::string offCaption() const;
     void ShowFrame(int frame);
     void ShowPoll(double speed, double current, double dcLink, double runState);
     std::string text(const char *english, const char *german) const;

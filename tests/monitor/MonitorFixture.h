@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -59,9 +60,9 @@ protected:
     // One read: the drive answers with these data bytes.
     void expectRead(std::uint16_t address, const Bytes &data)
     {
-        Bytes reply{0x00};
-        reply.insert(reply.end(), data.begin(), data.end());
-        reply.push_back(0x00);
+        // Lead byte, the data, check byte.
+        Bytes reply(data.size() + 2, 0x00);
+        std::copy(data.begin(), data.end(), reply.begin() + 1);
         peer.exchange(ReadRamHeader, readFrame(address, data.size()), reply);
     }
     void expectPrepare(const Bytes &frame) { peer.exchange(PrepareHeader, frame, {0x00, 0x00}); }
@@ -75,6 +76,15 @@ protected:
         expectRead(0xF788, word(maxRaw));
         m.CommsOn.press();
         ASSERT_TRUE(m.Timer1.Enabled());
+    }
+    // Scripts a DA300-family switch-on: a maximum frequency of 50 Hz and the identification bytes.
+    void scriptDA300SwitchOn(unsigned series, unsigned capacity, unsigned voltageClass, unsigned region)
+    {
+        expectRead(0x00F8, word(50));
+        expectRead(0x03F4, byte(series));
+        expectRead(0x03F2, byte(capacity));
+        expectRead(0x03F3, byte(voltageClass));
+        expectRead(0x03F1, byte(region));
     }
     // Scripts one RO100 poll with raw readings.
     void scriptRO100Poll(unsigned frequency, unsigned current, unsigned runState, unsigned factor, unsigned dcLink)

@@ -189,11 +189,7 @@ TEST_F(MonitorTest, ADA300SwitchOnIdentifiesTheDriveAndScalesTheCurrentByItsRate
             locale.emplace();
         frmMonitor &m = openWindow("DA300");
         markSent();
-        expectRead(0x00F8, word(50));
-        expectRead(0x03F4, byte(0)); // DA300
-        expectRead(0x03F2, byte(3)); // capacity: 015
-        expectRead(0x03F3, byte(0)); // LF
-        expectRead(0x03F1, byte(0)); // no region letter
+        scriptDA300SwitchOn(0, 3, 0, 0); // DA300 015 LF, no region letter
         m.CommsOn.press();
         ASSERT_TRUE(m.Timer1.Enabled());
         EXPECT_EQ(sentHex().substr(0, 33), "01 05 03 00 06 02 02 F8 00 FA 06 ");
@@ -417,11 +413,7 @@ TEST_F(MonitorTest, ASilentDriveAtSwitchOnEndsOffWithTheReadsBeepAndNoBox)
 TEST_F(MonitorTest, AnUnknownDA300EndsOffWithoutABeep)
 {
     frmMonitor &m = openWindow("R300I");
-    expectRead(0x00F8, word(50));
-    expectRead(0x03F4, byte(1));
-    expectRead(0x03F2, byte(1)); // no R300I has capacity code 1
-    expectRead(0x03F3, byte(0));
-    expectRead(0x03F1, byte(0));
+    scriptDA300SwitchOn(1, 1, 0, 0); // no R300I has capacity code 1
     m.CommsOn.press();
     EXPECT_EQ(env.sound.beeps, 0);
     EXPECT_TRUE(boxes().empty());
@@ -482,11 +474,7 @@ TEST_F(MonitorTest, TheDCLinkBarStopsAt900WhileTheTextsKeepTheVoltage)
 TEST_F(MonitorTest, ATickDuringAReadsErrorBoxStartsNoExchange)
 {
     frmMonitor &m = openWindow("DA300");
-    expectRead(0x00F8, word(50));
-    expectRead(0x03F4, byte(0));
-    expectRead(0x03F2, byte(3));
-    expectRead(0x03F3, byte(0));
-    expectRead(0x03F1, byte(0));
+    scriptDA300SwitchOn(0, 3, 0, 0);
     m.CommsOn.press();
     ASSERT_TRUE(m.Timer1.Enabled());
     // A 4-byte value from 80000000 hex does not fit: the read reports a run-time error in its box.
@@ -515,11 +503,7 @@ TEST_F(MonitorTest, ExitCloseRequestAndUnloadSwitchOffFirst)
     for (Way way : {Way::Exit, Way::CloseRequest, Way::Unload}) {
         SCOPED_TRACE(static_cast<int>(way));
         frmMonitor &m = openWindow("DA300");
-        expectRead(0x00F8, word(50));
-        expectRead(0x03F4, byte(0));
-        expectRead(0x03F2, byte(1));
-        expectRead(0x03F3, byte(0));
-        expectRead(0x03F1, byte(1));
+        scriptDA300SwitchOn(0, 1, 0, 1);
         m.CommsOn.press();
         ASSERT_TRUE(main.MSComm1.PortOpen());
         EXPECT_EQ(panel(2), "DA300 004 LFE");
