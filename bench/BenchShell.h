@@ -24,6 +24,8 @@ struct BenchShell {
         qputenv("ORVANE_WINDIR", winDir.path().toUtf8());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, userDir.path());
         shell::ResetModuleState();
+        // The image walks run without progress steps, as in a file command.
+        shell::ProgressSwitch = "OFF";
         select::ResetSelectState();
         program.emplace(composeForBench(env.formServices()));
         shell::ShowModelSelection = [] {};

@@ -8,7 +8,9 @@
 #include "forms/Workspace.h"
 #include "forms/basic.h"
 #include "forms/files.h"
+#include "document/common/SetupDocument.h"
 #include "platform/SettingsPaths.h"
+#include "shell/frmComms.h"
 #include "shell/frmMain.h"
 #include "shell/frmOptions.h"
 #include "shell/frmSplash.h"
@@ -236,6 +238,9 @@ void ReadSettings(std::int16_t &FileMissing)
 namespace {
 std::function<void(const std::string &)> g_stepProgressHook;
 
+// Each progress step waits more than this after its repaint.
+constexpr std::int64_t kStepPauseMs = 5;
+
 class ShellTransferSteps : public link::TransferSteps {
 public:
     void enterSection(const std::string &code) override
@@ -250,6 +255,30 @@ void StepProgress(std::string &Code)
 {
     if (g_stepProgressHook)
         g_stepProgressHook(Code);
+    if (ProgressSwitch == "OFF")
+        return;
+    // A project text that begins "QX Fast" transfers without steps. A child window without a
+    // project text is an error of the transfer that stepped.
+    forms::Form *active = forms::Workspace::current().ActiveForm();
+    if (!active)
+        forms::raise(forms::err::ObjectVariableNotSet);
+    const auto *doc = dynamic_cast<const document::SetupDocument *>(active);
+    if (!doc)
+        forms::raise(forms::err::ObjectDoesNotSupport);
+    if (forms::Left(doc->ProjectText.Text(), 7) == "QX Fast")
+        return;
+
+    frmComms &comms = forms::instance<frmComms>();
+    comms.PLabel(0).setCaption(Code);
+    comms.PBar1.setValue(comms.PBar1.Value() + 1);
+    comms.PLabel(1).setCaption(forms::NumText(comms.PBar1.Value()));
+    comms.Refresh();
+
+    // More than 5 ms from the refresh, without handling any events.
+    forms::ClockService &clock = *forms::services().clock;
+    const std::int64_t refreshed = clock.msecs();
+    for (std::int64_t elapsed = 0; elapsed <= kStepPauseMs; elapsed = clock.msecs() - refreshed)
+        clock.busyWait(kStepPauseMs + 1 - elapsed);
 }
 
 void setStepProgressHook(std::function<void(const std::string &)> hook)

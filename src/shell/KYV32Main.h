@@ -36,11 +36,14 @@ extern std::string MonitorModel;
 
 // --- Transfer progress ---------------------------------------------------------------------------
 
-// One step of the transfer progress window with the section's code. Until that window exists it
-// does nothing but run the test hook.
+// One step of the transfer progress window with the section's code: nothing while ProgressSwitch
+// is "OFF" or the active document's project text begins "QX Fast"; otherwise the code and the
+// next step count in the window (loading it when nobody showed it), a repaint and a busy wait of
+// more than 5 ms. Its errors (a bar past its maximum, an active child without a project text)
+// reach the caller.
 void StepProgress(std::string &Code);
-// Test hook: when set, runs at each call of StepProgress with its code (an empty function removes
-// it).
+// Test hook: when set, runs first at each call of StepProgress with its code (an empty function
+// removes it).
 void setStepProgressHook(std::function<void(const std::string &)> hook);
 // The image walks' section steps: CurrentParameterCode := the code, then StepProgress with it.
 // The program installs it with link::setTransferSteps at start-up.

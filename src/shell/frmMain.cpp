@@ -14,10 +14,13 @@
 #include "platform/DataFolder.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/UserSettings.h"
+#include "shell/ConnectedDrive.h"
 #include "shell/KYV32Main.h"
+#include "shell/PrintCommand.h"
 #include "shell/SetupTextFile.h"
 #include "shell/frmAbout.h"
 #include "shell/frmBrowser.h"
+#include "shell/frmComms.h"
 #include "shell/frmOptions.h"
 #include "wizards/WizardFan.h"
 #include "wizards/WizardPID.h"
@@ -312,6 +315,7 @@ void frmMain::Form_Unload(int &Cancel)
     Cancel = 0;
     workspace().unloadInstance<simulator::frmInverter>();
     workspace().unloadInstance<frmOptions>();
+    UnloadProgressWindow();
 }
 
 void frmMain::LoadNewDoc()
@@ -343,9 +347,9 @@ void frmMain::mnuCreateTXT_Click() { CreateTextFile(*this); }
 void frmMain::mnuFileCompare_Click() {}
 void frmMain::mnuFileImportKYV_Click() {}
 void frmMain::mnuFileImportVPX_Click() {}
-void frmMain::mnuFilePrint_Click() {}
-void frmMain::mnuFileDownload_Click() {}
-void frmMain::mnuFileUpload_Click() {}
+void frmMain::mnuFilePrint_Click() { PrintActiveSetup(*this); }
+void frmMain::mnuFileDownload_Click() { DownloadCommand(*this); }
+void frmMain::mnuFileUpload_Click() { UploadCommand(*this); }
 void frmMain::Simulator_Click()
 {
     if (!Simulator.Enabled())
@@ -409,16 +413,16 @@ void frmMain::mnuMonOnline_Click()
     const bool german = !english();
     std::string model = link::da300::ProbeDriveSeries({MSComm1, CommTimeoutSeconds, german});
     // Only a drive that answered the probe with no series of its own is asked through its panel.
-    if (model == "Dunno")
+    if (model == word::Dunno)
         link::DetectPanelModel(MSComm1, CommTimeoutSeconds, !english(), model);
 
-    if (model == "Failed") {
+    if (model == word::Failed) {
         sbStatusBar.setPanelText(1, say("Communications Failed !!", "Kommunikation fehlgeschlagen"));
         forms::MsgBox(say("Communications Failed !!\nCheck Inverter is Powered On.\nCheck All Communication Leads.",
                           "Kommunikation fehlgeschlagen\nÜberprüfen Sie ob der Umrichter eingeschaltet ist\n"
                           "Überprüfen Sie alle Kommunikationskabel"),
                       forms::mb::Critical | forms::mb::OkOnly, say("Online Monitor Message", "Online Monitor Messege"));
-    } else if (model == "Dunno") {
+    } else if (model == word::Dunno) {
         const std::string text =
             say("Software does not recognise inverter connected !!", "Software kann angeschlossenen Umrichter nicht identifizieren");
         sbStatusBar.setPanelText(1, text);

@@ -17,12 +17,14 @@
 #include "document/ro100/frmDocument.h"
 #include "forms/Hook.h"
 #include "forms/Workspace.h"
+#include "link/SetupHost.h"
 #include "link/da300/DA300ImageCodec.h"
 #include "platform/DataFolder.h"
 #include "platform/ProcessLauncher.h"
 #include "select/SelectionHost.h"
 #include "select/frmSelect.h"
 #include "shell/KYV32Main.h"
+#include "shell/SetupTransfer.h"
 #include "shell/ShellFixture.h"
 #include "shell/frmMain.h"
 #include "support/ScriptedServices.h"
@@ -189,6 +191,7 @@ TEST_F(Program, EveryHookNamesItselfWhenNothingIsInstalled)
         {"link::da300::secondMotorSetAvailable", [] { link::da300::secondMotorSetAvailable(); }},
         {"document::ChangeMarking", [] { document::changeMarking().MarkRO100Changes(); }},
         {"select::SelectionHost", [] { select::selectionHost().germanSelected(); }},
+        {"link::SetupHost", [] { link::setupHost().germanSelected(); }},
         {"select::FillRO100Document", [&] { select::FillRO100Document(doc); }},
         {"select::FillRO100Document2", [&] { select::FillRO100Document2(doc); }},
         {"select::FillDA300Document", [&] { select::FillDA300Document(doc); }},
@@ -196,6 +199,16 @@ TEST_F(Program, EveryHookNamesItselfWhenNothingIsInstalled)
         {"shell::ShowModelSelection", [] { shell::ShowModelSelection(); }},
         {"shell::OnProgramEnd", [] { shell::OnProgramEnd(); }},
         {"shell::frmMain::OnArrange", [] { shell::frmMain::OnArrange(shell::frmMain::Cascade); }},
+        {"shell::StoreSetup",
+         [] {
+             std::string mode = "Download";
+             shell::StoreSetup(document::DocumentFamily::RO100, mode);
+         }},
+        {"shell::LoadSetup",
+         [] {
+             std::string mode = "Upload";
+             shell::LoadSetup(document::DocumentFamily::DA300, mode);
+         }},
         {"platform::ProcessLauncher", [] { platform::processLauncher(); }},
         {"platform::DocumentOpener", [] { platform::openDataDocument("help.pdf"); }},
     };

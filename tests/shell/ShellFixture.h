@@ -41,9 +41,9 @@ public:
 };
 
 // Each test runs with its own settings folder, its own per-user settings store and the module
-// variables as at process start, in the program as its composition root wires it with scripted
-// services: a recording launcher and desktop opener, no serial lines, the end of the program
-// written to the log.
+// variables as at process start (but ProgressSwitch "OFF"), in the program as its composition
+// root wires it with scripted services: a recording launcher and desktop opener, no serial
+// lines, the end of the program written to the log.
 // LoadNewDoc's dialog is recorded instead of shown.
 class ShellTest : public ::testing::Test {
 protected:
@@ -52,6 +52,8 @@ protected:
         qputenv("ORVANE_WINDIR", winDir.path().toUtf8());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, userDir.path());
         shell::ResetModuleState();
+        // No progress steps unless a test asks for them, as while a file command runs.
+        shell::ProgressSwitch = "OFF";
         program.emplace(app::composeProgram(programServices()));
         shell::ShowModelSelection = [this] { log.push_back("model selection"); };
     }

@@ -18,6 +18,7 @@
 #include "support/ScriptedServices.h"
 #include "document/ro100/frmDocument.h"
 #include "shell/frmAbout.h"
+#include "shell/frmComms.h"
 #include "shell/frmMain.h"
 #include "shell/frmSplash.h"
 #include "ui/ControlViews.h"
@@ -416,6 +417,11 @@ TEST(WindowLayout, LabelsOfTheAboutBoxSplashAndDocumentHeaderShowTheirWholeCapti
     expectWholeCaptions(ws.create<shell::frmAbout>(shell::Language::English));
     expectWholeCaptions(ws.create<shell::frmAbout>(shell::Language::German));
     expectWholeCaptions(ws.create<shell::frmSplash>());
+    // The progress window with the longest section code of a transfer.
+    auto &comms = ws.create<shell::frmComms>();
+    comms.PLabel(0).setCaption("C21 - C22 C24");
+    comms.PLabel(1).setCaption("265");
+    expectWholeCaptions(comms);
     for (auto language : {document::DocLanguage::English, document::DocLanguage::German}) {
         auto &doc = ws.create<document::ro100::frmDocument>(language);
         // The header: the set-up title, model, voltage and current labels.
