@@ -94,6 +94,7 @@ enum class ControlKind {
     Toolbar,
     CommonDialog,
     SerialPort,
+    Gauge,
     Custom,
 };
 

@@ -24,6 +24,7 @@ std::string ProgramFolder;
 forms::Hook<void()> OnProgramEnd("shell::OnProgramEnd");
 forms::Hook<void()> ShowModelSelection("shell::ShowModelSelection");
 std::string CurrentParameterCode;
+std::string MonitorModel;
 
 namespace {
 
@@ -102,6 +103,7 @@ void ResetModuleState()
     CompareEnabled = 0;
     MarkingSuppressed = 0;
     CurrentParameterCode.clear();
+    MonitorModel.clear();
     g_programEnded = false;
     g_settingsFailureEnds = false;
     g_workspaceObserver = 0;

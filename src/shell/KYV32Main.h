@@ -30,6 +30,9 @@ using marking::MarkingSuppressed;
 // The code of the parameter section being transferred; the transfer error boxes name it. Every
 // image section sets it first; it is never cleared, so it keeps the last code between transfers.
 extern std::string CurrentParameterCode;
+// The model word of the drive the Online Monitor command found: "?????" from the start of every
+// run of the command until it recognises one; the monitor window reads it.
+extern std::string MonitorModel;
 
 // --- Transfer progress ---------------------------------------------------------------------------
 

@@ -8,6 +8,9 @@
 #include "document/common/RefuseNoDocument.h"
 #include "document/common/SetupDocument.h"
 #include "forms/Workspace.h"
+#include "link/RO100Panel.h"
+#include "link/da300/DriveLink.h"
+#include "monitor/frmMonitor.h"
 #include "platform/DataFolder.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/UserSettings.h"
@@ -383,7 +386,61 @@ void frmMain::uncheckSimulatorAndUnloadInverter()
     Simulator.setChecked(false);
     workspace().unloadInstance<simulator::frmInverter>();
 }
-void frmMain::mnuMonOnline_Click() {}
+
+// --- Monitor, Online Monitor -------------------------------------------------------------------
+
+std::string frmMain::monitorModel() const { return MonitorModel; }
+
+int frmMain::monitorTimeoutSeconds() const { return CommTimeoutSeconds; }
+
+void frmMain::mnuMonOnline_Click()
+{
+    // Each text takes the language the settings store holds at the moment it is shown.
+    auto english = [] { return forms::instance<frmOptions>().Language(0).Value(); };
+    auto say = [&english](const char *englishText, const char *germanText) {
+        return std::string(english() ? englishText : germanText);
+    };
+    forms::CursorService &cursor = *forms::services().cursor;
+
+    MonitorModel = "?????";
+    sbStatusBar.setPanelText(1, "Online Monitoring....");
+    forms::MsgBox(say("Please Check Inverter is Powered On and Communications Lead Connected.",
+                      "Bitte prüfen Sie ob der Umrichter an Netzspannung liegt und ob das Kommunikationskabel "
+                      "angeschlossen ist."),
+                  forms::mb::Information | forms::mb::OkOnly, "Online Monitor");
+    cursor.setBusy(true);
+    MSComm1.setInputMode(platform::InputModes::Binary);
+
+    const bool german = !english();
+    std::string model = link::da300::ProbeDriveSeries({MSComm1, CommTimeoutSeconds, german});
+    // Only a drive that answered the probe with no series of its own is asked through its panel.
+    if (model == word::Dunno)
+        link::DetectPanelModel(MSComm1, CommTimeoutSeconds, !english(), model);
+
+    if (model == word::Failed) {
+        sbStatusBar.setPanelText(1, say("Communications Failed !!", "Kommunikation fehlgeschlagen"));
+        forms::MsgBox(say("Communications Failed !!\nCheck Inverter is Powered On.\nCheck All Communication Leads.",
+                          "Kommunikation fehlgeschlagen\nÜberprüfen Sie ob der Umrichter eingeschaltet ist\n"
+                          "Überprüfen Sie alle Kommunikationskabel"),
+                      forms::mb::Critical | forms::mb::OkOnly, say("Online Monitor Message", "Online Monitor Messege"));
+    } else if (model == word::Dunno) {
+        const std::string text =
+            say("Software does not recognise inverter connected !!", "Software kann angeschlossenen Umrichter nicht identifizieren");
+        sbStatusBar.setPanelText(1, text);
+        forms::MsgBox(text, forms::mb::Exclamation | forms::mb::OkOnly, "Online Monitor Messege");
+    } else {
+        cursor.setBusy(false);
+        MonitorModel = model;
+        if (english())
+            forms::instance<monitor::frmMonitor>().Show(forms::ShowMode::Modal, this);
+        else
+            forms::instance<monitor::frmMonitor2>().Show(forms::ShowMode::Modal, this);
+    }
+
+    sbStatusBar.setPanelText(1, say("Offline Programming Mode", "Offline Programmiermodus"));
+    MSComm1.setInputMode(platform::InputModes::Text);
+    cursor.setBusy(false);
+}
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "forms/Form.h"
 #include "forms/Hook.h"
 #include "forms/Services.h"
+#include "monitor/MonitorHost.h"
 #include "platform/SerialPort.h"
 
 namespace orvane::shell {
@@ -22,7 +23,7 @@ std::string IdleStatusText(Language language);
 
 // The main window: the multiple-document window with the menus, the toolbar, the status bar, the
 // serial port and the common dialog. Set-up documents and browser windows are its children.
-class frmMain : public forms::Form, public document::DocumentHost {
+class frmMain : public forms::Form, public document::DocumentHost, public monitor::MonitorHost {
 public:
     frmMain();
 
@@ -127,6 +128,12 @@ public:
 
     // A closing document's request: the virtual inverter goes with it.
     void uncheckSimulatorAndUnloadInverter() override;
+
+    // The online monitor's host: MSComm1, sbStatusBar, MonitorModel and CommTimeoutSeconds.
+    platform::SerialPort &monitorPort() override { return MSComm1; }
+    forms::StatusBar &monitorStatusBar() override { return sbStatusBar; }
+    std::string monitorModel() const override;
+    int monitorTimeoutSeconds() const override;
 
     // Runs the command of the clicked button, chosen by its key.
     void tbToolBar_ButtonClick(const forms::Toolbar::Button &Button);

@@ -42,6 +42,7 @@
 #include "forms/Services.h"
 #include "ui/Colors.h"
 #include "ui/FormView.h"
+#include "ui/GaugeView.h"
 #include "ui/MenuBinder.h"
 #include "ui/Pictures.h"
 
@@ -1393,6 +1394,7 @@ ControlBinding *makeBinding(Control &control, FormView &view, QWidget *parent)
     case ControlKind::Menu: return new MenuBinding(static_cast<Menu &>(control), view);
     case ControlKind::StatusBar: return new StatusBarBinding(static_cast<StatusBar &>(control), view, parent);
     case ControlKind::Toolbar: return new ToolbarBinding(static_cast<Toolbar &>(control), view, parent);
+    case ControlKind::Gauge: return makeGaugeBinding(static_cast<forms::Gauge &>(control), view, parent);
     case ControlKind::Custom:
         if (customFactory()) {
             if (QWidget *w = customFactory()(control, parent))

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "ui/GaugeView.h"
+
 namespace orvane::ui {
 
 namespace {
@@ -491,6 +493,7 @@ std::map<std::string, PicturePainter> &registry()
         m["SelectTitan"] = [](QPainter &p, const QRectF &r) { drawDrive(p, r, 1.0, QColor(180, 50, 50)); };
         m["RunKey"] = [](QPainter &p, const QRectF &r) { drawPanelKey(p, r, QStringLiteral("RUN"), QColor(40, 140, 70)); };
         m["StopKey"] = [](QPainter &p, const QRectF &r) { drawPanelKey(p, r, QStringLiteral("STOP"), QColor(190, 40, 40)); };
+        addMonitorPictures(m);
         return m;
     }();
     return pictures;

@@ -37,6 +37,7 @@ const char *kindName(forms::ControlKind k)
     case K::Toolbar: return "Toolbar";
     case K::CommonDialog: return "CommonDialog";
     case K::SerialPort: return "SerialPort";
+    case K::Gauge: return "Gauge";
     case K::Custom: return "Custom";
     }
     return "Other";

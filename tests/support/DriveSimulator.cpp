@@ -188,6 +188,46 @@ struct DriveSimulator::Impl {
             ramBytes[IdRegion] = 1, ramBytes[IdCapacity] = 8, ramBytes[IdClass] = 1, ramBytes[IdSeries] = 1;
             break;
         }
+        setMonitorValuesLocked(model);
+    }
+
+    void putRam(std::uint16_t address, const Bytes &bytes)
+    {
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            ramBytes[static_cast<std::uint16_t>(address + i)] = bytes[i];
+    }
+
+    // What the online monitor reads: a drive running forward at 25 of its 50 Hz, at half its
+    // rated current, on a DC link of 565.2 V.
+    void setMonitorValuesLocked(DriveModel model)
+    {
+        switch (model) {
+        case DriveModel::RO100:
+            putRam(0xF788, {0x13, 0x88}); // maximum frequency, 0.01 Hz
+            putRam(0xFC40, {0x09, 0xC4}); // output frequency, 0.01 Hz
+            putRam(0xF96C, {0x01, 0xF4}); // current, 0.1 % of rated
+            putRam(0xFC8D, {0x01});       // run state: forward
+            putRam(0xF8B8, {0x02});       // DC-link factor
+            putRam(0xFA14, {0x0B, 0x0A}); // DC-link reading, 0.1 V
+            break;
+        case DriveModel::Z100:
+            putRam(0xF788, {0x00, 0x32}); // maximum frequency, Hz
+            putRam(0xFC04, {0x09, 0xC4});
+            putRam(0xF966, {0x01, 0xF4});
+            putRam(0xFC50, {0x01});
+            putRam(0xF8B8, {0x02});
+            putRam(0xF9E6, {0x0B, 0x0A});
+            break;
+        case DriveModel::DA300:
+        case DriveModel::R300I:
+            putRam(0x00F8, {0x00, 0x32});             // maximum frequency, Hz
+            putRam(0x0400, {0x00, 0x00, 0x61, 0xA8}); // output frequency, 0.001 Hz
+            // 0.1 A: half of 32 A (DA300 150 HF) or of 22 A (R300I 110 HF).
+            putRam(0x042C, model == DriveModel::DA300 ? Bytes{0x00, 0xA0} : Bytes{0x00, 0x6E});
+            putRam(0x044A, {0x01});
+            putRam(0x043C, {0x16, 0x14}); // DC link, 0.1 V
+            break;
+        }
     }
 
     void record(FrameRecord r)
