@@ -12,6 +12,8 @@
 #include "select/frmSelect.h"
 #include "shell/KYV32Main.h"
 #include "shell/ShellHosts.h"
+#include "shell/AutotuneLink.h"
+#include "wizards/WizardSLV.h"
 
 namespace orvane::app {
 
@@ -100,13 +102,15 @@ struct Composition::Parts {
                   link::setTransferSteps(steps);
                   return previous;
               },
-              &shell::transferSteps())
+              &shell::transferSteps()),
+          autotune(wizards::installAutotuneHost, static_cast<wizards::AutotuneHost *>(&autotuneHost))
     {
     }
 
     // The program's own implementations of the interfaces that lower layers declare.
     marking::ChangeMarker changeMarker;
     shell::ModelSelectionHost selectionHost;
+    shell::ShellAutotuneHost autotuneHost;
 
     Undo formServices;
     Undo launcher;
@@ -125,6 +129,7 @@ struct Composition::Parts {
     Installed<void()> programEnd;
     Installed<void(shell::frmMain::Arrangement)> arrange;
     Undo transferSteps;
+    Undo autotune;
 };
 
 Composition::Composition(std::unique_ptr<Parts> parts) : m_parts(std::move(parts)) {}

@@ -370,6 +370,13 @@ void FormView::onFormEvent(FormEvent e, Control *c)
             buildPending();
         break;
     case FormEvent::Other: applyFormColors(); break;
+    case FormEvent::Focus:
+        if (c) {
+            buildPending();
+            if (QWidget *w = widgetFor(*c))
+                w->setFocus(Qt::OtherFocusReason);
+        }
+        break;
     case FormEvent::Unloaded:
         letGo(true);
         emit formUnloaded();
