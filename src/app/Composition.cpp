@@ -3,6 +3,8 @@
 #include "document/common/ChangeMarking.h"
 #include "document/common/Region.h"
 #include "forms/Hook.h"
+#include "link/RO100Setup.h"
+#include "link/SetupHost.h"
 #include "link/TransferSteps.h"
 #include "link/da300/DA300ImageCodec.h"
 #include "marking/KYV32Compare.h"
@@ -11,6 +13,8 @@
 #include "select/SelectionHost.h"
 #include "select/frmSelect.h"
 #include "shell/KYV32Main.h"
+#include "shell/SetupTransfer.h"
+#include "shell/SetupTransferHost.h"
 #include "shell/ShellHosts.h"
 #include "shell/AutotuneLink.h"
 #include "wizards/WizardSLV.h"
@@ -74,6 +78,21 @@ private:
     std::function<void()> m_undo;
 };
 
+// Download and Upload reach the store and load procedure of the document's family. The
+// DA300-family procedures are not part of the program yet.
+void storeSetup(document::DocumentFamily family, std::string &Target)
+{
+    if (family != document::DocumentFamily::RO100)
+        throw forms::MissingHook("link::da300::StoreDA300Setup");
+    link::StoreRO100Setup(Target);
+}
+void loadSetup(document::DocumentFamily family, std::string &Source)
+{
+    if (family != document::DocumentFamily::RO100)
+        throw forms::MissingHook("link::da300::LoadDA300Setup");
+    link::LoadRO100Setup(Source);
+}
+
 } // namespace
 
 // Everything the composition installed, in the order of installation; removed in reverse order.
@@ -96,6 +115,8 @@ struct Composition::Parts {
           modelSelection(shell::ShowModelSelection, &select::ShowModelSelection),
           programEnd(shell::OnProgramEnd, s.quit),
           arrange(shell::frmMain::OnArrange, s.arrangeWindows),
+          storeSetup(shell::StoreSetup, &app::storeSetup),
+          loadSetup(shell::LoadSetup, &app::loadSetup),
           transferSteps(
               [](link::TransferSteps *steps) {
                   link::TransferSteps *previous = link::transferSteps();
@@ -103,6 +124,7 @@ struct Composition::Parts {
                   return previous;
               },
               &shell::transferSteps()),
+          setupHost(link::installSetupHost, static_cast<link::SetupHost *>(&setupTransferHost)),
           autotune(wizards::installAutotuneHost, static_cast<wizards::AutotuneHost *>(&autotuneHost))
     {
     }
@@ -110,6 +132,7 @@ struct Composition::Parts {
     // The program's own implementations of the interfaces that lower layers declare.
     marking::ChangeMarker changeMarker;
     shell::ModelSelectionHost selectionHost;
+    shell::SetupTransferHost setupTransferHost;
     shell::ShellAutotuneHost autotuneHost;
 
     Undo formServices;
@@ -128,7 +151,10 @@ struct Composition::Parts {
     Installed<void()> modelSelection;
     Installed<void()> programEnd;
     Installed<void(shell::frmMain::Arrangement)> arrange;
+    Installed<void(document::DocumentFamily, std::string &)> storeSetup;
+    Installed<void(document::DocumentFamily, std::string &)> loadSetup;
     Undo transferSteps;
+    Undo setupHost;
     Undo autotune;
 };
 

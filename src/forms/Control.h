@@ -119,6 +119,8 @@ void runUserAction(Form *form, const std::function<void()> &action);
 // The base of every control: identity, geometry in twips, common properties and the observers
 // through which the view follows the model.
 class Control {
+    friend class FormSnapshot;
+
 public:
     using Observer = std::function<void(Control &, Prop)>;
 

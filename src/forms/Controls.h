@@ -13,6 +13,8 @@ using Handler = std::function<void()>;
 
 // A scroll bar ("slider"): 16-bit range and value. Min may lie above Max (a reversed range).
 class ScrollBar : public Control {
+    friend class FormSnapshot;
+
 public:
     ScrollBar(Form *form, std::string name, int index = -1);
 
@@ -54,6 +56,8 @@ private:
 };
 
 class TextBox : public Control {
+    friend class FormSnapshot;
+
 public:
     TextBox(Form *form, std::string name, int index = -1);
 
@@ -123,6 +127,8 @@ private:
 
 // What the drop-down list and the list box share: items, selection and the Click rules.
 class ListControl : public Control {
+    friend class FormSnapshot;
+
 public:
     ListControl(Form *form, ControlKind kind, std::string name, int index);
 
@@ -176,6 +182,8 @@ private:
 
 // A drop-down list. Style 2 (the default) allows only its items; style 0 lets the user type.
 class ComboBox : public ListControl {
+    friend class FormSnapshot;
+
 public:
     enum Style { DropdownCombo = 0, SimpleCombo = 1, DropdownList = 2 };
     ComboBox(Form *form, std::string name, int index = -1);
@@ -212,6 +220,8 @@ public:
 };
 
 class OptionButton : public Control {
+    friend class FormSnapshot;
+
 public:
     OptionButton(Form *form, std::string name, int index = -1);
 
@@ -240,6 +250,8 @@ private:
 };
 
 class CheckBox : public Control {
+    friend class FormSnapshot;
+
 public:
     CheckBox(Form *form, std::string name, int index = -1);
 

@@ -330,7 +330,9 @@ void atomicWrite(const std::string &path, const QByteArray &bytes)
     if (!QFileInfo(fileName).absoluteDir().exists())
         throw RunTimeError(76);
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a write the disk cuts short (full, or over a size limit) shows here:
+    // a buffered flush that writes only part of the bytes still commits the cut file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         raise(err::PathFileAccessError);
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();

@@ -17,6 +17,7 @@
 #include "document/ro100/frmDocument.h"
 #include "forms/Hook.h"
 #include "forms/Workspace.h"
+#include "link/SetupHost.h"
 #include "link/da300/DA300ImageCodec.h"
 #include "platform/DataFolder.h"
 #include "platform/ProcessLauncher.h"
@@ -190,6 +191,7 @@ TEST_F(Program, EveryHookNamesItselfWhenNothingIsInstalled)
         {"link::da300::secondMotorSetAvailable", [] { link::da300::secondMotorSetAvailable(); }},
         {"document::ChangeMarking", [] { document::changeMarking().MarkRO100Changes(); }},
         {"select::SelectionHost", [] { select::selectionHost().germanSelected(); }},
+        {"link::SetupHost", [] { link::setupHost().germanSelected(); }},
         {"select::FillRO100Document", [&] { select::FillRO100Document(doc); }},
         {"select::FillRO100Document2", [&] { select::FillRO100Document2(doc); }},
         {"select::FillDA300Document", [&] { select::FillDA300Document(doc); }},

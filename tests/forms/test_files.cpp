@@ -10,6 +10,7 @@
 
 #include "forms/RunTimeError.h"
 #include "support/Errors.h"
+#include "support/FileSizeLimit.h"
 #include "forms/files.h"
 
 namespace {
@@ -324,6 +325,21 @@ TEST(AtomicWrite, Failures)
     EXPECT_EQ(errorOf([&] { atomicWrite(pathIn(dir, "absent/data.txt"), "x"); }), 76);
     EXPECT_EQ(errorOf([&] { atomicWrite(folder, "x"); }), err::PathFileAccessError);
     EXPECT_EQ(readFile(pathIn(dir, "folder/kept.txt")), QByteArray("kept"));
+}
+
+TEST(AtomicWrite, AWriteTheDiskCutsShortKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = pathIn(dir, "data.txt");
+    writeFile(path, "old");
+    {
+        orvane::testsupport::FileSizeLimit limit(10);
+        EXPECT_EQ(errorOf([&] { atomicWrite(path, QByteArray(300, 'n')); }), err::PathFileAccessError);
+    }
+    EXPECT_EQ(readFile(path), QByteArray("old"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"data.txt"});
 }
 
 } // namespace

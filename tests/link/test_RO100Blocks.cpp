@@ -6,6 +6,7 @@
 #include "forms/Form.h"
 #include "link/LinkExchange.h"
 #include "link/RO100Blocks.h"
+#include "RO100BlockFrames.h"
 #include "support/Errors.h"
 #include "support/ScriptedPortFixture.h"
 
@@ -17,15 +18,7 @@ namespace {
 
 constexpr int T = 8;
 
-const Bytes ReadHeader1 = fromHex("01 0C 03 00 0F");
-const Bytes ReadFrame1 = fromHex("02 80 00 00 80");
-const Bytes ReadHeader2 = fromHex("01 16 03 00 15");
-const Bytes ReadFrame2 = fromHex("02 80 01 00 81");
-const Bytes WriteHeader1 = fromHex("01 0B 83 00 88");
-const Bytes WriteHeader2 = fromHex("01 15 83 00 96");
-const Bytes WriteReply = {0x02, 0x00};
-const Bytes Accepted = {0x06, 0x00, 0x0B, 0x00, 0x0B};
-const Bytes Refused = {0x06, 0x06, 0x0B, 0x00, 0x0D};
+using namespace orvane::linktest::frames;
 
 Bytes cat(std::initializer_list<Bytes> parts)
 {

@@ -1,0 +1,309 @@
+#include "link/RO100Setup.h"
+
+#include <optional>
+
+#include <QLoggingCategory>
+
+#include "document/common/ChangeMarking.h"
+#include "document/common/SetupDocument.h"
+#include "document/ro100/frmDocument.h"
+#include "forms/FormSnapshot.h"
+#include "forms/RunTimeError.h"
+#include "forms/Services.h"
+#include "forms/basic.h"
+#include "forms/files.h"
+#include "link/KYVPlusImport.h"
+#include "link/RO100Blocks.h"
+#include "link/RO100ParameterImage.h"
+#include "link/RO100SetupFile.h"
+#include "link/SetupFileRecords.h"
+#include "link/SetupHost.h"
+#include "platform/Printer.h"
+#include "platform/SerialPort.h"
+
+Q_LOGGING_CATEGORY(lcSetup, "orvane.link.setup", QtWarningMsg)
+
+namespace orvane::link {
+
+using document::ro100::frmDocument;
+using platform::InputModes;
+using platform::SerialBytes;
+
+namespace {
+
+// The common dialog's flags of the import: the file and the path must exist, no read-only box.
+constexpr std::int32_t ImportDialogFlags = 0x1804;
+
+// The thermal level B12 is the size word: its bytes in Block2, high byte first.
+int sizeWord(const RO100ParameterImage &image, ImageLayout layout)
+{
+    const std::size_t at = layout == ImageLayout::Z100Layout ? 78 : 76;
+    return image.Block2[at] * 256 + image.Block2[at + 1];
+}
+
+bool sizeFits(const frmDocument &doc, int word)
+{
+    const forms::ScrollBar &b12 = doc.HScroll1(33);
+    return word <= b12.Max() && word >= b12.Min();
+}
+
+frmDocument &activeRO100Document()
+{
+    auto *doc = dynamic_cast<frmDocument *>(document::activeSetupDocument());
+    if (!doc)
+        forms::raise(forms::err::ObjectVariableNotSet);
+    return *doc;
+}
+
+// The image as the block reads leave it: indexes 0 to 129 of each reply.
+RO100ParameterImage imageOf(const SerialBytes &Block1, const SerialBytes &Block2)
+{
+    if (Block1.size() < 130 || Block2.size() < 130)
+        forms::raise(forms::err::SubscriptOutOfRange);
+    RO100ParameterImage image;
+    std::copy_n(Block1.begin(), 130, image.Block1.begin());
+    std::copy_n(Block2.begin(), 130, image.Block2.begin());
+    return image;
+}
+
+void putImage(const RO100ParameterImage &image, SerialBytes &Block1, SerialBytes &Block2)
+{
+    std::copy(image.Block1.begin(), image.Block1.end(), Block1.begin());
+    std::copy(image.Block2.begin(), image.Block2.end(), Block2.begin());
+}
+
+// The transfer error box of both procedures: the section's code, the error, and the argument.
+void showTransferError(const forms::RunTimeError &e, const std::string &argument, bool upload)
+{
+    SetupHost &host = setupHost();
+    const bool german = host.germanSelected();
+    const std::string code = host.currentParameterCode();
+    const std::string title = upload ? (german ? "Fehler beim Empfang " : "Upload Error ")
+                                     : (german ? "Fehler beim Senden " : "Download Error ");
+    forms::MsgBox(code + " " + forms::errorReportText(e, german) + "\r" + argument, forms::mb::Critical, title + code);
+}
+
+// Closes the port and sets text mode; closing a closed port does nothing.
+void closePort()
+{
+    platform::SerialPort &port = setupHost().serialPort();
+    port.setPortOpen(false);
+    port.setInputMode(InputModes::Text);
+}
+
+void closePortQuietly()
+{
+    try {
+        closePort();
+    } catch (const forms::RunTimeError &e) {
+        qCDebug(lcSetup, "closing the port: error %d", e.number());
+    }
+}
+
+// The two diagnostic print jobs of the raw image: index, its memory address label, the byte.
+void printMemoryDump(const RO100ParameterImage &image)
+{
+    constexpr int IndexColumn = 1;
+    constexpr int LabelColumn = 8;
+    constexpr int ValueColumn = 16;
+    platform::Printer &printer = platform::ThePrinter();
+    const auto job = [&](const std::array<std::uint8_t, 130> &block, int labelOffset) {
+        for (int i = 0; i < 130; ++i) {
+            printer.printAt(IndexColumn, std::to_string(i));
+            printer.printAt(LabelColumn, forms::Hex(i + labelOffset));
+            printer.printAt(ValueColumn, std::to_string(block[static_cast<std::size_t>(i)]));
+            printer.endLine();
+        }
+        printer.EndDoc();
+    };
+    job(image.Block1, -1);
+    job(image.Block2, 125);
+}
+
+// Marks the active document once a load is over, when it is one of this family.
+void finishMarking()
+{
+    SetupHost &host = setupHost();
+    host.releaseMarking();
+    if (dynamic_cast<frmDocument *>(document::activeSetupDocument()))
+        document::changeMarking().MarkRO100Changes();
+}
+
+enum class Road { Upload, KYVPlus, Open };
+
+} // namespace
+
+// --- Storing -------------------------------------------------------------------------------------
+
+void StoreRO100Setup(std::string &Target)
+{
+    SetupHost &host = setupHost();
+    const bool download = Target == RoadDownload;
+    try {
+        frmDocument &doc = activeRO100Document();
+        const ImageLayout layout = chooseLayout(doc);
+        if (!download) {
+            RO100SetupFile file;
+            EncodeRO100Image(doc, file.image);
+            file.InvModel = doc.InvModel.Text();
+            file.InvClass = doc.InvClass.Text();
+            file.ProjectText = doc.ProjectText.Text();
+            forms::atomicWrite(Target, writeRO100SetupFile(file));
+            forms::Beep();
+            qCDebug(lcSetup, "saved %s", Target.c_str());
+            return;
+        }
+
+        platform::SerialPort &port = host.serialPort();
+        const int timeout = host.commTimeoutSeconds();
+        port.setInputMode(InputModes::Binary);
+        port.setPortOpen(true);
+        SerialBytes Block1, Block2;
+        std::int16_t Status = BlocksDone;
+        ReadParameterBlocks(port, timeout, Block1, Block2, Status);
+        std::string result = ResultFailed;
+        if (Status == BlocksDone) {
+            RO100ParameterImage image = imageOf(Block1, Block2);
+            if (!sizeFits(doc, sizeWord(image, layout))) {
+                forms::Beep();
+                result = ResultSizeIncorrect;
+            } else {
+                EncodeRO100Image(doc, image);
+                putImage(image, Block1, Block2);
+                WriteParameterBlocks(port, timeout, host.statusBar(), Block1, Block2, Status);
+                result = Status == BlocksDone ? ResultOK : Status == BlocksRefused ? ResultSoftOn : ResultFailed;
+            }
+        }
+        closePort();
+        Target = result;
+        qCDebug(lcSetup, "download: %s", result.c_str());
+    } catch (const forms::RunTimeError &e) {
+        qCDebug(lcSetup, "store: error %d", e.number());
+        showTransferError(e, Target, false);
+        Target = ResultFailed;
+        closePortQuietly();
+    }
+}
+
+// --- Loading -------------------------------------------------------------------------------------
+
+void LoadRO100Setup(std::string &Source)
+{
+    SetupHost &host = setupHost();
+    const Road road = Source == RoadUpload ? Road::Upload : Source == RoadKYVPlus ? Road::KYVPlus : Road::Open;
+    document::SetupDocument *created = nullptr; // the document the open road made
+    std::optional<forms::FormSnapshot> before; // the active document before the upload or import
+    try {
+        RO100ParameterImage image;
+        frmDocument *doc = nullptr;
+        std::string kyvTitle, kyvPath;
+
+        if (road == Road::Open) {
+            const auto file = readRO100SetupFile(forms::BinaryFile::load(Source).bytes());
+            if (!file) {
+                RefuseSetupFile(Source, host.germanSelected());
+                Source = ResultFailed;
+                return;
+            }
+            document::SetupDocument *previous = document::activeSetupDocument();
+            host.createDocument(file->InvModel, file->InvClass, Source);
+            if (document::SetupDocument *made = document::activeSetupDocument(); made != previous)
+                created = made;
+            doc = dynamic_cast<frmDocument *>(created);
+            if (!doc)
+                forms::raise(forms::err::ObjectVariableNotSet);
+            image = file->image;
+            doc->ProjectText.setText(file->ProjectText);
+        } else if (road == Road::KYVPlus) {
+            forms::CommonDialog &dialog = host.commonDialog();
+            dialog.FileName.clear();
+            dialog.Filter = KYVPlusFilter;
+            dialog.Flags = ImportDialogFlags;
+            dialog.ShowOpen();
+            if (dialog.FileName.empty())
+                return;
+            kyvPath = dialog.FileName;
+            document::SetupDocument *active = document::activeSetupDocument();
+            if (!active)
+                forms::raise(forms::err::ObjectVariableNotSet);
+            auto file = ReadKYVPlusFile(kyvPath, active->InvModel.Text(), host.germanSelected());
+            if (!file)
+                return;
+            doc = &activeRO100Document();
+            image = file->image;
+            kyvTitle = file->title;
+        } else {
+            doc = &activeRO100Document();
+        }
+
+        const ImageLayout layout = chooseLayout(*doc);
+        bool sizeRefused = false;
+        if (road == Road::Upload) {
+            platform::SerialPort &port = host.serialPort();
+            port.setInputMode(InputModes::Binary);
+            port.setPortOpen(true);
+            SerialBytes Block1, Block2;
+            std::int16_t Status = BlocksDone;
+            ReadParameterBlocks(port, host.commTimeoutSeconds(), Block1, Block2, Status);
+            if (Status != BlocksDone) {
+                closePort();
+                Source = ResultFailed;
+                finishMarking();
+                return;
+            }
+            image = imageOf(Block1, Block2);
+        }
+        if (road != Road::Open && !sizeFits(*doc, sizeWord(image, layout))) {
+            forms::Beep();
+            sizeRefused = true;
+        }
+        if (sizeRefused) {
+            if (road == Road::Upload)
+                closePort();
+            Source = ResultSizeIncorrect;
+            finishMarking();
+            return;
+        }
+
+        if (road != Road::Open) {
+            before.emplace(*doc);
+        }
+        if (road == Road::KYVPlus) {
+            doc->ProjectText.setText(kyvTitle);
+            doc->FileSave.setText(forms::Left(kyvPath, forms::Len(kyvPath) - 4) + ".ISF");
+        }
+        if (doc->ProjectText.Text() == DumpMemoryText)
+            printMemoryDump(image);
+        host.suppressMarking();
+        DecodeRO100Image(*doc, image);
+
+        if (road == Road::Upload) {
+            closePort();
+            Source = ResultOK;
+        } else {
+            doc->FileChange.setText("No");
+        }
+        finishMarking();
+        qCDebug(lcSetup, "load done: %s", Source.c_str());
+    } catch (const forms::RunTimeError &e) {
+        qCDebug(lcSetup, "load: error %d", e.number());
+        if (e.number() == forms::err::CancelSelected)
+            return;
+        showTransferError(e, Source, true);
+        Source = ResultFailed;
+        closePortQuietly();
+        if (before)
+            before->restore();
+        if (created) {
+            created->FileChange.setText("No");
+            created->Unload();
+        }
+        try {
+            finishMarking();
+        } catch (const forms::RunTimeError &again) {
+            qCDebug(lcSetup, "marking after a failed load: error %d", again.number());
+        }
+    }
+}
+
+} // namespace orvane::link
