@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 
 #include "document/ro100/frmDocument.h"
+#include "link/InverterLink.h"
 #include "link/RO100ParameterImage.h"
 #include "platform/QtSerialLine.h"
 #include "platform/UserSettings.h"
@@ -72,6 +73,26 @@ protected:
         return *sim;
     }
 
+    // Runs the wizard through SLV Autotune from its first page to its result; the page shown.
+    int tune()
+    {
+        int page = -1;
+        env.modalHost.onShow = [&](forms::Form &form) {
+            auto *w = dynamic_cast<wizards::WizardSLV *>(&form);
+            if (!w)
+                return;
+            w->Q1But.userClick();
+            for (int i = 0; i < 3; ++i)
+                w->Check(i).userClick();
+            w->StartBut.userClick();
+            page = w->shownPage();
+            w->CancelBut.userClick();
+        };
+        mainForm().mnuSLV_Click();
+        env.modalHost.onShow = nullptr;
+        return page;
+    }
+
     SkippingClock clock;
     forms::Services previousServices;
     platform::SerialLineFactory previousLines;
@@ -100,20 +121,8 @@ TEST_F(AutotuneOverPty, AFulmarIsTunedAndItsDocumentShowsTheTunedSettings)
     ASSERT_NE(h02, nullptr);
     ASSERT_NE(a44, nullptr);
 
-    int page = -1;
-    env.modalHost.onShow = [&](forms::Form &form) {
-        auto *w = dynamic_cast<wizards::WizardSLV *>(&form);
-        if (!w)
-            return;
-        w->Q1But.userClick();
-        for (int i = 0; i < 3; ++i)
-            w->Check(i).userClick();
-        w->StartBut.userClick();
-        page = w->shownPage();
-    };
     const auto started = std::chrono::steady_clock::now();
-    mainForm().mnuSLV_Click();
-    env.modalHost.onShow = nullptr;
+    const int page = tune();
     const auto took = std::chrono::steady_clock::now() - started;
 
     EXPECT_EQ(page, 6);
@@ -126,9 +135,30 @@ TEST_F(AutotuneOverPty, AFulmarIsTunedAndItsDocumentShowsTheTunedSettings)
     EXPECT_EQ(doc.HScroll1(3).Value(), f03);
     EXPECT_EQ(doc.HScroll1(4).Value(), f01);
     EXPECT_EQ(shell::ProgressSwitch, "ON");
-    EXPECT_EQ(clock.skipped, 10000);
+    // The three pauses of 5 s.
+    EXPECT_EQ(clock.skipped, 15000);
     EXPECT_LT(took, std::chrono::seconds(20));
     EXPECT_FALSE(mainForm().MSComm1.PortOpen());
+}
+
+TEST_F(AutotuneOverPty, AZ100OnTheLineIsNeitherReadNorWritten)
+{
+    newDocument(">kTORVA< ZN fulmar 2.2", "400V", false);
+    DriveSimulator &drive = startDrive(DriveModel::Z100);
+    drive.setTuningDisplay({"Tuning END"});
+    EXPECT_EQ(tune(), 4);
+    bool panelKeys = false;
+    for (const testsupport::FrameRecord &r : drive.frameLog()) {
+        if (!r.fromHost || r.command < 0)
+            continue;
+        const std::string name = link::findCommand(static_cast<std::uint8_t>(r.command))->name;
+        EXPECT_EQ(name.find("Block"), std::string::npos) << name;
+        panelKeys = panelKeys || name == "CmdPanelKey";
+    }
+    EXPECT_TRUE(panelKeys);
+    EXPECT_EQ(drive.tuningReads(), 0);
+    EXPECT_FALSE(mainForm().MSComm1.PortOpen());
+    EXPECT_TRUE(env.messageBox.calls.empty());
 }
 
 } // namespace
