@@ -125,7 +125,7 @@ WizardSLV::WizardSLV(Language language)
     for (int i = 0; i < 2; ++i) {
         forms::OptionButton &b = TuneType.Load(i);
         b.setCaption(t(methods[i][0], methods[i][1]));
-        b.Move(360, 960 + 480 * i, 5295, 315);
+        b.Move(240, 960 + 480 * i, 5475, 315);
     }
     TuneType(0).setValue(true);
     Q1But.setCaption(t("Next", "Weiter"));
@@ -142,7 +142,7 @@ WizardSLV::WizardSLV(Language language)
     for (int i = 0; i < 3; ++i) {
         forms::CheckBox &c = Check.Load(i);
         c.setCaption(t(checks[i][0], checks[i][1]));
-        c.Move(360, 960 + 480 * i, 5295, 315);
+        c.Move(240, 960 + 480 * i, 5475, 315);
     }
     placeOn(Question(CheckPage), {&Label4, &Check(0), &Check(1), &Check(2)});
 
