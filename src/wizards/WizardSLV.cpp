@@ -349,16 +349,15 @@ void WizardSLV::AutotuneRO100(std::string &Result)
     AutotuneHost &host = autotuneHost();
     platform::SerialPort &port = host.port();
     const int timeout = host.commTimeoutSeconds();
-    int status = NoFailure;
     std::string display;
-    // Ends the run with "Failed" when a link call reported a time-out.
-    auto check = [&status](std::int16_t timedOut) {
-        if (timedOut == 1) {
-            status = CommunicationFailure;
-            throw LinkTimedOut{};
-        }
-    };
-    try {
+    RunSequence(Result, [&](int &status) {
+        // Ends the run with "Failed" when a link call reported a time-out.
+        auto check = [&status](std::int16_t timedOut) {
+            if (timedOut == 1) {
+                status = CommunicationFailure;
+                throw LinkTimedOut{};
+            }
+        };
         ShowProgressLine(ReadLine);
         // Only an RO100 holds the parameters at the places the preparation writes.
         std::string model;
@@ -468,24 +467,8 @@ void WizardSLV::AutotuneRO100(std::string &Result)
         pause(PauseMs);
         port.setPortOpen(false);
 
-        if (status != TuningFailure)
-            uploadQuietly(host);
-        ShowProgressLine(CompleteLine);
-        if (status != TuningFailure)
-            Result = "OK";
-    } catch (const LinkTimedOut &) {
-    } catch (const forms::RunTimeError &e) {
-        ReportRunTimeError(e);
-        status = CommunicationFailure;
-    }
-    if (status == CommunicationFailure) {
-        Result = "Failed";
-        port.setPortOpen(false);
-        port.setInputMode(platform::InputModes::Text);
-    } else if (status == TuningFailure) {
-        Result = "TuneNG";
-        port.setInputMode(platform::InputModes::Text);
-    }
+        CompleteRun(status, Result);
+    });
 }
 
 void WizardSLV::AutotuneDA300(std::string &Result)
@@ -493,19 +476,18 @@ void WizardSLV::AutotuneDA300(std::string &Result)
     AutotuneHost &host = autotuneHost();
     platform::SerialPort &port = host.port();
     const link::da300::LinkContext ctx{port, host.commTimeoutSeconds(), host.german()};
-    int status = NoFailure;
     std::string display;
-    auto check = [&status](int failed) {
-        if (failed == 1) {
-            status = CommunicationFailure;
-            throw LinkTimedOut{};
-        }
-    };
     // The operator text begins at the reply's second character.
     auto shows = [&display](int from, const char *text) {
         return forms::Mid(display, from, forms::Len(text)) == text;
     };
-    try {
+    RunSequence(Result, [&](int &status) {
+        auto check = [&status](int failed) {
+            if (failed == 1) {
+                status = CommunicationFailure;
+                throw LinkTimedOut{};
+            }
+        };
         ShowProgressLine(ReadLine);
         port.setInputMode(platform::InputModes::Binary);
         port.setPortOpen(true);
@@ -587,11 +569,16 @@ void WizardSLV::AutotuneDA300(std::string &Result)
         check(link::da300::WriteEepromImage(ctx, work));
         port.setPortOpen(false);
 
-        if (status != TuningFailure)
-            uploadQuietly(host);
-        ShowProgressLine(CompleteLine);
-        if (status != TuningFailure)
-            Result = "OK";
+        CompleteRun(status, Result);
+    });
+}
+
+void WizardSLV::RunSequence(std::string &Result, const std::function<void(int &)> &steps)
+{
+    platform::SerialPort &port = autotuneHost().port();
+    int status = NoFailure;
+    try {
+        steps(status);
     } catch (const LinkTimedOut &) {
     } catch (const forms::RunTimeError &e) {
         ReportRunTimeError(e);
@@ -605,6 +592,15 @@ void WizardSLV::AutotuneDA300(std::string &Result)
         Result = "TuneNG";
         port.setInputMode(platform::InputModes::Text);
     }
+}
+
+void WizardSLV::CompleteRun(int status, std::string &Result)
+{
+    if (status != TuningFailure)
+        uploadQuietly(autotuneHost());
+    ShowProgressLine(CompleteLine);
+    if (status != TuningFailure)
+        Result = "OK";
 }
 
 void ShowWizardSLV(Language language, forms::Form *owner)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "forms/ControlArray.h"
@@ -93,8 +94,15 @@ private:
     void AutotuneDA300(std::string &Result);
     // Makes progress line k visible and repaints the window at once.
     void ShowProgressLine(int k);
-    // The ending of a sequence that met a run-time error: the critical box, then "Failed".
+    // The box of a sequence that met a run-time error.
     void ReportRunTimeError(const forms::RunTimeError &e);
+    // Runs the steps of a sequence with the tuning status, then ends the run by that status:
+    // "Failed" after a time-out or a run-time error (port closed, text mode), "TuneNG" after a
+    // failed tuning (text mode); otherwise the steps have set the result.
+    void RunSequence(std::string &Result, const std::function<void(int &status)> &steps);
+    // The last steps of a run that wrote the drive: the Upload unless the tuning failed, the
+    // last progress line and "OK".
+    void CompleteRun(int status, std::string &Result);
 
     Language m_language;
 };
