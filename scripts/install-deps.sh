@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-webengine-dev
   libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils xdotool socat fonts-dejavu-core
+  xvfb xauth x11-utils xdotool socat fonts-dejavu-core fonts-liberation2
 )
 
 missing=()

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "document/common/ActiveControls.h"
 #include "document/common/ParameterCatalogue.h"
 #include "document/common/SetupDocument.h"
 #include "forms/RunTimeError.h"
@@ -16,39 +17,11 @@ std::function<void(int)> &lineHook()
     return hook;
 }
 
-forms::Control &control(const std::string &name, int index)
-{
-    forms::Control *c = listedDocument().findControl(name, index);
-    if (!c)
-        forms::raise(index >= 0 ? forms::err::ControlArrayElementMissing : forms::err::InvalidProcedureCall);
-    return *c;
-}
+using document::active::caption;
+using document::active::selected;
+using document::active::toolTip;
 
-template <class T>
-T &typed(const std::string &name, int index)
-{
-    if (auto *c = dynamic_cast<T *>(&control(name, index)))
-        return *c;
-    forms::raise(forms::err::InvalidProcedureCall);
-}
-
-std::string caption(const std::string &name, int index)
-{
-    forms::Control &c = control(name, index);
-    if (auto *l = dynamic_cast<forms::Label *>(&c))
-        return l->Caption();
-    if (auto *b = dynamic_cast<forms::CommandButton *>(&c))
-        return b->Caption();
-    if (auto *o = dynamic_cast<forms::OptionButton *>(&c))
-        return o->Caption();
-    forms::raise(forms::err::InvalidProcedureCall);
-}
-
-std::string toolTip(const std::string &name, int index) { return control(name, index).ToolTipText(); }
-
-std::string text(int i) { return typed<forms::TextBox>("Tab1P", i).Text(); }
-
-bool selected(std::string_view group, int button) { return typed<forms::OptionButton>(std::string(group), button).Value(); }
+std::string text(int i) { return document::active::valueText(i); }
 
 // code & " " & caption & " = " & value, of controls named by their array and index.
 std::string threePartLine(const std::string &codeOf, int codeIndex, const std::string &captionOf, int captionIndex,
@@ -69,13 +42,7 @@ const document::Parameter &parameter(const document::ParameterCatalogue &catalog
 
 } // namespace
 
-const document::SetupDocument &listedDocument()
-{
-    const document::SetupDocument *doc = document::activeSetupDocument();
-    if (!doc)
-        forms::raise(forms::err::InvalidProcedureCall);
-    return *doc;
-}
+const document::SetupDocument &listedDocument() { return document::active::document(); }
 
 std::string ParamLine(const std::int16_t &k, const std::int16_t &i) { return ParamLinePrefix(k) + text(i); }
 

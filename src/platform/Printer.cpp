@@ -1,52 +1,139 @@
 #include "platform/Printer.h"
 
+#include <cmath>
 #include <utility>
 
 namespace orvane::platform {
+
+namespace {
+// Positions closer than this (in device units, against a column width) are the same position.
+constexpr double Tolerance = 1e-6;
+} // namespace
+
+void Printer::setFontName(const std::string &name)
+{
+    m_font.name = name;
+    fontChanged();
+}
+
+void Printer::setFontSize(double points)
+{
+    m_font.size = points;
+    fontChanged();
+}
+
+void Printer::setFontBold(bool bold)
+{
+    m_font.bold = bold;
+    fontChanged();
+}
+
+void Printer::setCopies(int copies)
+{
+    m_copies = copies;
+    copiesChanged();
+}
+
+int Printer::currentColumn() const
+{
+    const double width = columnWidth();
+    return width > 0 ? static_cast<int>(std::lround(m_x / width)) + 1 : 1;
+}
 
 void Printer::printAt(int column, const std::string &text)
 {
     if (column < 1)
         column = 1;
-    if (column < m_column)
+    const double x = (column - 1) * columnWidth();
+    if (x < m_x - Tolerance * columnWidth())
         endLine();
-    m_column = column;
+    m_x = x;
     print(text);
 }
 
 void Printer::print(const std::string &text)
 {
-    drawText(m_column, text);
-    // Columns count characters, not the bytes of their UTF-8 form.
-    for (const char c : text) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++m_column;
+    ensureJob();
+    if (!m_lineStarted) {
+        // The item keeps its column when the line goes to a new sheet.
+        const double x = m_x;
+        ensureRoom();
+        m_x = x;
+        m_lineStarted = true;
     }
+    drawText(m_x, m_y, text);
+    m_x += textWidth(text);
 }
 
 void Printer::endLine()
 {
+    ensureJob();
+    if (!m_lineStarted)
+        ensureRoom();
     lineFeed();
-    m_column = 1;
+    m_y += lineHeight();
+    m_x = 0;
+    m_lineStarted = false;
 }
 
 void Printer::NewPage()
 {
-    pageBreak();
-    m_column = 1;
+    ensureJob();
+    newSheet();
 }
 
 void Printer::EndDoc()
 {
+    if (!m_inJob)
+        return;
+    m_inJob = false;
+    m_lineStarted = false;
+    m_x = 0;
+    m_y = 0;
+    m_page = 1;
     endJob();
-    m_column = 1;
+}
+
+void Printer::ensureJob()
+{
+    if (m_inJob)
+        return;
+    beginJob();
+    m_inJob = true;
+    m_lineStarted = false;
+    m_page = 1;
+    m_y = 0;
+}
+
+void Printer::ensureRoom()
+{
+    const double height = sheetHeight();
+    if (height > 0 && m_y > 0 && m_y + lineHeight() > height + Tolerance)
+        newSheet();
+}
+
+void Printer::newSheet()
+{
+    pageBreak();
+    ++m_page;
+    m_x = 0;
+    m_y = 0;
+    m_lineStarted = false;
 }
 
 namespace {
 
 class SilentPrinter : public Printer {
+public:
+    std::string DeviceName() const override { return {}; }
+
 protected:
-    void drawText(int, const std::string &) override {}
+    void beginJob() override {}
+    double columnWidth() const override { return 1; }
+    double textWidth(const std::string &) const override { return 0; }
+    double lineHeight() const override { return 1; }
+    double sheetHeight() const override { return 0; }
+    void drawText(double, double, const std::string &) override {}
     void lineFeed() override {}
     void pageBreak() override {}
     void endJob() override {}

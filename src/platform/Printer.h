@@ -5,12 +5,26 @@
 #include <string>
 
 // The program's printer: the one print object every print-out writes to. A job begins with the
-// first thing printed and lasts until EndDoc. Positions are character columns counted from 1.
+// first thing printed (or a new page) and lasts until EndDoc. Positions are character columns
+// counted from 1: column n lies n - 1 average character widths of the current font right of the
+// left edge of the printable area. A sheet that runs full continues on a new sheet by itself.
 namespace orvane::platform {
 
 class Printer {
 public:
     virtual ~Printer() = default;
+
+    // The font of what is printed next.
+    void setFontName(const std::string &name);
+    void setFontSize(double points);
+    void setFontBold(bool bold);
+    const std::string &fontName() const { return m_font.name; }
+    double fontSize() const { return m_font.size; }
+    bool fontBold() const { return m_font.bold; }
+
+    // The copy count of the device: how often the device itself prints each job.
+    void setCopies(int copies);
+    int copies() const { return m_copies; }
 
     // Prints the text at the column; a column behind the print position goes to the next line
     // first. The print position then stands behind the text.
@@ -19,23 +33,61 @@ public:
     void print(const std::string &text);
     // Ends the line: the next text goes to column 1 of the next line.
     void endLine();
-    // Starts a new page.
+    // Starts a new sheet.
     void NewPage();
-    // Ends the job and hands it to the printer.
+    // Ends the job and hands it to the printer; with no job open it does nothing.
     void EndDoc();
 
-    // The column of the print position.
-    int currentColumn() const { return m_column; }
+    // The sheet of the job being printed, from 1 (also before the job's first item): raised by
+    // every new sheet, those the printer starts by itself included.
+    int Page() const { return m_page; }
+    // The name of the device printed to.
+    virtual std::string DeviceName() const = 0;
+
+    // The column of the print position (rounded to whole columns).
+    int currentColumn() const;
 
 protected:
-    // The device's parts. Printer errors are raised as run-time errors (482).
-    virtual void drawText(int column, const std::string &text) = 0;
+    struct Font {
+        std::string name = "Courier New";
+        double size = 10;
+        bool bold = false;
+    };
+    const Font &font() const { return m_font; }
+
+    // The device's parts, in the device's own units. Printer errors are raised as run-time
+    // errors (482).
+    virtual void beginJob() = 0;
+    // One average character width of the current font.
+    virtual double columnWidth() const = 0;
+    virtual double textWidth(const std::string &text) const = 0;
+    // The height of a line in the current font.
+    virtual double lineHeight() const = 0;
+    // The printable height of a sheet; 0 for endless sheets.
+    virtual double sheetHeight() const = 0;
+    // Draws text with its left edge at x on the line whose top lies at y.
+    virtual void drawText(double x, double y, const std::string &text) = 0;
+    // The line ends (after its items, or alone for a blank line).
     virtual void lineFeed() = 0;
+    // A new sheet begins.
     virtual void pageBreak() = 0;
     virtual void endJob() = 0;
+    virtual void fontChanged() {}
+    virtual void copiesChanged() {}
 
 private:
-    int m_column = 1;
+    void ensureJob();
+    // Before the first thing on a line: a line that would not fit goes to a new sheet.
+    void ensureRoom();
+    void newSheet();
+
+    Font m_font;
+    int m_copies = 1;
+    bool m_inJob = false;
+    bool m_lineStarted = false;
+    int m_page = 1;
+    double m_x = 0;
+    double m_y = 0;
 };
 
 // The error a failing printer raises.

@@ -1,10 +1,10 @@
 #include "platform/QtPrinter.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
-#include <QCoreApplication>
 #include <QString>
 
 #include "forms/RunTimeError.h"
@@ -18,7 +18,7 @@ namespace {
 }
 } // namespace
 
-QtPrinter::QtPrinter(std::string pdfFile) : m_pdfFile(std::move(pdfFile))
+QtPrinter::QtPrinter(std::string pdfFile) : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
     // The program's printer must go while the application still stands: an unfinished job
     // (a dump cut short by a time-out) is abandoned when the program ends.
@@ -27,6 +27,10 @@ QtPrinter::QtPrinter(std::string pdfFile) : m_pdfFile(std::move(pdfFile))
         return true;
     }();
     (void)registered;
+    if (!pdfFile.empty()) {
+        m_printer->setOutputFormat(QPrinter::PdfFormat);
+        m_printer->setOutputFileName(QString::fromStdString(pdfFile));
+    }
 }
 
 QtPrinter::~QtPrinter()
@@ -38,64 +42,101 @@ QtPrinter::~QtPrinter()
     }
 }
 
-QPainter &QtPrinter::painter()
+std::string QtPrinter::DeviceName() const
 {
-    if (m_painter && m_painter->isActive())
-        return *m_painter;
-    m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (!m_pdfFile.empty()) {
-        m_printer->setOutputFormat(QPrinter::PdfFormat);
-        m_printer->setOutputFileName(QString::fromStdString(m_pdfFile));
-    } else if (!m_printer->isValid()) {
-        printerFailure("no printer is installed");
-    }
-    m_painter = std::make_unique<QPainter>();
-    if (!m_painter->begin(m_printer.get()))
-        printerFailure("the print job could not be started on " +
-                       (m_pdfFile.empty() ? m_printer->printerName().toStdString() : m_pdfFile));
-    QFont font(QStringLiteral("Courier New"), 10);
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
-    m_painter->setFont(font);
-    const QFontMetricsF metrics(m_painter->font(), m_printer.get());
-    m_columnWidth = metrics.horizontalAdvance(QLatin1Char('0'));
+    if (m_printer->outputFormat() == QPrinter::PdfFormat)
+        return m_printer->outputFileName().toStdString();
+    return m_printer->printerName().toStdString();
+}
+
+QFont QtPrinter::qfont() const
+{
+    QFont f(QString::fromStdString(font().name));
+    f.setPointSizeF(font().size > 0 ? font().size : 10);
+    f.setBold(font().bold);
+    return f;
+}
+
+void QtPrinter::measure() const
+{
+    if (m_measured)
+        return;
+    const QFontMetricsF metrics(qfont(), m_printer.get());
+    m_columnWidth = metrics.averageCharWidth();
     m_lineHeight = metrics.lineSpacing();
     m_ascent = metrics.ascent();
-    m_y = 0;
-    return *m_painter;
+    m_measured = true;
 }
 
-void QtPrinter::drawText(int column, const std::string &text)
+void QtPrinter::fontChanged()
 {
-    QPainter &p = painter();
-    if (m_y + m_lineHeight > m_printer->pageLayout().paintRectPixels(m_printer->resolution()).height())
-        pageBreak();
-    p.drawText(QPointF((column - 1) * m_columnWidth, m_y + m_ascent), QString::fromStdString(text));
+    m_measured = false;
+    if (m_painter && m_painter->isActive())
+        m_painter->setFont(qfont());
 }
 
-void QtPrinter::lineFeed()
+void QtPrinter::copiesChanged() { m_printer->setCopyCount(copies() > 0 ? copies() : 1); }
+
+double QtPrinter::columnWidth() const
 {
-    painter();
-    m_y += m_lineHeight;
+    measure();
+    return m_columnWidth;
+}
+
+double QtPrinter::textWidth(const std::string &text) const
+{
+    return QFontMetricsF(qfont(), m_printer.get()).horizontalAdvance(QString::fromStdString(text));
+}
+
+double QtPrinter::lineHeight() const
+{
+    measure();
+    return m_lineHeight;
+}
+
+double QtPrinter::sheetHeight() const
+{
+    return m_printer->pageLayout().paintRectPixels(m_printer->resolution()).height();
+}
+
+int QtPrinter::linesPerSheet() const
+{
+    const double line = lineHeight();
+    return line > 0 ? static_cast<int>(sheetHeight() / line) : 0;
+}
+
+void QtPrinter::beginJob()
+{
+    if (m_printer->outputFormat() != QPrinter::PdfFormat && !m_printer->isValid())
+        printerFailure("no printer is installed");
+    m_painter = std::make_unique<QPainter>();
+    if (!m_painter->begin(m_printer.get())) {
+        m_painter.reset();
+        printerFailure("the print job could not be started on " + DeviceName());
+    }
+    m_painter->setFont(qfont());
+}
+
+void QtPrinter::drawText(double x, double y, const std::string &text)
+{
+    measure();
+    m_painter->drawText(QPointF(x, y + m_ascent), QString::fromStdString(text));
 }
 
 void QtPrinter::pageBreak()
 {
-    painter();
     if (!m_printer->newPage())
-        printerFailure("a new page could not be started");
-    m_y = 0;
+        printerFailure("a new sheet could not be started on " + DeviceName());
 }
 
 void QtPrinter::endJob()
 {
-    if (!m_painter || !m_painter->isActive())
+    if (!m_painter)
         return;
     const bool finished = m_painter->end();
     m_painter.reset();
-    m_printer.reset();
     if (!finished)
-        printerFailure("the print job could not be finished");
+        printerFailure("the print job could not be finished on " + DeviceName());
 }
 
 PrinterFactory qtPrinterFactory()

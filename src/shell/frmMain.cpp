@@ -14,6 +14,7 @@
 #include "platform/UserSettings.h"
 #include "shell/ConnectedDrive.h"
 #include "shell/KYV32Main.h"
+#include "shell/PrintCommand.h"
 #include "shell/SetupTextFile.h"
 #include "shell/frmAbout.h"
 #include "shell/frmBrowser.h"
@@ -345,7 +346,7 @@ void frmMain::mnuCreateTXT_Click() { CreateTextFile(*this); }
 void frmMain::mnuFileCompare_Click() {}
 void frmMain::mnuFileImportKYV_Click() {}
 void frmMain::mnuFileImportVPX_Click() {}
-void frmMain::mnuFilePrint_Click() {}
+void frmMain::mnuFilePrint_Click() { PrintActiveSetup(*this); }
 void frmMain::mnuFileDownload_Click() { DownloadCommand(*this); }
 void frmMain::mnuFileUpload_Click() { UploadCommand(*this); }
 void frmMain::Simulator_Click()

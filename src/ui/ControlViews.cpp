@@ -1059,7 +1059,14 @@ protected:
                 text = QLocale().toString(services().clock->now().time(), QLocale::ShortFormat);
                 datePanel = true;
             }
-            m_panels[static_cast<size_t>(i - 1)]->setText(text);
+            QLabel *label = m_panels[static_cast<size_t>(i - 1)];
+            if (label->text() != text) {
+                label->setText(text);
+                // A status text shows at once, also while a command works without the event
+                // loop (a print-out).
+                if (label->isVisible())
+                    label->repaint();
+            }
         }
         // A date or time panel keeps itself current.
         if (datePanel && !m_clock->isActive())

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 
 #include "forms/Form.h"
+#include "platform/QtPrinter.h"
 
 namespace orvane::ui {
 
@@ -206,11 +207,16 @@ bool QtDialogs::showSave(CommonDialog &dialog) { return runFileDialog(dialog, tr
 
 bool QtDialogs::showPrinter(CommonDialog &dialog)
 {
-    QPrinter printer;
+    // The dialog works on the program's printer, so that what the user chooses (a printer or a
+    // PDF file) is what the print-out prints to. The flag that hides the print-to-file box has
+    // nothing to hide here: printing to a PDF file stays offered.
+    auto *program = dynamic_cast<platform::QtPrinter *>(&platform::ThePrinter());
+    QPrinter own;
+    QPrinter &printer = program ? program->device() : own;
     printer.setCopyCount(dialog.Copies > 0 ? dialog.Copies : 1);
+    // The printer dialog keeps its own title: the shared control's title belongs to the file
+    // dialog shown last.
     QPrintDialog pd(&printer, dialogParent());
-    if (!dialog.DialogTitle.empty())
-        pd.setWindowTitle(QString::fromStdString(dialog.DialogTitle));
     if (pd.exec() != QDialog::Accepted)
         return false;
     dialog.Copies = printer.copyCount();

@@ -3,12 +3,12 @@
 // PDF file.
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "platform/QtPrinter.h"
 #include "support/Errors.h"
+#include "support/GuiApplication.h"
 #include "support/RecordingPrinter.h"
 
 using namespace orvane;
@@ -81,15 +81,7 @@ TEST(Printer, WithoutAFactoryNothingIsPrintedAndNothingFails)
 
 class QtPrinterTest : public ::testing::Test {
 protected:
-    QtPrinterTest()
-    {
-        if (!QCoreApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "test";
-            static char *argv[] = {name, nullptr};
-            static QGuiApplication app(argc, argv);
-        }
-    }
+    QtPrinterTest() { ensureGuiApplication(); }
     QTemporaryDir dir;
 };
 

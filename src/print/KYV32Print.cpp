@@ -1,0 +1,213 @@
+#include "print/KYV32Print.h"
+
+#include <cmath>
+
+#include <QLocale>
+
+#include "document/common/ActiveControls.h"
+#include "document/common/ParameterCatalogue.h"
+#include "document/common/RefuseNoDocument.h"
+#include "forms/Services.h"
+#include "forms/basic.h"
+#include "marking/MarkingRules.h"
+#include "platform/Printer.h"
+#include "print/PrintRows.h"
+
+namespace orvane::print {
+
+namespace {
+
+using document::active::caption;
+using document::active::control;
+using document::active::selected;
+using document::active::toolTip;
+using document::active::typed;
+using document::active::valueText;
+
+const document::SetupDocument &activeDoc() { return document::active::document(); }
+
+platform::Printer &printer() { return platform::ThePrinter(); }
+
+int column(const float &c) { return static_cast<int>(std::lround(c)); }
+
+bool english() { return document::languageSelected(0); }
+
+const document::Parameter &parameter(const document::ParameterCatalogue &catalogue, std::string_view code)
+{
+    const document::Parameter *p = catalogue.find(code);
+    if (!p)
+        forms::raise(forms::err::InvalidProcedureCall);
+    return *p;
+}
+
+bool changed(const forms::Control &c) { return c.BackColor() == marking::ChangedColor; }
+
+// A terminal row printed directly: code and description at their columns, then the value.
+void printTerminalRow(const std::string &code, const std::string &description, const std::string &value,
+                      bool marked)
+{
+    printer().printAt(column(CodeColumn), code);
+    printer().printAt(column(DescriptionColumn), description);
+    printValue(value, marked);
+}
+
+} // namespace
+
+void PrintParamLabel(const std::int16_t &k)
+{
+    printer().printAt(column(CodeColumn), toolTip("Tab1T", k));
+    printer().printAt(column(DescriptionColumn), caption("Tab1T", k));
+}
+
+void PrintParamRow(const std::int16_t &k, const std::int16_t &i)
+{
+    PrintParamLabel(k);
+    const auto &box = typed<forms::TextBox>("Tab1P", i);
+    printValue(box.Text(), changed(box));
+}
+
+void printValue(const std::string &value, bool marked)
+{
+    printer().printAt(column(ValueColumn), marked ? ChangeMark + value : value);
+    printer().endLine();
+}
+
+void printBlankLine() { printer().endLine(); }
+
+void printHeading(int n)
+{
+    printer().setFontBold(true);
+    printer().printAt(column(CodeColumn), activeDoc().TabSetup.tab(n).caption);
+    printer().endLine();
+    printer().setFontBold(false);
+}
+
+void PrintPageHeader(const float &Column1, const float &Column2, const float &Column3)
+{
+    (void)Column2;
+    const bool inEnglish = english();
+    platform::Printer &p = printer();
+    p.setFontBold(true);
+    p.endLine();
+    p.printAt(column(Column1), inEnglish ? "Orvane Print-Out." : "Orvane Ausdruck.");
+    const QDate today = forms::services().clock->now().date();
+    const std::string date = QLocale().toString(today, QLocale::ShortFormat).toStdString();
+    p.printAt(column(Column3), (inEnglish ? "Date:" : "Datum:") + date + (inEnglish ? "  Page:" : "  Seite:") +
+                                   forms::Str(p.Page()) + " ");
+    p.endLine();
+    p.endLine();
+    p.printAt(column(Column1), activeDoc().Caption());
+    p.endLine();
+    p.endLine();
+    p.printAt(column(Column1), activeDoc().ProjectText.Text());
+    p.endLine();
+    p.endLine();
+}
+
+void printPageBreak()
+{
+    printer().NewPage();
+    PrintPageHeader(CodeColumn, DescriptionColumn, ValueColumn);
+}
+
+void printCopies(const float &Copies, const std::function<void()> &body)
+{
+    for (float copy = 1; copy <= Copies; ++copy) {
+        platform::Printer &p = printer();
+        p.setCopies(1);
+        p.setFontName("Arial");
+        p.setFontSize(8);
+        PrintPageHeader(CodeColumn, DescriptionColumn, ValueColumn);
+        body();
+        printer().EndDoc();
+    }
+}
+
+void printRows(const document::ParameterCatalogue &catalogue, std::span<const PrintRow> rows, bool fulmar)
+{
+    for (const PrintRow &row : rows) {
+        if ((row.variant == PrintVariant::FulmarOnly && !fulmar) || (row.variant == PrintVariant::NotFulmar && fulmar))
+            continue;
+        switch (row.kind) {
+        case PrintKind::Heading:
+            printHeading(row.page);
+            continue;
+        case PrintKind::Blank:
+            printBlankLine();
+            continue;
+        case PrintKind::Break:
+            printPageBreak();
+            continue;
+        case PrintKind::SubHeading:
+            printer().printAt(column(CodeColumn), caption(std::string(row.button), -1));
+            printer().endLine();
+            continue;
+        default:
+            break;
+        }
+        const document::Parameter &p = parameter(catalogue, row.code);
+        const auto k = static_cast<std::int16_t>(p.label);
+        const auto i = static_cast<std::int16_t>(p.index);
+        const std::string group(p.group);
+        switch (row.kind) {
+        case PrintKind::Number:
+            PrintParamRow(k, i);
+            break;
+        case PrintKind::Choice: {
+            PrintParamLabel(k);
+            const forms::ComboBox &list = p.list(activeDoc());
+            printValue(list.Text(), changed(list));
+            break;
+        }
+        case PrintKind::OptionPair:
+            PrintParamLabel(k);
+            if (selected(group, 0))
+                printValue(caption(group, 0), false);
+            else
+                printValue(caption(group, 1), true);
+            break;
+        case PrintKind::Avr:
+            PrintParamLabel(k);
+            // With no button selected the value stays empty and the line open.
+            for (int button = 0; button <= 2; ++button) {
+                if (selected(group, button)) {
+                    printValue(caption(group, button), button != 2);
+                    break;
+                }
+            }
+            break;
+        case PrintKind::MultiSpeed:
+            printTerminalRow(toolTip("Multi", k), caption("Multi", k), valueText(i),
+                             changed(typed<forms::TextBox>("Tab1P", i)));
+            break;
+        case PrintKind::InputTerminal:
+            printTerminalRow(toolTip("InputButton", k), caption("InputButton", k), valueText(i),
+                             changed(typed<forms::TextBox>("Tab1P", i)));
+            break;
+        case PrintKind::InputContact:
+            printTerminalRow(toolTip("InputToggle", i), caption("InputButton", i), caption("InputToggle", i),
+                             control("InputToggle", i).FontBold());
+            break;
+        case PrintKind::FwContact:
+            printTerminalRow(toolTip("InputToggle", i), typed<forms::TextBox>("FWText", -1).Text(),
+                             caption("InputToggle", i), control("InputToggle", i).FontBold());
+            break;
+        case PrintKind::OutputContact:
+            printTerminalRow(toolTip("OutputToggle", i), caption("Tab1T", parameter(catalogue, row.labelOf).label),
+                             caption("OutputToggle", i), control("OutputToggle", i).FontBold());
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void PrintSetup(const document::SetupDocument &doc, const float &Copies)
+{
+    if (doc.family() == document::DocumentFamily::RO100)
+        PrintRO100Setup(Copies);
+    else
+        PrintDA300Setup(Copies);
+}
+
+} // namespace orvane::print
