@@ -17,6 +17,8 @@
 #include "shell/SetupTransfer.h"
 #include "shell/SetupTransferHost.h"
 #include "shell/ShellHosts.h"
+#include "shell/AutotuneLink.h"
+#include "wizards/WizardSLV.h"
 
 namespace orvane::app {
 
@@ -124,7 +126,8 @@ struct Composition::Parts {
                   return previous;
               },
               &shell::transferSteps()),
-          setupHost(link::installSetupHost, static_cast<link::SetupHost *>(&setupTransferHost))
+          setupHost(link::installSetupHost, static_cast<link::SetupHost *>(&setupTransferHost)),
+          autotune(wizards::installAutotuneHost, static_cast<wizards::AutotuneHost *>(&autotuneHost))
     {
     }
 
@@ -132,6 +135,7 @@ struct Composition::Parts {
     marking::ChangeMarker changeMarker;
     shell::ModelSelectionHost selectionHost;
     shell::SetupTransferHost setupTransferHost;
+    shell::ShellAutotuneHost autotuneHost;
 
     Undo formServices;
     Undo launcher;
@@ -153,6 +157,7 @@ struct Composition::Parts {
     Installed<void(document::DocumentFamily, std::string &)> loadSetup;
     Undo transferSteps;
     Undo setupHost;
+    Undo autotune;
 };
 
 Composition::Composition(std::unique_ptr<Parts> parts) : m_parts(std::move(parts)) {}

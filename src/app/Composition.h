@@ -59,7 +59,7 @@ private:
 // printer among them), the region of the factory defaults the documents read (document::currentRegion), the change marking the documents call,
 // the shell's side of the model selection, the document fillers, the model-selection dialog of
 // File, New, the end of the program, the arrangement of the child windows and the section steps
-// of the parameter-image walks (the shell's progress steps). Raises
+// of the parameter-image walks (the shell's progress steps) and the autotune wizard's host. Raises
 // forms::MissingHook naming the first member of services that is not set, before installing
 // anything.
 [[nodiscard]] Composition composeProgram(const ProgramServices &services);

@@ -110,6 +110,14 @@ void Control::ZOrder(int position)
     notify(Prop::ZOrder);
 }
 
+void Control::SetFocus()
+{
+    if (!m_visible || !m_enabled)
+        raise(err::InvalidProcedureCall);
+    if (m_form)
+        m_form->setActiveControl(this);
+}
+
 int Control::addObserver(Observer observer)
 {
     int id = m_nextObserver++;

@@ -183,6 +183,9 @@ public:
 
     // 0 brings the control to the front of its siblings, 1 sends it to the back.
     void ZOrder(int position = 0);
+    // Gives the control the focus (it becomes its form's ActiveControl); error 5 while it is
+    // invisible or disabled.
+    void SetFocus();
 
     int addObserver(Observer observer);
     void removeObserver(int id);

@@ -249,11 +249,19 @@ void Form::registerControl(Control *c)
     notify(FormEvent::ControlAdded, c);
 }
 
+void Form::setActiveControl(Control *c)
+{
+    m_activeControl = c;
+    notify(FormEvent::Focus, c);
+}
+
 void Form::unregisterControl(Control *c)
 {
     auto it = std::find(m_controls.begin(), m_controls.end(), c);
     if (it == m_controls.end())
         return;
+    if (m_activeControl == c)
+        m_activeControl = nullptr;
     m_controls.erase(it);
     notify(FormEvent::ControlRemoved, c);
 }

@@ -23,6 +23,8 @@ enum class FormEvent {
     ControlRemoved,
     Refresh,
     ZOrder,
+    // The control given the focus (the event's control).
+    Focus,
     Activated,
     Unloaded,
     Other,
@@ -108,6 +110,11 @@ public:
     void Refresh();
     void ZOrder(int position = 0);
 
+    // The control that has (or was last given) the focus; null when none was.
+    Control *ActiveControl() const { return m_activeControl; }
+    // Control::SetFocus lands here.
+    void setActiveControl(Control *c);
+
     // The view's requests: the user closed the window or activated it.
     void userClose();
     void userActivate();
@@ -169,6 +176,7 @@ private:
     bool m_unloading = false;
     int m_modalDepth = 0;
     Form *m_owner = nullptr;
+    Control *m_activeControl = nullptr;
     std::vector<Control *> m_controls;
     std::vector<std::pair<int, Observer>> m_observers;
     int m_nextObserver = 1;

@@ -8,6 +8,7 @@
 #include "document/common/RefuseNoDocument.h"
 #include "document/common/SetupDocument.h"
 #include "forms/Workspace.h"
+#include "forms/basic.h"
 #include "link/RO100Panel.h"
 #include "link/da300/DriveLink.h"
 #include "monitor/frmMonitor.h"
@@ -25,6 +26,7 @@
 #include "shell/frmOptions.h"
 #include "wizards/WizardFan.h"
 #include "wizards/WizardPID.h"
+#include "wizards/WizardSLV.h"
 #include "simulator/frmInverter.h"
 
 namespace orvane::shell {
@@ -463,7 +465,29 @@ void frmMain::mnuFanLoad_Click() { RunWizard(*this, mnuFanLoad, wizards::ShowWiz
 
 void frmMain::mnuPID_Click() { RunWizard(*this, mnuPID, wizards::ShowWizardPID); }
 
-void frmMain::mnuSLV_Click() {}
+void frmMain::mnuSLV_Click()
+{
+    if (!mnuSLV.Enabled())
+        return;
+    const document::SetupDocument *doc = document::activeSetupDocumentOrRefuse(QString::fromStdString(mnuSLV.Caption()));
+    if (!doc)
+        return;
+    frmOptions &options = forms::instance<frmOptions>();
+    if (!forms::StartsWithExact(doc->InvModel.Text(), document::model::Fulmar, document::model::Fulmar.size())) {
+        if (options.Language(0).Value())
+            forms::MsgBox("SLV Autotune function is not available\nfor the >kTORVA< linnet/marabou/titan series "
+                          "inverter !",
+                          forms::mb::Exclamation, "SLV Wizard");
+        else if (options.Language(1).Value())
+            forms::MsgBox("SLV Autotuning ist nicht verfügbar bei >kTORVA< ZN linnet/marabou/titan !",
+                          forms::mb::Exclamation, "SLV Wizard");
+        return;
+    }
+    if (options.Language(0).Value())
+        wizards::ShowWizardSLV(wizards::Language::English, this);
+    else if (options.Language(1).Value())
+        wizards::ShowWizardSLV(wizards::Language::German, this);
+}
 
 // --- Tools, view, window and help --------------------------------------------------------------
 

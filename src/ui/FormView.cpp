@@ -1,6 +1,7 @@
 #include "ui/FormView.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
@@ -362,6 +363,9 @@ void FormView::onFormEvent(FormEvent e, Control *c)
         flushLayers();
         if (isVisible()) {
             waitUntilExposed(window());
+            // A widget shown since the last paint is only mapped by a deferred update; deliver
+            // those (and nothing else) so that the repaint draws it.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
             repaint();
         }
         break;
@@ -370,6 +374,13 @@ void FormView::onFormEvent(FormEvent e, Control *c)
             buildPending();
         break;
     case FormEvent::Other: applyFormColors(); break;
+    case FormEvent::Focus:
+        if (c) {
+            buildPending();
+            if (QWidget *w = widgetFor(*c))
+                w->setFocus(Qt::OtherFocusReason);
+        }
+        break;
     case FormEvent::Unloaded:
         letGo(true);
         emit formUnloaded();

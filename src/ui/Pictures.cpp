@@ -433,6 +433,50 @@ void drawPidScene(QPainter &p)
     p.drawPolygon(QPolygonF({QPointF(56, 14), QPointF(61, 11.5), QPointF(61, 16.5)}));
 }
 
+// The autotune wizard: a drive measuring its motor, the measured curve settling on the display.
+void drawSlvScene(QPainter &p)
+{
+    p.fillRect(QRectF(0, 0, 100, 120), QColor(236, 242, 250));
+    sceneDrive(p, QRectF(10, 10, 34, 48));
+    // Cable to the motor.
+    p.setPen(pen(Ink, 1.5));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath cable;
+    cable.moveTo(27, 58);
+    cable.cubicTo(27, 74, 50, 66, 56, 80);
+    p.drawPath(cable);
+    // Motor with its shaft and a rotation mark.
+    p.setBrush(Sky);
+    p.drawRoundedRect(QRectF(44, 80, 32, 24), 4, 4);
+    p.setPen(pen(QColor(210, 225, 245), 1));
+    for (int i = 0; i < 4; ++i)
+        p.drawLine(QPointF(48 + 7 * i, 83), QPointF(48 + 7 * i, 101));
+    p.setPen(pen(Ink, 2));
+    p.drawLine(QPointF(76, 92), QPointF(86, 92));
+    p.setPen(pen(Sun, 1.4));
+    p.drawArc(QRectF(80, 84, 14, 16), 40 * 16, 280 * 16);
+    // A scope: a damped response settling on its set value.
+    const QRectF scope(52, 12, 42, 34);
+    p.setPen(pen(Ink, 1.2));
+    p.setBrush(QColor(30, 40, 50));
+    p.drawRoundedRect(scope, 2, 2);
+    p.setPen(QPen(QColor(90, 110, 130), 0.6, Qt::DashLine));
+    p.drawLine(QPointF(scope.left() + 3, scope.top() + 12), QPointF(scope.right() - 3, scope.top() + 12));
+    QPainterPath curve;
+    curve.moveTo(scope.left() + 3, scope.bottom() - 4);
+    for (int i = 1; i <= 36; ++i) {
+        const double x = i / 36.0;
+        const double y = 1 - std::exp(-4.5 * x) * std::cos(11 * x);
+        curve.lineTo(scope.left() + 3 + x * (scope.width() - 6), scope.bottom() - 4 - y * (scope.height() - 16));
+    }
+    p.setPen(pen(QColor(120, 230, 140), 1.3));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(curve);
+    // A tick: the tuning done.
+    p.setPen(pen(Leaf, 2.4));
+    p.drawPolyline(QPolygonF({QPointF(18, 76), QPointF(23, 82), QPointF(33, 68)}));
+}
+
 // A key of the virtual inverter's operator panel: a raised key face with its legend.
 void drawPanelKey(QPainter &p, const QRectF &r, const QString &legend, const QColor &face)
 {
@@ -490,6 +534,7 @@ std::map<std::string, PicturePainter> &registry()
         };
         m["WizardFan"] = [](QPainter &p, const QRectF &r) { onScene(p, r, drawFanScene); };
         m["WizardPID"] = [](QPainter &p, const QRectF &r) { onScene(p, r, drawPidScene); };
+        m["WizardSLV"] = [](QPainter &p, const QRectF &r) { onScene(p, r, drawSlvScene); };
         m["SelectTitan"] = [](QPainter &p, const QRectF &r) { drawDrive(p, r, 1.0, QColor(180, 50, 50)); };
         m["RunKey"] = [](QPainter &p, const QRectF &r) { drawPanelKey(p, r, QStringLiteral("RUN"), QColor(40, 140, 70)); };
         m["StopKey"] = [](QPainter &p, const QRectF &r) { drawPanelKey(p, r, QStringLiteral("STOP"), QColor(190, 40, 40)); };

@@ -6,6 +6,7 @@
 #include "forms/Controls.h"
 #include "forms/Form.h"
 #include "forms/Hook.h"
+#include "forms/RunTimeError.h"
 #include "forms/Services.h"
 #include "forms/Workspace.h"
 #include "support/ScriptedServices.h"
@@ -305,6 +306,39 @@ TEST(Services, AServiceNeverInstalledNamesItselfAtItsFirstUse)
         }
     }
     installServices(before);
+}
+
+TEST(FocusTest, TheFocusGoesToAnEnabledVisibleControlAndLeavesWithIt)
+{
+    Form form("frmFocus");
+    std::vector<Control *> told;
+    form.addObserver([&](Form &, FormEvent e, Control *c) {
+        if (e == FormEvent::Focus)
+            told.push_back(c);
+    });
+    CommandButton a(&form, "cmdA");
+    EXPECT_EQ(form.ActiveControl(), nullptr);
+    a.SetFocus();
+    EXPECT_EQ(form.ActiveControl(), &a);
+    EXPECT_EQ(told, std::vector<Control *>{&a});
+    {
+        CommandButton b(&form, "cmdB");
+        b.setEnabled(false);
+        try {
+            b.SetFocus();
+            FAIL() << "a disabled control took the focus";
+        } catch (const RunTimeError &e) {
+            EXPECT_EQ(e.number(), err::InvalidProcedureCall);
+        }
+        b.setEnabled(true);
+        b.setVisible(false);
+        EXPECT_THROW(b.SetFocus(), RunTimeError);
+        b.setVisible(true);
+        b.SetFocus();
+        EXPECT_EQ(form.ActiveControl(), &b);
+    }
+    // The control went with the focus.
+    EXPECT_EQ(form.ActiveControl(), nullptr);
 }
 
 } // namespace

@@ -141,6 +141,9 @@ struct DriveSimulator::Impl {
     std::string opText = padded("", OperatorTextLength);
     std::vector<DisplayEntry> display;
     int displayAt = 0;
+    std::vector<std::string> tuningDisplay;
+    bool tuning = false;
+    int tuningAt = 0;
     std::vector<Fault> faults;
     std::vector<FrameRecord> log;
     std::function<void(const FrameRecord &)> callback;
@@ -314,6 +317,23 @@ struct DriveSimulator::Impl {
         }
     }
 
+    // The start key begins the tuning display, the reset key ends it.
+    void tuningKey(int key)
+    {
+        if (key == link::KeyStart && !tuningDisplay.empty()) {
+            tuning = true;
+            tuningAt = 0;
+        } else if (key == link::KeyReset) {
+            tuning = false;
+        }
+    }
+    std::string nextTuningText()
+    {
+        const int at = std::min(tuningAt, static_cast<int>(tuningDisplay.size()) - 1);
+        ++tuningAt;
+        return tuningDisplay[static_cast<std::size_t>(at)];
+    }
+
     // Carries out the command and gives its reply (without lead and check for writes).
     Bytes perform()
     {
@@ -336,10 +356,17 @@ struct DriveSimulator::Impl {
                 displayAt = 0;
             else if (key == link::KeyPanel0100 && !display.empty())
                 displayAt = (displayAt + 1) % static_cast<int>(display.size());
+            else
+                tuningKey(key);
             break;
         }
+        case link::CmdCommandWord:
+            tuningKey((body[3] << 8) | body[4]);
+            break;
         case link::CmdReadPanel: {
-            const DisplayEntry entry = display.empty() ? DisplayEntry{} : display[displayAt];
+            DisplayEntry entry = display.empty() ? DisplayEntry{} : display[displayAt];
+            if (tuning)
+                entry.text = nextTuningText();
             const std::string text = padded(entry.text, PanelTextLength);
             data.assign(text.begin(), text.end());
             data.push_back(static_cast<std::uint8_t>(entry.digit));
@@ -360,9 +387,11 @@ struct DriveSimulator::Impl {
         case link::CmdWriteEeprom:
             std::copy(body.begin() + 3, body.end(), eepromBytes.begin() + address);
             break;
-        case link::CmdGetOperatorText:
-            data.assign(opText.begin(), opText.end());
+        case link::CmdGetOperatorText: {
+            const std::string text = tuning ? padded(nextTuningText(), OperatorTextLength) : opText;
+            data.assign(text.begin(), text.end());
             break;
+        }
         default:
             break;
         }
@@ -689,6 +718,19 @@ void DriveSimulator::setDisplayTable(const std::vector<DisplayEntry> &table)
     std::lock_guard lock(d->mutex);
     d->display = table;
     d->displayAt = 0;
+}
+
+void DriveSimulator::setTuningDisplay(const std::vector<std::string> &texts)
+{
+    std::lock_guard lock(d->mutex);
+    d->tuningDisplay = texts;
+    d->tuning = false;
+}
+
+int DriveSimulator::tuningReads() const
+{
+    std::lock_guard lock(d->mutex);
+    return d->tuningAt;
 }
 
 int DriveSimulator::displayIndex() const

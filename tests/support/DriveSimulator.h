@@ -120,6 +120,12 @@ public:
     void setOperatorText(const std::string &text);
     void setDisplayTable(const std::vector<DisplayEntry> &table);
     int displayIndex() const;
+    // The display of a motor tuning: from the start key on, each display read (or operator-text
+    // read of the DA300 family) shows the next of these texts, the last one staying; the reset
+    // key brings the ordinary display back. Empty: the start key changes nothing.
+    void setTuningDisplay(const std::vector<std::string> &texts);
+    // Display reads since the last start key.
+    int tuningReads() const;
     // Takes the image bytes of a set-up file of the model's family (the two parameter blocks,
     // or the four EEPROM blocks); false when the bytes are too few.
     bool loadSetupImage(const Bytes &fileBytes);

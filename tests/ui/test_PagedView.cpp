@@ -231,3 +231,22 @@ TEST_F(PagedViewTest, UnloadingTakesTheWholeWindowAway)
 }
 
 } // namespace
+
+namespace {
+
+// Code that never yields brings a page to the front and shows a hidden row on it: each Refresh
+// puts on the screen what the model holds at that moment.
+TEST_F(PagedViewTest, ARefreshShowsAPageAndARowMadeVisibleWithoutTheEventLoop)
+{
+    form.Caption(2).setVisible(false);
+    QApplication::processEvents();
+    form.showPage(2);
+    form.Refresh();
+    ASSERT_NE(shown(form.Value(2)), nullptr);
+    EXPECT_EQ(shown(form.Caption(2)), nullptr);
+    form.Caption(2).setVisible(true);
+    form.Refresh();
+    EXPECT_NE(shown(form.Caption(2)), nullptr);
+}
+
+} // namespace
