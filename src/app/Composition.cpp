@@ -7,6 +7,7 @@
 #include "link/SetupHost.h"
 #include "link/TransferSteps.h"
 #include "link/da300/DA300ImageCodec.h"
+#include "marking/CompareHost.h"
 #include "marking/KYV32Compare.h"
 #include "select/DA300Filler.h"
 #include "select/RO100Filler.h"
@@ -122,7 +123,8 @@ struct Composition::Parts {
                   return previous;
               },
               &shell::transferSteps()),
-          setupHost(link::installSetupHost, static_cast<link::SetupHost *>(&setupTransferHost))
+          setupHost(link::installSetupHost, static_cast<link::SetupHost *>(&setupTransferHost)),
+          compareHost(marking::installCompareHost, static_cast<marking::CompareHost *>(&compareFilesHost))
     {
     }
 
@@ -130,6 +132,7 @@ struct Composition::Parts {
     marking::ChangeMarker changeMarker;
     shell::ModelSelectionHost selectionHost;
     shell::SetupTransferHost setupTransferHost;
+    shell::CompareFilesHost compareFilesHost;
 
     Undo formServices;
     Undo launcher;
@@ -151,6 +154,7 @@ struct Composition::Parts {
     Installed<void(document::DocumentFamily, std::string &)> loadSetup;
     Undo transferSteps;
     Undo setupHost;
+    Undo compareHost;
 };
 
 Composition::Composition(std::unique_ptr<Parts> parts) : m_parts(std::move(parts)) {}

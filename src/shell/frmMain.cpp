@@ -8,6 +8,7 @@
 #include "document/common/RefuseNoDocument.h"
 #include "document/common/SetupDocument.h"
 #include "forms/Workspace.h"
+#include "marking/frmCompareFile.h"
 #include "platform/DataFolder.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/UserSettings.h"
@@ -341,7 +342,12 @@ void frmMain::mnuFileOpen_Click() {}
 void frmMain::mnuFileSave_Click() {}
 void frmMain::mnuFileSaveAs_Click() {}
 void frmMain::mnuCreateTXT_Click() { CreateTextFile(*this); }
-void frmMain::mnuFileCompare_Click() {}
+void frmMain::mnuFileCompare_Click()
+{
+    forms::instance<marking::frmCompareFile>().Show(forms::ShowMode::Modal, this);
+    // Every opening is a new comparison: nothing stays behind once the window is closed.
+    forms::Workspace::current().unloadInstance<marking::frmCompareFile>();
+}
 void frmMain::mnuFileImportKYV_Click() {}
 void frmMain::mnuFileImportVPX_Click() {}
 void frmMain::mnuFilePrint_Click() { PrintActiveSetup(*this); }
