@@ -282,17 +282,17 @@ QByteArray frmCompareFile::CompareReportFile() const
     file.writeLine();
     file.writeLine(text(ReportHeading, german));
     file.writeLine();
-    file.writeLine(Label1(0).Caption());
-    file.writeLine(Label1(1).Caption());
+    // Each file: its two label texts, an empty line, its list items.
+    const auto section = [&file](const forms::ControlArray<forms::Label> &labels, const forms::ListBox &list) {
+        file.writeLine(labels(0).Caption());
+        file.writeLine(labels(1).Caption());
+        file.writeLine();
+        for (const std::string &item : list.items())
+            file.writeLine(item);
+    };
+    section(Label1, ListBox(0));
     file.writeLine();
-    for (const std::string &item : ListBox(0).items())
-        file.writeLine(item);
-    file.writeLine();
-    file.writeLine(Label2(0).Caption());
-    file.writeLine(Label2(1).Caption());
-    file.writeLine();
-    for (const std::string &item : ListBox(1).items())
-        file.writeLine(item);
+    section(Label2, ListBox(1));
     return file.bytes();
 }
 
@@ -346,22 +346,20 @@ void PrintCompareResult(const float &Copies)
         p.endLine();
         line(text(ReportHeading, german));
         p.endLine();
-        p.setFontBold(true);
-        line(window->Label1(0).Caption());
-        line(window->Label1(1).Caption());
-        p.setFontBold(false);
+        // Each file: its two label texts in bold, a blank line, its list items.
+        const auto section = [&](const forms::ControlArray<forms::Label> &labels, const forms::ListBox &list) {
+            p.setFontBold(true);
+            line(labels(0).Caption());
+            line(labels(1).Caption());
+            p.setFontBold(false);
+            p.endLine();
+            for (const std::string &item : list.items())
+                line(item);
+        };
+        section(window->Label1, window->ListBox(0));
         p.endLine();
-        for (const std::string &item : window->ListBox(0).items())
-            line(item);
         p.endLine();
-        p.endLine();
-        p.setFontBold(true);
-        line(window->Label2(0).Caption());
-        line(window->Label2(1).Caption());
-        p.setFontBold(false);
-        p.endLine();
-        for (const std::string &item : window->ListBox(1).items())
-            line(item);
+        section(window->Label2, window->ListBox(1));
     });
 }
 
