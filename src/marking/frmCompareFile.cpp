@@ -12,6 +12,7 @@
 #include "forms/Workspace.h"
 #include "forms/basic.h"
 #include "forms/files.h"
+#include "link/SetupFileRecords.h"
 #include "marking/CompareHost.h"
 #include "marking/SetupListing.h"
 #include "platform/Printer.h"
@@ -28,9 +29,6 @@ Q_LOGGING_CATEGORY(lcCompare, "orvane.compare", QtWarningMsg)
 constexpr std::int32_t OpenDialogFlags = 0x1804;
 // The save dialog: ask before replacing a file (2), no read-only check box (4).
 constexpr std::int32_t SaveDialogFlags = 6;
-// Where an RO100-family set-up file keeps the characters of its model text, and how many.
-constexpr qint64 ModelTextPosition = 274;
-constexpr qsizetype ModelTextLength = 25;
 // The characters of the model texts that must agree.
 constexpr int SeriesLength = 18;
 // What a failed load leaves in the path.
@@ -121,17 +119,6 @@ frmCompareFile::frmCompareFile() : Form("frmCompareFile")
     ExitButton.Click = [this] { ExitButton_Click(); };
 }
 
-document::DocumentFamily SetupFileKindTest(const std::string &path)
-{
-    const QByteArray model = forms::BinaryFile::load(path).getBytes(ModelTextPosition, ModelTextLength);
-    const std::string_view chars(model.constData(), static_cast<std::size_t>(model.size()));
-    using namespace document::model;
-    const bool ro100 = forms::StartsWithExact(chars, Linnet, Linnet.size()) ||
-                       forms::StartsWithExact(chars, Marabou, Marabou.size()) ||
-                       forms::StartsWithExact(chars, Fulmar, Fulmar.size());
-    return ro100 ? document::DocumentFamily::RO100 : document::DocumentFamily::DA300;
-}
-
 void frmCompareFile::Form_Load()
 {
     CompareHost &host = compareHost();
@@ -216,7 +203,7 @@ frmCompareFile::Outcome frmCompareFile::readSetupFile(int file, forms::ControlAr
     if (path.empty())
         return Outcome::Cancelled;
 
-    const document::DocumentFamily family = SetupFileKindTest(path);
+    const document::DocumentFamily family = link::SetupFileKindTest(path);
     host.resetProgressBar();
 
     // Only the document the loader makes is read, listed and closed; the user's stay as they are.

@@ -59,11 +59,6 @@ private:
     bool m_german = false;
 };
 
-// The family of a set-up file by the 25 characters at byte 274 (where an RO100-family file keeps
-// its model text): RO100 for the ZN linnet, ZN marabou and ZN fulmar prefixes, DA300 otherwise.
-// Raises the file's run-time error when it cannot be read.
-document::DocumentFamily SetupFileKindTest(const std::string &path);
-
 // The print-out of the compare window: per copy a bold heading with the date, then each file's
 // bold label texts and its list items at column 10. No page header, no page number.
 void PrintCompareResult(const float &Copies);

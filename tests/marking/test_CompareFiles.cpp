@@ -7,6 +7,7 @@
 
 #include "forms/Services.h"
 #include "forms/files.h"
+#include "link/SetupFileRecords.h"
 #include "marking/CompareFixture.h"
 #include "marking/SetupListing.h"
 #include "shell/frmComms.h"
@@ -170,15 +171,15 @@ TEST_F(CompareTest, TwoSeriesAreRefusedWithTheWarningInEachLanguage)
 
 TEST_F(CompareTest, TheKindTestReadsTheModelCharactersOfAnRO100File)
 {
-    EXPECT_EQ(marking::SetupFileKindTest(saved(Linnet15, "l.ISF")), document::DocumentFamily::RO100);
-    EXPECT_EQ(marking::SetupFileKindTest(saved(">kTORVA< ZN fulmar 2.2", "f.ISF")), document::DocumentFamily::RO100);
-    EXPECT_EQ(marking::SetupFileKindTest(saved(Marabou07, "m.ISF")), document::DocumentFamily::RO100);
+    EXPECT_EQ(link::SetupFileKindTest(saved(Linnet15, "l.ISF")), document::DocumentFamily::RO100);
+    EXPECT_EQ(link::SetupFileKindTest(saved(">kTORVA< ZN fulmar 2.2", "f.ISF")), document::DocumentFamily::RO100);
+    EXPECT_EQ(link::SetupFileKindTest(saved(Marabou07, "m.ISF")), document::DocumentFamily::RO100);
     QByteArray other(400, '\0');
     other.replace(273, 18, ">kTORVA< ZN marabo");
     writeBytes(pathOf("x.ISF"), other);
-    EXPECT_EQ(marking::SetupFileKindTest(pathOf("x.ISF")), document::DocumentFamily::DA300);
+    EXPECT_EQ(link::SetupFileKindTest(pathOf("x.ISF")), document::DocumentFamily::DA300);
     writeBytes(pathOf("short.ISF"), QByteArray("abc"));
-    EXPECT_EQ(marking::SetupFileKindTest(pathOf("short.ISF")), document::DocumentFamily::DA300);
+    EXPECT_EQ(link::SetupFileKindTest(pathOf("short.ISF")), document::DocumentFamily::DA300);
 }
 
 // ------------------------------------------------------------------------------ the rulings
