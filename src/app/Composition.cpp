@@ -8,6 +8,7 @@
 #include "link/TransferSteps.h"
 #include "link/da300/DA300ImageCodec.h"
 #include "link/da300/DA300Setup.h"
+#include "marking/CompareHost.h"
 #include "marking/KYV32Compare.h"
 #include "select/DA300Filler.h"
 #include "select/RO100Filler.h"
@@ -127,7 +128,8 @@ struct Composition::Parts {
               },
               &shell::transferSteps()),
           setupHost(link::installSetupHost, static_cast<link::SetupHost *>(&setupTransferHost)),
-          autotune(wizards::installAutotuneHost, static_cast<wizards::AutotuneHost *>(&autotuneHost))
+          autotune(wizards::installAutotuneHost, static_cast<wizards::AutotuneHost *>(&autotuneHost)),
+          compareHost(marking::installCompareHost, static_cast<marking::CompareHost *>(&compareFilesHost))
     {
     }
 
@@ -136,6 +138,7 @@ struct Composition::Parts {
     shell::ModelSelectionHost selectionHost;
     shell::SetupTransferHost setupTransferHost;
     shell::ShellAutotuneHost autotuneHost;
+    shell::CompareFilesHost compareFilesHost;
 
     Undo formServices;
     Undo launcher;
@@ -158,6 +161,7 @@ struct Composition::Parts {
     Undo transferSteps;
     Undo setupHost;
     Undo autotune;
+    Undo compareHost;
 };
 
 Composition::Composition(std::unique_ptr<Parts> parts) : m_parts(std::move(parts)) {}

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/Services.h"
+#include "forms/basic.h"
 
 namespace orvane::link {
 
@@ -25,6 +26,26 @@ std::string VariantStringField::text(const forms::BinaryFile &file, qint64 pos, 
 {
     const int n = std::min<int>(file.getUInt16(pos + 2), maxChars);
     return forms::cp1252ToUtf8(file.getBytes(pos + 4, n).toStdString());
+}
+
+namespace {
+// Where the model text of an RO100-family set-up file begins, and how much of it tells the kind.
+constexpr qint64 KindTextPosition = 274;
+constexpr qsizetype KindTextLength = 25;
+} // namespace
+
+document::DocumentFamily SetupFileKindTest(const std::string &path)
+{
+    namespace model = document::model;
+    const forms::BinaryFile file = forms::BinaryFile::load(path);
+    if (file.size() < KindTextPosition - 1 + KindTextLength)
+        return document::DocumentFamily::DA300;
+    const QByteArray bytes = file.getBytes(KindTextPosition, KindTextLength);
+    const std::string text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    for (std::string_view prefix : {model::Linnet, model::Marabou, model::Fulmar})
+        if (forms::StartsWithExact(text, prefix, prefix.size()))
+            return document::DocumentFamily::RO100;
+    return document::DocumentFamily::DA300;
 }
 
 void RefuseSetupFile(const std::string &path, bool german)

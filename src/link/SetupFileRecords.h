@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "document/common/SetupDocument.h"
 #include "forms/files.h"
 
 // What the set-up files of both families share: the text record, and the box that refuses a
@@ -29,6 +30,13 @@ struct VariantStringField {
     // The record must have passed count().
     static std::string text(const forms::BinaryFile &file, qint64 pos, int maxChars);
 };
+
+// The family whose load procedure reads the set-up file at path, told by the 25 characters at
+// byte position 274 (counted from 1): a file whose characters there begin with the model prefix
+// of ZN linnet (18 compared), ZN marabou (19) or ZN fulmar (18) is an RO100-family file; every
+// other file, one too short to hold them included, is read as a DA300-family file. Raises File
+// not found (53) or Path/File access error (75) when the file cannot be read.
+document::DocumentFamily SetupFileKindTest(const std::string &path);
 
 // The critical box "Set-up File Error" that refuses a file too short, damaged or of another kind
 // for its layout, naming its path.

@@ -195,4 +195,12 @@ void ListDA300Setup(Lines &lines)
     listRows(document::da300::catalogue(), da300Rows, false, lines, counter);
 }
 
+void ListSetup(const document::SetupDocument &doc, Lines &lines)
+{
+    if (doc.family() == document::DocumentFamily::DA300)
+        ListDA300Setup(lines);
+    else
+        ListRO100Setup(lines);
+}
+
 } // namespace orvane::marking

@@ -15,6 +15,10 @@ void ListRO100Setup(Lines &lines);
 // button).
 void ListDA300Setup(Lines &lines);
 
+// The listing of a document by its kind: ListRO100Setup for frmDocument and frmDocument2,
+// ListDA300Setup for frmDocTitan and frmDocTitan2. The document must be the active one.
+void ListSetup(const document::SetupDocument &doc, Lines &lines);
+
 // The line tables, in listing order.
 std::span<const ListingRow> ro100ListingRows();
 std::span<const ListingRow> da300ListingRows();

@@ -90,9 +90,7 @@ void PrintPageHeader(const float &Column1, const float &Column2, const float &Co
     p.setFontBold(true);
     p.endLine();
     p.printAt(column(Column1), inEnglish ? "Orvane Print-Out." : "Orvane Ausdruck.");
-    const QDate today = forms::services().clock->now().date();
-    const std::string date = QLocale().toString(today, QLocale::ShortFormat).toStdString();
-    p.printAt(column(Column3), (inEnglish ? "Date:" : "Datum:") + date + (inEnglish ? "  Page:" : "  Seite:") +
+    p.printAt(column(Column3), (inEnglish ? "Date:" : "Datum:") + shortDateText() + (inEnglish ? "  Page:" : "  Seite:") +
                                    forms::Str(p.Page()) + " ");
     p.endLine();
     p.endLine();
@@ -110,17 +108,43 @@ void printPageBreak()
     PrintPageHeader(CodeColumn, DescriptionColumn, ValueColumn);
 }
 
-void printCopies(const float &Copies, const std::function<void()> &body)
+std::string shortDateText()
+{
+    return QLocale().toString(forms::services().clock->now().date(), QLocale::ShortFormat).toStdString();
+}
+
+void printJobs(const float &Copies, const std::function<void()> &body)
 {
     for (float copy = 1; copy <= Copies; ++copy) {
         platform::Printer &p = printer();
         p.setCopies(1);
         p.setFontName("Arial");
         p.setFontSize(8);
-        PrintPageHeader(CodeColumn, DescriptionColumn, ValueColumn);
         body();
         printer().EndDoc();
     }
+}
+
+void printCopies(const float &Copies, const std::function<void()> &body)
+{
+    printJobs(Copies, [&] {
+        PrintPageHeader(CodeColumn, DescriptionColumn, ValueColumn);
+        body();
+    });
+}
+
+void finishPrintCommand(std::optional<forms::RunTimeError> failure, bool german)
+{
+    platform::Printer &p = printer();
+    try {
+        p.EndDoc();
+    } catch (const forms::RunTimeError &e) {
+        if (!failure)
+            failure = e;
+    }
+    if (failure)
+        forms::MsgBox(forms::errorReportText(*failure, german) + "\r" + p.DeviceName(), forms::mb::Critical,
+                      german ? "Drucken" : "Print");
 }
 
 void printRows(const document::ParameterCatalogue &catalogue, std::span<const PrintRow> rows, bool fulmar)

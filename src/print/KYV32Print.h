@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "forms/RunTimeError.h"
 
 namespace orvane::document {
 class SetupDocument;
@@ -19,6 +22,10 @@ namespace orvane::print {
 inline constexpr float CodeColumn = 10;
 inline constexpr float DescriptionColumn = 30;
 inline constexpr float ValueColumn = 100;
+
+// The flags of a print command's printer dialog: no print-to-file box (100000 hex), no selection
+// range (4).
+inline constexpr std::int32_t PrinterDialogFlags = 0x100004;
 
 // "* ": the mark before a changed value.
 inline constexpr const char *ChangeMark = "* ";
@@ -46,11 +53,25 @@ void printBlankLine();
 // A forced page break: a new sheet and the page header.
 void printPageBreak();
 
-// The copy loop both print-outs share: for copy 1 to Copies (nothing below 1), the printer's
+// The current date of the services clock in the system's short date form.
+std::string shortDateText();
+
+// The copy loop of every print-out: for copy 1 to Copies (nothing below 1), the printer's copy
+// count 1, "Arial" 8 points, then the body, then the end of the document: one print job per copy.
+// Errors pass to the caller; a copy cut short keeps what it printed (the caller ends the document).
+void printJobs(const float &Copies, const std::function<void()> &body);
+
+// The copy loop both set-up print-outs share: for copy 1 to Copies (nothing below 1), the printer's
 // copy count 1, "Arial" 8 points, the page header, then the body, then the end of the document:
 // one print job per copy. Errors pass to the caller; a copy cut short keeps what it printed
 // (the caller ends the document).
 void printCopies(const float &Copies, const std::function<void()> &body);
+
+// The end of a print command: ends the printer's document, so that what a failure cut short
+// still goes out, and then reports the failure (or one of ending the document) in a critical box
+// titled "Print" / "Drucken" with the error-report text and the printer's name. A cancelled
+// printer dialog is no failure.
+void finishPrintCommand(std::optional<forms::RunTimeError> failure, bool german);
 
 // The RO100-family print-out of the active document (ZN linnet, ZN marabou, ZN fulmar): pages 1
 // to 16, and 17 and 18 for a model text that begins ">kTORVA< ZN fulmar", with the forced breaks

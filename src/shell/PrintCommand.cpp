@@ -16,11 +16,6 @@
 
 namespace orvane::shell {
 
-namespace {
-// The printer dialog: no print-to-file box (100000 hex), no selection range (4).
-constexpr std::int32_t PrinterDialogFlags = 0x100004;
-} // namespace
-
 void PrintActiveSetup(frmMain &main)
 {
     if (!main.mnuFilePrint.Enabled())
@@ -33,7 +28,7 @@ void PrintActiveSetup(frmMain &main)
 
     std::optional<forms::RunTimeError> failure;
     forms::CommonDialog &dialog = main.dlgCommonDialog;
-    dialog.Flags = PrinterDialogFlags;
+    dialog.Flags = print::PrinterDialogFlags;
     bool cancelled = false;
     try {
         dialog.ShowPrinter();
@@ -57,15 +52,7 @@ void PrintActiveSetup(frmMain &main)
     }
     main.sbStatusBar.setPanelText(1, IdleStatusText(language));
     // What a failure cut short still goes out; after the last copy nothing is pending.
-    try {
-        printer.EndDoc();
-    } catch (const forms::RunTimeError &e) {
-        if (!failure)
-            failure = e;
-    }
-    if (failure)
-        forms::MsgBox(forms::errorReportText(*failure, german) + "\r" + printer.DeviceName(), forms::mb::Critical,
-                      title);
+    print::finishPrintCommand(failure, german);
 }
 
 } // namespace orvane::shell

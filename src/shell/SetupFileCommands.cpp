@@ -22,10 +22,6 @@ Q_LOGGING_CATEGORY(lcFiles, "orvane.files", QtWarningMsg)
 using document::DocumentFamily;
 namespace model = document::model;
 
-// Where the model text of an RO100-family set-up file begins, and how much of it tells the kind.
-constexpr qint64 KindTextPosition = 274;
-constexpr qsizetype KindTextLength = 25;
-
 // The dialog flags: no read-only box (4), the path (800) and the file (1000) must exist.
 constexpr std::int32_t OpenFlags = 0x1804;
 // Ask before replacing an existing file (2), no read-only box (4).
@@ -62,19 +58,6 @@ bool StoreAt(const document::SetupDocument &doc, const std::string &path)
 }
 
 } // namespace
-
-DocumentFamily SetupFileKindTest(const std::string &path)
-{
-    const forms::BinaryFile file = forms::BinaryFile::load(path);
-    if (file.size() < KindTextPosition - 1 + KindTextLength)
-        return DocumentFamily::DA300;
-    const QByteArray bytes = file.getBytes(KindTextPosition, KindTextLength);
-    const std::string text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    for (std::string_view prefix : {model::Linnet, model::Marabou, model::Fulmar})
-        if (forms::StartsWithExact(text, prefix, prefix.size()))
-            return DocumentFamily::RO100;
-    return DocumentFamily::DA300;
-}
 
 std::string SavedCaption(const std::string &caption, const std::string &path)
 {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "document/common/SetupDocument.h"
+#include "link/SetupFileRecords.h"
 
 // File, Open, Save and Save As, and the two imports: the shell's side of moving a set-up between
 // a document and a file. The family's store and load procedures, reached through the seam of
@@ -16,12 +17,8 @@ class frmMain;
 // The set-up file filter of Open and Save As, the same in both languages.
 inline constexpr const char *SetupFileFilter = "Inverter Setup Files (*.ISF)|*.ISF";
 
-// The family whose load procedure reads the set-up file at path, told by the 25 characters at
-// byte position 274 (counted from 1): a file whose characters there begin with the model prefix
-// of ZN linnet (18 compared), ZN marabou (19) or ZN fulmar (18) is an RO100-family file; every
-// other file, one too short to hold them included, is read as a DA300-family file. Raises File
-// not found (53) or Path/File access error (75) when the file cannot be read.
-document::DocumentFamily SetupFileKindTest(const std::string &path);
+// The family whose load procedure reads the set-up file at path (see link/SetupFileRecords.h).
+using link::SetupFileKindTest;
 
 // The caption of a document saved at path: its caption up to and including the first " - ",
 // then the path. A caption without " - " gets " - " and the path at its end.

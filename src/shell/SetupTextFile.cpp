@@ -29,14 +29,6 @@ QByteArray SetupTextFile(const document::SetupDocument &doc, const marking::Line
     return file.bytes();
 }
 
-void ListSetup(const document::SetupDocument &doc, marking::Lines &lines)
-{
-    if (doc.family() == document::DocumentFamily::DA300)
-        marking::ListDA300Setup(lines);
-    else
-        marking::ListRO100Setup(lines);
-}
-
 void CreateTextFile(frmMain &main)
 {
     const std::string title = main.mnuCreateTXT.Caption();
@@ -66,7 +58,7 @@ void CreateTextFile(frmMain &main)
     main.sbStatusBar.setPanelText(1, (german ? "Speichern in Datei " : "Saving File to ") + path);
     try {
         marking::Lines lines; // fresh and empty for each run
-        ListSetup(*doc, lines);
+        marking::ListSetup(*doc, lines);
         forms::atomicWrite(path, SetupTextFile(*doc, lines));
     } catch (const forms::RunTimeError &e) {
         forms::MsgBox(forms::errorReportText(e, german) + "\r" + path, forms::mb::Critical, title);

@@ -17,10 +17,6 @@ class frmMain;
 // character the code page lacks becomes "?").
 QByteArray SetupTextFile(const document::SetupDocument &doc, const marking::Lines &lines);
 
-// The listing of a document by its kind: ListRO100Setup for frmDocument and frmDocument2,
-// ListDA300Setup for frmDocTitan and frmDocTitan2.
-void ListSetup(const document::SetupDocument &doc, marking::Lines &lines);
-
 // File, Create Text File: refuses without an active set-up document, asks for the path, lists
 // the document and replaces the file at the path whole; a failure leaves any earlier file there
 // untouched and is reported in a critical box with the path.

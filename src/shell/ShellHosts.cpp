@@ -1,6 +1,9 @@
 #include "shell/ShellHosts.h"
 
+#include "forms/RunTimeError.h"
 #include "forms/Workspace.h"
+#include "shell/SetupTransfer.h"
+#include "shell/frmComms.h"
 #include "shell/KYV32Main.h"
 #include "shell/frmMain.h"
 #include "shell/frmOptions.h"
@@ -24,6 +27,24 @@ void ModelSelectionHost::openSetupFile()
     if (MainForm)
         MainForm->mnuFileOpen_Click();
 }
+
+bool CompareFilesHost::germanSelected()
+{
+    return forms::instance<frmOptions>().selectedLanguage() == Language::German;
+}
+
+forms::CommonDialog &CompareFilesHost::commonDialog()
+{
+    if (!MainForm)
+        forms::raise(forms::err::ObjectVariableNotSet);
+    return MainForm->dlgCommonDialog;
+}
+
+void CompareFilesHost::setProgressSwitch(const std::string &value) { ProgressSwitch = value; }
+
+void CompareFilesHost::resetProgressBar() { forms::instance<frmComms>().PBar1.setValue(0); }
+
+void CompareFilesHost::loadSetupFile(document::DocumentFamily family, std::string &path) { LoadSetup(family, path); }
 
 int SelectedRegion()
 {

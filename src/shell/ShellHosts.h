@@ -1,5 +1,6 @@
 #pragma once
 
+#include "marking/CompareHost.h"
 #include "select/SelectionHost.h"
 
 namespace orvane::shell {
@@ -12,6 +13,17 @@ public:
     bool regionSelected(document::Region region) override;
     forms::Form *dialogOwner() override;
     void openSetupFile() override;
+};
+
+// The shell's side of the compare window: the language option, the main window's common dialog,
+// ProgressSwitch, the progress window's bar and the set-up loaders of both families.
+class CompareFilesHost : public marking::CompareHost {
+public:
+    bool germanSelected() override;
+    forms::CommonDialog &commonDialog() override;
+    void setProgressSwitch(const std::string &value) override;
+    void resetProgressBar() override;
+    void loadSetupFile(document::DocumentFamily family, std::string &path) override;
 };
 
 // The region of the factory defaults for the documents (document::currentRegion): the selected

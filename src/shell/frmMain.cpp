@@ -12,6 +12,7 @@
 #include "link/RO100Panel.h"
 #include "link/da300/DriveLink.h"
 #include "monitor/frmMonitor.h"
+#include "marking/frmCompareFile.h"
 #include "platform/DataFolder.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/UserSettings.h"
@@ -347,7 +348,12 @@ void frmMain::mnuFileOpen_Click() { OpenCommand(*this); }
 void frmMain::mnuFileSave_Click() { SaveCommand(*this); }
 void frmMain::mnuFileSaveAs_Click() { SaveAsCommand(*this); }
 void frmMain::mnuCreateTXT_Click() { CreateTextFile(*this); }
-void frmMain::mnuFileCompare_Click() {}
+void frmMain::mnuFileCompare_Click()
+{
+    forms::instance<marking::frmCompareFile>().Show(forms::ShowMode::Modal, this);
+    // Every opening is a new comparison: nothing stays behind once the window is closed.
+    forms::Workspace::current().unloadInstance<marking::frmCompareFile>();
+}
 void frmMain::mnuFileImportKYV_Click() { ImportKYVCommand(*this); }
 void frmMain::mnuFileImportVPX_Click() { ImportVPXCommand(*this); }
 void frmMain::mnuFilePrint_Click() { PrintActiveSetup(*this); }
