@@ -1,14 +1,18 @@
 // Download and Upload over a pseudo-terminal against the drive simulator: the real serial line
 // and clock, the identification of each family, and the drives that stop a transfer before
-// anything is written. The store and load procedures are the fixture's stand-ins.
+// anything is written; first with the fixture's stand-ins for the store and load procedures,
+// then with the program's own, down to what the drive and the document hold afterwards.
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 
 #include "TransferFixture.h"
+#include "document/ro100/frmDocument.h"
+#include "link/RO100ParameterImage.h"
 #include "platform/QtSerialLine.h"
 #include "platform/UserSettings.h"
+#include "support/ControlDump.h"
 #include "support/DriveSimulator.h"
 
 using namespace orvane;
@@ -167,6 +171,217 @@ TEST_F(TransferOverPty, DrivesThatStopTheTransferBeforeAnythingIsWritten)
         EXPECT_EQ(driveMemory(), memory);
         EXPECT_EQ(doc.FileChange.Text(), "Yes");
         EXPECT_EQ(doc.HScroll1(1).Value(), before);
+        EXPECT_FALSE(mainForm().MSComm1.PortOpen());
+    }
+}
+
+// ------------------------------------------------------------- the program's own procedures
+
+const std::string Marabou = ">kTORVA< ZN marabou 2.2";
+const std::string Fulmar = ">kTORVA< ZN fulmar 2.2";
+
+const char *const CompleteDownload = "Connected to >kTORVA< ZN Series Inverter & Download Complete.";
+const char *const CompleteUpload = "Connected to >kTORVA< ZN Inverter & Upload Complete.";
+
+// Download and Upload reach the RO100-family store and load procedures as the program wires them.
+class ComposedTransferOverPty : public TransferOverPty {
+protected:
+    ComposedTransferOverPty()
+    {
+        useComposedProcedures();
+        shell::setStepProgressHook([this](const std::string &code) { steps.push_back(code); });
+    }
+    ~ComposedTransferOverPty() override { shell::setStepProgressHook({}); }
+
+    static document::ro100::frmDocument &ro100(SetupDocument &doc)
+    {
+        return dynamic_cast<document::ro100::frmDocument &>(doc);
+    }
+
+    // The document's parameter image over `start`, as the codec makes it (no progress steps).
+    static link::RO100ParameterImage encoded(SetupDocument &doc, link::RO100ParameterImage start = {})
+    {
+        const std::string progress = shell::ProgressSwitch;
+        shell::ProgressSwitch = "OFF";
+        link::EncodeRO100Image(ro100(doc), start);
+        shell::ProgressSwitch = progress;
+        return start;
+    }
+    // The image in the drive's two blocks (the frame bytes at either end left out), and back.
+    void putOnDrive(const link::RO100ParameterImage &image)
+    {
+        sim->setBlock(1, Bytes(image.Block1.begin() + 1, image.Block1.end() - 1));
+        sim->setBlock(2, Bytes(image.Block2.begin() + 1, image.Block2.end() - 1));
+    }
+    link::RO100ParameterImage onDrive() const
+    {
+        link::RO100ParameterImage image;
+        const Bytes b1 = sim->block(1), b2 = sim->block(2);
+        std::copy(b1.begin(), b1.end(), image.Block1.begin() + 1);
+        std::copy(b2.begin(), b2.end(), image.Block2.begin() + 1);
+        return image;
+    }
+    // The size word B12 of an image (high byte first), where the document's layout keeps it.
+    static void setSizeWord(link::RO100ParameterImage &image, const SetupDocument &doc, int word)
+    {
+        const std::size_t at = link::chooseLayout(doc) == link::ImageLayout::RO100Layout ? 76 : 78;
+        image.Block2[at] = static_cast<std::uint8_t>(word >> 8);
+        image.Block2[at + 1] = static_cast<std::uint8_t>(word & 0xFF);
+    }
+
+    std::vector<std::string> steps;
+};
+
+// A marabou on a Z100 and a fulmar on an RO100: the download writes the document into the drive
+// with the progress window stepping once a section, the upload brings the drive's values back
+// into the document and marks it changed.
+TEST_F(ComposedTransferOverPty, ADownloadedValueComesBackWithTheUpload)
+{
+    struct Case {
+        std::string model;
+        DriveModel drive;
+        const char *maximum;
+        std::size_t downloadSteps;
+    } cases[] = {
+        {Marabou, DriveModel::Z100, "80", 77},
+        {Fulmar, DriveModel::RO100, "130", 127},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.model);
+        SetupDocument &doc = document(c.model);
+        startDrive(c.drive);
+        // The drive holds the set-up of a new document of its size.
+        const link::RO100ParameterImage factory = encoded(doc);
+        putOnDrive(factory);
+
+        forms::ScrollBar &value = doc.HScroll1(1);
+        const int downloaded = value.Max() - 5;
+        ASSERT_NE(downloaded, value.Value());
+        value.setValue(downloaded);
+        ASSERT_EQ(doc.FileChange.Text(), "Yes");
+        const std::vector<std::string> documentBefore = testsupport::dumpLines(doc);
+
+        steps.clear();
+        startTrace();
+        mainForm().mnuFileDownload_Click();
+        ASSERT_EQ(steps.size(), c.downloadSteps);
+        const std::string window = std::string(" [shown ") + c.maximum + " ";
+        EXPECT_EQ(trace, (std::vector<std::string>{
+                             "box Download Warning: The setup currently in the Inverter will be overwritten !\n"
+                             "Are you sure you want to download now ?",
+                             "1 Connecting to Inverter...",
+                             "4 Online..",
+                             "1 Connected to >kTORVA< ZN Series Inverter",
+                             "store RO100 Download" + window + "0 ............. #]",
+                             "steps" + window + std::to_string(c.downloadSteps) + " " + steps.back() + " " +
+                                 std::to_string(c.downloadSteps) + "]",
+                             std::string("1 ") + CompleteDownload,
+                             std::string("box Download Message: ") + CompleteDownload,
+                             "1 Offline Programming Mode",
+                             "4 Offline",
+                         }));
+        // The drive holds its own image overlaid with the document; the document is as it was,
+        // unsaved mark included.
+        EXPECT_EQ(onDrive(), encoded(doc, factory));
+        EXPECT_NE(onDrive(), factory);
+        EXPECT_TRUE(testsupport::sameLines(documentBefore, testsupport::dumpLines(doc)));
+        EXPECT_EQ(progressWindow(), nullptr);
+        EXPECT_FALSE(mainForm().MSComm1.PortOpen());
+
+        value.setValue(value.Min());
+        doc.FileChange.setText("No");
+        steps.clear();
+        startTrace();
+        mainForm().mnuFileUpload_Click();
+        ASSERT_FALSE(steps.empty());
+        EXPECT_EQ(trace, (std::vector<std::string>{
+                             "1 Connecting to Inverter...",
+                             "4 Online..",
+                             "1 Connected to >kTORVA< Inverter",
+                             "load RO100 Upload" + window + "0 ............. #]",
+                             "steps" + window + std::to_string(steps.size()) + " " + steps.back() + " " +
+                                 std::to_string(steps.size()) + "]",
+                             std::string("1 ") + CompleteUpload,
+                             std::string("box Upload Message: ") + CompleteUpload,
+                             "1 Offline Programming Mode",
+                             "4 Offline",
+                         }));
+        // Every control as it was downloaded, and the document marked changed again.
+        EXPECT_EQ(value.Value(), downloaded);
+        EXPECT_EQ(doc.FileChange.Text(), "Yes");
+        EXPECT_TRUE(testsupport::sameLines(documentBefore, testsupport::dumpLines(doc)));
+        EXPECT_EQ(progressWindow(), nullptr);
+        EXPECT_FALSE(mainForm().MSComm1.PortOpen());
+        for (const testsupport::FrameRecord &r : sim->frameLog())
+            EXPECT_TRUE(r.ok()) << testsupport::describe(r);
+    }
+}
+
+// A locked drive refuses the download, a drive of another size is refused by both commands, a
+// babbling drive is not recognised: each run ends with its box, and neither the drive's memory
+// nor the document changes.
+TEST_F(ComposedTransferOverPty, DrivesTheProceduresRefuseKeepTheirMemoryAndTheDocument)
+{
+    enum Drive { Locked, OtherSize, Babbling };
+    const char *const lockedBox = "Software Lock or Inverter Running Warning !!\nCheck Inverter is in the Stop "
+                                  "Condition.\nCheck Software Lock is Off (Set B31 to 01).\nRetry Download after "
+                                  "checking the above.";
+    const char *const sizeBox = "Inverter Connected is Different to Selected File!!\nCheck Inverter Model Reference.";
+    const char *const unknownBox = "Software does not recognise inverter connected !!";
+    struct Case {
+        std::string model;
+        DriveModel drive;
+        Drive kind;
+        bool download;
+        const char *title;
+        const char *box;
+    } cases[] = {
+        {Marabou, DriveModel::Z100, Locked, true, "Download Message", lockedBox},
+        {Fulmar, DriveModel::RO100, Locked, true, "Download Message", lockedBox},
+        {Marabou, DriveModel::Z100, OtherSize, true, "Inverter Model Error!", sizeBox},
+        {Fulmar, DriveModel::RO100, OtherSize, true, "Inverter Model Error!", sizeBox},
+        {Marabou, DriveModel::Z100, OtherSize, false, "Inverter Model Error!", sizeBox},
+        {Fulmar, DriveModel::RO100, OtherSize, false, "Inverter Model Error!", sizeBox},
+        {Marabou, DriveModel::Z100, Babbling, true, "Download Message", unknownBox},
+        {Fulmar, DriveModel::RO100, Babbling, false, "Upload Message", unknownBox},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.model + (c.download ? " download, " : " upload, ") + std::to_string(c.kind));
+        SetupDocument &doc = document(c.model);
+        startDrive(c.drive);
+        link::RO100ParameterImage image = encoded(doc);
+        // The drive's values differ from the document's, so that a write or a fill would show.
+        doc.HScroll1(1).setValue(doc.HScroll1(1).Max() - 5);
+        if (c.kind == OtherSize)
+            setSizeWord(image, doc, doc.HScroll1(33).Max() + 1);
+        putOnDrive(image);
+        if (c.kind == Locked)
+            sim->setSoftwareLock(true);
+        if (c.kind == Babbling) {
+            sim->setDisplayTable(std::vector<testsupport::DisplayEntry>(20, {"READY 0.00 HZ   ", '5'}));
+            sim->setIdentification(0, 4, 1, 0xA5);
+        }
+        doc.FileChange.setText("Yes");
+        const std::vector<std::string> documentBefore = testsupport::dumpLines(doc);
+        const std::vector<Bytes> memory = driveMemory();
+
+        startTrace();
+        c.download ? mainForm().mnuFileDownload_Click() : mainForm().mnuFileUpload_Click();
+        ASSERT_FALSE(env.messageBox.calls.empty());
+        EXPECT_EQ(env.messageBox.calls.back().text, c.box);
+        EXPECT_EQ(env.messageBox.calls.back().title, c.title);
+        EXPECT_EQ(env.messageBox.calls.back().flags & 0x70,
+                  c.kind == Babbling ? forms::mb::Exclamation : forms::mb::Critical);
+        EXPECT_EQ(trace.back(), "4 Offline");
+        EXPECT_EQ(trace.end()[-2], "1 Offline Programming Mode");
+        // Only the locked drive gets the blocks sent, and refuses them.
+        if (c.kind != Locked) {
+            EXPECT_FALSE(anyWrite());
+        }
+        EXPECT_EQ(driveMemory(), memory);
+        EXPECT_EQ(doc.FileChange.Text(), "Yes");
+        EXPECT_TRUE(testsupport::sameLines(documentBefore, testsupport::dumpLines(doc)));
+        EXPECT_EQ(progressWindow(), nullptr);
         EXPECT_FALSE(mainForm().MSComm1.PortOpen());
     }
 }

@@ -70,6 +70,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption id("id", "Identification bytes 03F1-03F4: REGION,CAPACITY,CLASS,SERIES (decimal).",
                                 "list");
     const QCommandLineOption text("operator-text", "The operator display text (DA300 family).", "text");
+    const QCommandLineOption display("display",
+                                     "Show this text on the panel display at every key (RO100 family): a drive the "
+                                     "model detection does not know.",
+                                     "text");
     const QCommandLineOption lock("lock", "Software lock on: block-1 writes are refused.");
     const QCommandLineOption running("running", "Running: block-1 writes are refused.");
     const QCommandLineOption unpaced("unpaced", "Answer at once instead of at 4800 baud.");
@@ -81,7 +85,7 @@ int main(int argc, char *argv[])
         "hexadecimal or any. TIMES: exchanges hit (default every one).",
         "fault");
     const QCommandLineOption quiet({"q", "quiet"}, "Do not print the frames.");
-    parser.addOptions({model, setup, ram, id, text, lock, running, unpaced, turnaround, fault, quiet});
+    parser.addOptions({model, setup, ram, id, text, display, lock, running, unpaced, turnaround, fault, quiet});
     parser.process(app);
 
     SimulatorOptions options;
@@ -115,6 +119,8 @@ int main(int argc, char *argv[])
     }
     if (parser.isSet(text))
         sim.setOperatorText(parser.value(text).toStdString());
+    if (parser.isSet(display))
+        sim.setDisplayTable({{parser.value(display).toStdString(), '0'}});
     for (const QString &item : parser.values(fault))
         sim.injectFault(parseFault(item));
     if (!parser.isSet(quiet))
