@@ -221,14 +221,6 @@ protected:
         std::copy(b2.begin(), b2.end(), image.Block2.begin() + 1);
         return image;
     }
-    // The size word B12 of an image (high byte first), where the document's layout keeps it.
-    static void setSizeWord(link::RO100ParameterImage &image, const SetupDocument &doc, int word)
-    {
-        const std::size_t at = link::chooseLayout(doc) == link::ImageLayout::RO100Layout ? 76 : 78;
-        image.Block2[at] = static_cast<std::uint8_t>(word >> 8);
-        image.Block2[at + 1] = static_cast<std::uint8_t>(word & 0xFF);
-    }
-
     std::vector<std::string> steps;
 };
 
@@ -349,12 +341,11 @@ TEST_F(ComposedTransferOverPty, DrivesTheProceduresRefuseKeepTheirMemoryAndTheDo
         SCOPED_TRACE(c.model + (c.download ? " download, " : " upload, ") + std::to_string(c.kind));
         SetupDocument &doc = document(c.model);
         startDrive(c.drive);
-        link::RO100ParameterImage image = encoded(doc);
+        putOnDrive(encoded(doc));
         // The drive's values differ from the document's, so that a write or a fill would show.
         doc.HScroll1(1).setValue(doc.HScroll1(1).Max() - 5);
         if (c.kind == OtherSize)
-            setSizeWord(image, doc, doc.HScroll1(33).Max() + 1);
-        putOnDrive(image);
+            ASSERT_TRUE(sim->setSizeWord(doc.HScroll1(33).Max() + 1));
         if (c.kind == Locked)
             sim->setSoftwareLock(true);
         if (c.kind == Babbling) {
