@@ -7,6 +7,7 @@
 #include "link/SetupHost.h"
 #include "link/TransferSteps.h"
 #include "link/da300/DA300ImageCodec.h"
+#include "link/da300/DA300Setup.h"
 #include "marking/KYV32Compare.h"
 #include "select/DA300Filler.h"
 #include "select/RO100Filler.h"
@@ -76,19 +77,20 @@ private:
     std::function<void()> m_undo;
 };
 
-// Download and Upload reach the store and load procedure of the document's family. The
-// DA300-family procedures are not part of the program yet.
+// Download and Upload reach the store and load procedure of the document's family.
 void storeSetup(document::DocumentFamily family, std::string &Target)
 {
-    if (family != document::DocumentFamily::RO100)
-        throw forms::MissingHook("link::da300::StoreDA300Setup");
-    link::StoreRO100Setup(Target);
+    if (family == document::DocumentFamily::RO100)
+        link::StoreRO100Setup(Target);
+    else
+        link::da300::StoreDA300Setup(Target);
 }
 void loadSetup(document::DocumentFamily family, std::string &Source)
 {
-    if (family != document::DocumentFamily::RO100)
-        throw forms::MissingHook("link::da300::LoadDA300Setup");
-    link::LoadRO100Setup(Source);
+    if (family == document::DocumentFamily::RO100)
+        link::LoadRO100Setup(Source);
+    else
+        link::da300::LoadDA300Setup(Source);
 }
 
 } // namespace

@@ -32,6 +32,8 @@ FormSnapshot::State FormSnapshot::capture(Control &c)
         s.min = bar->m_min;
         s.max = bar->m_max;
         s.value = bar->m_value;
+        s.smallChange = bar->m_smallChange;
+        s.largeChange = bar->m_largeChange;
     } else if (auto *box = dynamic_cast<TextBox *>(&c)) {
         s.text = box->m_text;
     } else if (auto *list = dynamic_cast<ListControl *>(&c)) {
@@ -73,6 +75,11 @@ void FormSnapshot::put(const State &s)
         if (bar->m_value != s.value) {
             bar->m_value = s.value;
             c.notify(Prop::Value);
+        }
+        if (bar->m_smallChange != s.smallChange || bar->m_largeChange != s.largeChange) {
+            bar->m_smallChange = s.smallChange;
+            bar->m_largeChange = s.largeChange;
+            c.notify(Prop::Range);
         }
     } else if (auto *box = dynamic_cast<TextBox *>(&c)) {
         if (box->m_text != s.text) {

@@ -34,6 +34,7 @@ private:
         // Caption or text, by the kind of control.
         std::string text;
         std::int16_t min = 0, max = 0, value = 0;
+        std::int16_t smallChange = 1, largeChange = 1;
         bool flag = false;
         std::vector<std::string> items;
         std::vector<std::int32_t> itemData;

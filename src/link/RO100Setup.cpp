@@ -18,6 +18,7 @@
 #include "link/RO100SetupFile.h"
 #include "link/SetupFileRecords.h"
 #include "link/SetupHost.h"
+#include "link/SetupRoads.h"
 #include "platform/Printer.h"
 #include "platform/SerialPort.h"
 
@@ -26,13 +27,9 @@ Q_LOGGING_CATEGORY(lcSetup, "orvane.link.setup", QtWarningMsg)
 namespace orvane::link {
 
 using document::ro100::frmDocument;
-using platform::InputModes;
 using platform::SerialBytes;
 
 namespace {
-
-// The common dialog's flags of the import: the file and the path must exist, no read-only box.
-constexpr std::int32_t ImportDialogFlags = 0x1804;
 
 // The thermal level B12 is the size word: its bytes in Block2, high byte first.
 int sizeWord(const RO100ParameterImage &image, ImageLayout layout)
@@ -70,34 +67,6 @@ void putImage(const RO100ParameterImage &image, SerialBytes &Block1, SerialBytes
 {
     std::copy(image.Block1.begin(), image.Block1.end(), Block1.begin());
     std::copy(image.Block2.begin(), image.Block2.end(), Block2.begin());
-}
-
-// The transfer error box of both procedures: the section's code, the error, and the argument.
-void showTransferError(const forms::RunTimeError &e, const std::string &argument, bool upload)
-{
-    SetupHost &host = setupHost();
-    const bool german = host.germanSelected();
-    const std::string code = host.currentParameterCode();
-    const std::string title = upload ? (german ? "Fehler beim Empfang " : "Upload Error ")
-                                     : (german ? "Fehler beim Senden " : "Download Error ");
-    forms::MsgBox(code + " " + forms::errorReportText(e, german) + "\r" + argument, forms::mb::Critical, title + code);
-}
-
-// Closes the port and sets text mode; closing a closed port does nothing.
-void closePort()
-{
-    platform::SerialPort &port = setupHost().serialPort();
-    port.setPortOpen(false);
-    port.setInputMode(InputModes::Text);
-}
-
-void closePortQuietly()
-{
-    try {
-        closePort();
-    } catch (const forms::RunTimeError &e) {
-        qCDebug(lcSetup, "closing the port: error %d", e.number());
-    }
 }
 
 // The two diagnostic print jobs of the raw image: index, its memory address label, the byte.
@@ -154,10 +123,8 @@ void StoreRO100Setup(std::string &Target)
             return;
         }
 
-        platform::SerialPort &port = host.serialPort();
+        platform::SerialPort &port = OpenTransferPort();
         const int timeout = host.commTimeoutSeconds();
-        port.setInputMode(InputModes::Binary);
-        port.setPortOpen(true);
         SerialBytes Block1, Block2;
         std::int16_t Status = BlocksDone;
         ReadParameterBlocks(port, timeout, Block1, Block2, Status);
@@ -174,14 +141,11 @@ void StoreRO100Setup(std::string &Target)
                 result = Status == BlocksDone ? ResultOK : Status == BlocksRefused ? ResultSoftOn : ResultFailed;
             }
         }
-        closePort();
+        CloseTransferPort();
         Target = result;
         qCDebug(lcSetup, "download: %s", result.c_str());
     } catch (const forms::RunTimeError &e) {
-        qCDebug(lcSetup, "store: error %d", e.number());
-        showTransferError(e, Target, false);
-        Target = ResultFailed;
-        closePortQuietly();
+        FailStore(e, Target);
     }
 }
 
@@ -191,8 +155,7 @@ void LoadRO100Setup(std::string &Source)
 {
     SetupHost &host = setupHost();
     const Road road = Source == RoadUpload ? Road::Upload : Source == RoadKYVPlus ? Road::KYVPlus : Road::Open;
-    document::SetupDocument *created = nullptr; // the document the open road made
-    std::optional<forms::FormSnapshot> before; // the active document before the upload or import
+    LoadUndo undo;
     try {
         RO100ParameterImage image;
         frmDocument *doc = nullptr;
@@ -205,24 +168,16 @@ void LoadRO100Setup(std::string &Source)
                 Source = ResultFailed;
                 return;
             }
-            document::SetupDocument *previous = document::activeSetupDocument();
-            host.createDocument(file->InvModel, file->InvClass, Source);
-            if (document::SetupDocument *made = document::activeSetupDocument(); made != previous)
-                created = made;
-            doc = dynamic_cast<frmDocument *>(created);
+            undo.created = documentCreatedBy([&] { host.createDocument(file->InvModel, file->InvClass, Source); });
+            doc = dynamic_cast<frmDocument *>(undo.created);
             if (!doc)
                 forms::raise(forms::err::ObjectVariableNotSet);
             image = file->image;
             doc->ProjectText.setText(file->ProjectText);
         } else if (road == Road::KYVPlus) {
-            forms::CommonDialog &dialog = host.commonDialog();
-            dialog.FileName.clear();
-            dialog.Filter = KYVPlusFilter;
-            dialog.Flags = ImportDialogFlags;
-            dialog.ShowOpen();
-            if (dialog.FileName.empty())
+            kyvPath = ChooseImportFile(KYVPlusFilter);
+            if (kyvPath.empty())
                 return;
-            kyvPath = dialog.FileName;
             document::SetupDocument *active = document::activeSetupDocument();
             if (!active)
                 forms::raise(forms::err::ObjectVariableNotSet);
@@ -239,14 +194,12 @@ void LoadRO100Setup(std::string &Source)
         const ImageLayout layout = chooseLayout(*doc);
         bool sizeRefused = false;
         if (road == Road::Upload) {
-            platform::SerialPort &port = host.serialPort();
-            port.setInputMode(InputModes::Binary);
-            port.setPortOpen(true);
+            platform::SerialPort &port = OpenTransferPort();
             SerialBytes Block1, Block2;
             std::int16_t Status = BlocksDone;
             ReadParameterBlocks(port, host.commTimeoutSeconds(), Block1, Block2, Status);
             if (Status != BlocksDone) {
-                closePort();
+                CloseTransferPort();
                 Source = ResultFailed;
                 finishMarking();
                 return;
@@ -259,50 +212,27 @@ void LoadRO100Setup(std::string &Source)
         }
         if (sizeRefused) {
             if (road == Road::Upload)
-                closePort();
+                CloseTransferPort();
             Source = ResultSizeIncorrect;
             finishMarking();
             return;
         }
 
         if (road != Road::Open) {
-            before.emplace(*doc);
+            undo.before.emplace(*doc);
         }
         if (road == Road::KYVPlus) {
             doc->ProjectText.setText(kyvTitle);
-            doc->FileSave.setText(forms::Left(kyvPath, forms::Len(kyvPath) - 4) + ".ISF");
+            doc->FileSave.setText(SetupFileBeside(kyvPath));
         }
         if (doc->ProjectText.Text() == DumpMemoryText)
             printMemoryDump(image);
         host.suppressMarking();
         DecodeRO100Image(*doc, image);
 
-        if (road == Road::Upload) {
-            closePort();
-            Source = ResultOK;
-        } else {
-            doc->FileChange.setText("No");
-        }
-        finishMarking();
-        qCDebug(lcSetup, "load done: %s", Source.c_str());
+        FinishLoad(road == Road::Upload, *doc, Source, &finishMarking);
     } catch (const forms::RunTimeError &e) {
-        qCDebug(lcSetup, "load: error %d", e.number());
-        if (e.number() == forms::err::CancelSelected)
-            return;
-        showTransferError(e, Source, true);
-        Source = ResultFailed;
-        closePortQuietly();
-        if (before)
-            before->restore();
-        if (created) {
-            created->FileChange.setText("No");
-            created->Unload();
-        }
-        try {
-            finishMarking();
-        } catch (const forms::RunTimeError &again) {
-            qCDebug(lcSetup, "marking after a failed load: error %d", again.number());
-        }
+        FailLoad(e, Source, undo, &finishMarking);
     }
 }
 

@@ -42,6 +42,10 @@ public:
     // creator reports its own errors; the new document is the active child afterwards.
     virtual void createDocument(const std::string &model, const std::string &voltageClass,
                                 const std::string &path) = 0;
+    // Creates a DA300-family document (LoadInverter3, LoadInverter4) whatever the model text
+    // begins with; otherwise as createDocument.
+    virtual void createDA300Document(const std::string &model, const std::string &voltageClass,
+                                     const std::string &path) = 0;
 };
 
 // Installs the host (null removes it) and returns the one there was.

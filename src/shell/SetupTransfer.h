@@ -13,10 +13,15 @@ namespace orvane::shell {
 // and in the RO100 family also "SoftOn" and "SizeIncorrect"). The procedure opens and closes the
 // port itself, steps the progress window and reports its own run-time errors. The program's
 // composition root installs it.
+// File, Save and Save As give a set-up file path in Target; a written file leaves the path there,
+// a failed write gives "Failed".
 extern forms::Hook<void(document::DocumentFamily, std::string &Target)> StoreSetup;
 
 // The same for the load procedure, with Source "Upload"; its result word is "OK", "Failed" or
 // (RO100 family) "SizeIncorrect".
+// File, Open gives a set-up file path in Source (the procedure creates the document for the
+// stored model); the imports give "KYVPlus" (RO100 family) and "VPX" (DA300 family) and the
+// procedure asks for the file itself.
 extern forms::Hook<void(document::DocumentFamily, std::string &Source)> LoadSetup;
 
 } // namespace orvane::shell

@@ -53,4 +53,10 @@ void SetupTransferHost::createDocument(const std::string &model, const std::stri
         (german ? select::frmSelect::LoadInverter2 : select::frmSelect::LoadInverter)(model, voltageClass, path);
 }
 
+void SetupTransferHost::createDA300Document(const std::string &model, const std::string &voltageClass,
+                                            const std::string &path)
+{
+    (germanSelected() ? select::frmSelect::LoadInverter4 : select::frmSelect::LoadInverter3)(model, voltageClass, path);
+}
+
 } // namespace orvane::shell

@@ -17,6 +17,8 @@ public:
     void suppressMarking() override;
     void releaseMarking() override;
     void createDocument(const std::string &model, const std::string &voltageClass, const std::string &path) override;
+    void createDA300Document(const std::string &model, const std::string &voltageClass,
+                             const std::string &path) override;
 };
 
 } // namespace orvane::shell

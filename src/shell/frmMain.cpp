@@ -14,6 +14,7 @@
 #include "shell/ConnectedDrive.h"
 #include "shell/KYV32Main.h"
 #include "shell/PrintCommand.h"
+#include "shell/SetupFileCommands.h"
 #include "shell/SetupTextFile.h"
 #include "shell/frmAbout.h"
 #include "shell/frmBrowser.h"
@@ -337,13 +338,13 @@ void frmMain::mnuViewOptions_Click()
 }
 
 // The commands below arrive with the parts of the program that carry them out.
-void frmMain::mnuFileOpen_Click() {}
-void frmMain::mnuFileSave_Click() {}
-void frmMain::mnuFileSaveAs_Click() {}
+void frmMain::mnuFileOpen_Click() { OpenCommand(*this); }
+void frmMain::mnuFileSave_Click() { SaveCommand(*this); }
+void frmMain::mnuFileSaveAs_Click() { SaveAsCommand(*this); }
 void frmMain::mnuCreateTXT_Click() { CreateTextFile(*this); }
 void frmMain::mnuFileCompare_Click() {}
-void frmMain::mnuFileImportKYV_Click() {}
-void frmMain::mnuFileImportVPX_Click() {}
+void frmMain::mnuFileImportKYV_Click() { ImportKYVCommand(*this); }
+void frmMain::mnuFileImportVPX_Click() { ImportVPXCommand(*this); }
 void frmMain::mnuFilePrint_Click() { PrintActiveSetup(*this); }
 void frmMain::mnuFileDownload_Click() { DownloadCommand(*this); }
 void frmMain::mnuFileUpload_Click() { UploadCommand(*this); }

@@ -60,6 +60,8 @@ TEST(FormSnapshotTest, RestorePutsEveryControlBackWithoutAnyHandler)
 
     s.Bar.setMax(30); // cuts the value
     s.Bar.setMin(5);
+    s.Bar.setSmallChange(10);
+    s.Bar.setLargeChange(20);
     s.Box.setText("second");
     s.Pick.setListIndex(2);
     s.Pool.RemoveItem(0);
@@ -83,6 +85,8 @@ TEST(FormSnapshotTest, RestorePutsEveryControlBackWithoutAnyHandler)
     EXPECT_EQ(s.Bar.Min(), 0);
     EXPECT_EQ(s.Bar.Max(), 100);
     EXPECT_EQ(s.Bar.Value(), 40);
+    EXPECT_EQ(s.Bar.SmallChange(), 1);
+    EXPECT_EQ(s.Bar.LargeChange(), 1);
     EXPECT_TRUE(s.Bar.Enabled());
     EXPECT_EQ(s.Box.Text(), "first");
     EXPECT_EQ(s.Box.BackColor(), colors::WindowBackground);

@@ -15,6 +15,7 @@
 #include "link/RO100SetupFile.h"
 #include "shell/SetupTransfer.h"
 #include "support/ControlDump.h"
+#include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
 #include "support/RecordingPrinter.h"
 #include "support/ScriptedPeer.h"
@@ -30,17 +31,8 @@ constexpr ModelText kMarabou07{">kTORVA< ZN marabou 0.7", "400V"};
 
 Bytes asBytes(const std::array<std::uint8_t, 130> &block) { return Bytes(block.begin(), block.end()); }
 
-QByteArray readFile(const std::string &path)
-{
-    QFile f(QString::fromStdString(path));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-void writeFile(const std::string &path, const QByteArray &bytes)
-{
-    QFile f(QString::fromStdString(path));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
+using testsupport::readFileBytes;
+using testsupport::writeFileBytes;
 
 class SetupTest : public RO100ImageTest {
 protected:
@@ -126,7 +118,7 @@ TEST_F(SetupTest, ASaveWritesTheExampleFileAndBeepsOnce)
     EXPECT_EQ(env.sound.beeps, beeps + 1);
     EXPECT_EQ(peer.opens, 0);
 
-    const QByteArray bytes = readFile(file);
+    const QByteArray bytes = readFileBytes(file);
     ASSERT_EQ(bytes.size(), 319);
     const RO100ParameterImage image = encode(doc);
     EXPECT_EQ(bytes.left(130), QByteArray(reinterpret_cast<const char *>(image.Block1.data()), 130));
@@ -205,7 +197,7 @@ TEST_F(SetupTest, HandMadeFilesOfEachLayoutOpenWithTheirValues)
         put(1, c.a04Pos, 80 * c.factor);
         put(c.a20Block, c.a20Pos, 125 * 10);
         const std::string file = path(std::string("hand ") + c.model.model + ".ISF");
-        writeFile(file, handMadeFile(image, c.model.model, c.model.voltageClass, "Hand made"));
+        writeFileBytes(file, handMadeFile(image, c.model.model, c.model.voltageClass, "Hand made"));
         ASSERT_EQ(load(file), file) << c.model.model;
         auto *doc = dynamic_cast<frmDocument *>(active());
         ASSERT_TRUE(doc);
@@ -236,11 +228,11 @@ TEST_F(SetupTest, WithMarkingDisabledTheLoadLeavesItSuppressed)
 TEST_F(SetupTest, SavingOverALongerFileGivesExactlyTheNewLength)
 {
     const std::string file = path("long.isf");
-    writeFile(file, QByteArray(900, '\x5A'));
+    writeFileBytes(file, QByteArray(900, '\x5A'));
     frmDocument &doc = create(kMarabou07);
     doc.ProjectText.setText("Pumpe1");
     EXPECT_EQ(store(file), file);
-    const QByteArray bytes = readFile(file);
+    const QByteArray bytes = readFileBytes(file);
     EXPECT_EQ(bytes.size(), 319);
     EXPECT_EQ(bytes.mid(296, 3), QByteArray(3, '\0'));
 }
@@ -249,7 +241,7 @@ TEST_F(SetupTest, AFailedWriteShowsTheBoxAndLeavesTheOldFileByteForByte)
 {
     const std::string file = path("old.isf");
     const QByteArray old(200, '\x33');
-    writeFile(file, old);
+    writeFileBytes(file, old);
     frmDocument &doc = create(kMarabou);
     doc.ProjectText.setText("Pumpe1");
     std::string result;
@@ -258,8 +250,8 @@ TEST_F(SetupTest, AFailedWriteShowsTheBoxAndLeavesTheOldFileByteForByte)
         result = store(file);
     }
     EXPECT_EQ(result, "Failed");
-    EXPECT_EQ(readFile(file).size(), old.size());
-    EXPECT_EQ(readFile(file), old);
+    EXPECT_EQ(readFileBytes(file).size(), old.size());
+    EXPECT_EQ(readFileBytes(file), old);
     ASSERT_EQ(env.messageBox.calls.size(), 1u);
     const auto &box = env.messageBox.calls[0];
     EXPECT_EQ(box.title, "Download Error B85");
@@ -281,7 +273,7 @@ TEST_F(SetupTest, AFileThatCannotHoldTheLayoutIsRefusedBeforeAnyDocumentIsMade)
     create(kMarabou07).ProjectText.setText("Pumpe1");
     const std::string good = path("good.isf");
     store(good);
-    const QByteArray bytes = readFile(good);
+    const QByteArray bytes = readFileBytes(good);
     QByteArray type7 = bytes;
     type7[299] = 7;
     QByteArray pastEnd = bytes;
@@ -293,7 +285,7 @@ TEST_F(SetupTest, AFileThatCannotHoldTheLayoutIsRefusedBeforeAnyDocumentIsMade)
     for (bool german : {false, true})
         for (const auto &c : cases) {
             const std::string file = path("bad.isf");
-            writeFile(file, c.bytes);
+            writeFileBytes(file, c.bytes);
             env.messageBox.calls.clear();
             const size_t before = documents().size();
             const int suppressed = shell::MarkingSuppressed;
@@ -325,7 +317,7 @@ TEST_F(SetupTest, AnOpenThatStopsInASectionLeavesNoDocument)
     image.Block2[52] = std::uint8_t(a20 >> 8);
     image.Block2[53] = std::uint8_t(a20 & 255);
     const std::string file = path("bad value.isf");
-    writeFile(file, link::writeRO100SetupFile({image, kMarabou.model, kMarabou.voltageClass, "x"}));
+    writeFileBytes(file, link::writeRO100SetupFile({image, kMarabou.model, kMarabou.voltageClass, "x"}));
     const size_t before = documents().size();
     EXPECT_EQ(load(file), "Failed");
     EXPECT_EQ(documents().size(), before);
@@ -338,7 +330,7 @@ TEST_F(SetupTest, AnOpenThatStopsInASectionLeavesNoDocument)
     // A model of the other family makes a document this reader cannot fill: it goes again.
     env.messageBox.calls.clear();
     const std::string titan = path("titan.isf");
-    writeFile(titan, link::writeRO100SetupFile({image, ">kTORVA< ZN titan 5.5", "400V", "x"}));
+    writeFileBytes(titan, link::writeRO100SetupFile({image, ">kTORVA< ZN titan 5.5", "400V", "x"}));
     EXPECT_EQ(load(titan), "Failed");
     EXPECT_EQ(documents().size(), before);
     ASSERT_EQ(env.messageBox.calls.size(), 1u);
@@ -622,7 +614,7 @@ protected:
             text += std::to_string(image.Block2[i]) + (i % 16 == 0 ? "\r\n" : ",");
         text += "\r\n99,98,97\r\n";
         const std::string file = path(name);
-        writeFile(file, QByteArray::fromStdString(text));
+        writeFileBytes(file, QByteArray::fromStdString(text));
         return file;
     }
     std::string import(const std::string &file)

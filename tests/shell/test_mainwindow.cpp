@@ -350,11 +350,13 @@ TEST_F(MainWindowTest, DocumentsSwitchTheDocumentMenusAndAskBeforeTheShutDown)
     for (forms::Menu *item : main.DocumentMenuItems())
         EXPECT_TRUE(item->Enabled()) << item->Name();
 
-    // The first document has unsaved changes; Yes runs File, Save, which cannot save it yet, so
-    // it stays open and so does the main window.
+    // The first document has unsaved changes and no file; Yes runs File, Save, whose Save As
+    // dialog is cancelled, so it stays open and so does the main window.
     first.FileChange.setText("Yes");
+    first.FileSave.setText("NotFiled");
     env.messageBox.answerNext(forms::mb::Yes);
     main.userClose();
+    EXPECT_EQ(env.dialogs.shown, (std::vector<std::string>{"save:Save As"}));
     EXPECT_FALSE(second.isLoaded());
     EXPECT_TRUE(first.isLoaded());
     EXPECT_TRUE(main.isLoaded());

@@ -16,11 +16,12 @@
 
 namespace orvane::testsupport {
 
-// The program's Qt serial line against a drive simulator on a pseudo-terminal, with the real
-// clock and a per-test settings store in which COM1 names the simulator's device.
-class PtyPortFixture : public ::testing::Test {
-protected:
-    PtyPortFixture()
+// The program's Qt serial line and the real clock in force over the given services while it
+// lives; startDrive puts a drive simulator on a pseudo-terminal and names its device as COM1 in
+// the per-user settings store in force.
+class PtyLineScope {
+public:
+    explicit PtyLineScope(forms::Services services = {})
     {
         if (!QCoreApplication::instance()) {
             static int argc = 1;
@@ -28,27 +29,46 @@ protected:
             static char *argv[] = {name, nullptr};
             static QCoreApplication app(argc, argv);
         }
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
-        forms::Services real;
-        real.clock = &m_clock;
-        m_previousServices = forms::installServices(real);
+        services.clock = &m_clock;
+        m_previousServices = forms::installServices(services);
         m_previousFactory = platform::installSerialLineFactory(platform::qtSerialLineFactory());
     }
-    ~PtyPortFixture() override
+    ~PtyLineScope()
     {
-        port.setPortOpen(false);
         platform::installSerialLineFactory(std::move(m_previousFactory));
         forms::installServices(m_previousServices);
     }
+    PtyLineScope(const PtyLineScope &) = delete;
+    PtyLineScope &operator=(const PtyLineScope &) = delete;
 
-    // Starts the drive (unpaced unless asked) and opens COM1 on it in binary mode.
-    DriveSimulator &startDrive(DriveModel model, bool paced = false)
+    // Starts the drive (unpaced unless asked) on COM1.
+    static std::unique_ptr<DriveSimulator> startDrive(DriveModel model, bool paced = false)
     {
         SimulatorOptions options;
         options.model = model;
         options.paced = paced;
-        sim = std::make_unique<DriveSimulator>(options);
+        auto sim = std::make_unique<DriveSimulator>(options);
         platform::saveSetting("Ports", "COM1", sim->devicePath());
+        return sim;
+    }
+
+private:
+    SteadyClock m_clock;
+    forms::Services m_previousServices;
+    platform::SerialLineFactory m_previousFactory;
+};
+
+// The program's Qt serial line against a drive simulator on a pseudo-terminal, with the real
+// clock and a per-test settings store in which COM1 names the simulator's device.
+class PtyPortFixture : public ::testing::Test {
+protected:
+    PtyPortFixture() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path()); }
+    ~PtyPortFixture() override { port.setPortOpen(false); }
+
+    // Starts the drive (unpaced unless asked) and opens COM1 on it in binary mode.
+    DriveSimulator &startDrive(DriveModel model, bool paced = false)
+    {
+        sim = PtyLineScope::startDrive(model, paced);
         port.CommPort = 1;
         port.setInputMode(platform::InputModes::Binary);
         port.setPortOpen(true);
@@ -60,9 +80,7 @@ protected:
 
 private:
     QTemporaryDir m_settings;
-    SteadyClock m_clock;
-    forms::Services m_previousServices;
-    platform::SerialLineFactory m_previousFactory;
+    PtyLineScope m_line;
 };
 
 } // namespace orvane::testsupport

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -143,6 +146,49 @@ TEST(QtServices, FileDialogTakesTitleFilterAndFolderAndGivesThePath)
     ui::QtDialogs::takeChoice(fd, dlg);
     EXPECT_EQ(dlg.FileName, QDir::toNativeSeparators(QDir::temp().filePath("drive.isf")).toStdString());
     EXPECT_EQ(dlg.FilterIndex, 1);
+}
+
+// The save dialog as File, Save As sets it up: a name typed without an extension gets the default
+// one, and with flags 6 the dialog asks before that file is replaced.
+TEST(QtServices, SaveDialogAddsTheDefaultExtensionBeforeItAsksToReplace)
+{
+    uitest::app();
+    QTemporaryDir dir;
+    CommonDialog dlg(nullptr, "dlgCommonDialog");
+    dlg.DialogTitle = "Save As";
+    dlg.Filter = "Inverter Setup Files (*.ISF)|*.ISF";
+    dlg.Flags = 6;
+    dlg.DefaultExt = "ISF";
+    dlg.InitDir = dir.path().toStdString();
+    {
+        QFile existing(dir.filePath("old.ISF"));
+        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    }
+    ui::QtDialogs dialogs;
+    for (const char *typed : {"fresh", "old"}) {
+        SCOPED_TRACE(typed);
+        QString asked;
+        QTimer::singleShot(0, [&] {
+            auto *fd = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(fd, nullptr);
+            auto *edit = fd->findChild<QLineEdit *>("fileNameEdit");
+            ASSERT_NE(edit, nullptr);
+            edit->setText(QString::fromLatin1(typed));
+            // The question about replacing the file, answered Yes.
+            QTimer::singleShot(0, [&] {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                    asked = box->text();
+                    box->button(QMessageBox::Yes)->click();
+                }
+            });
+            QMetaObject::invokeMethod(fd, "accept", Qt::DirectConnection);
+        });
+        dlg.FileName.clear();
+        ASSERT_TRUE(dialogs.showSave(dlg));
+        EXPECT_EQ(QDir::fromNativeSeparators(QString::fromStdString(dlg.FileName)),
+                  dir.filePath(QString::fromLatin1(typed) + ".ISF"));
+        EXPECT_EQ(asked.contains("old.ISF"), std::string(typed) == "old") << asked.toStdString();
+    }
 }
 
 // A dialog that closes from its own button, or (with no control box) only through its handler.

@@ -327,14 +327,6 @@ bool carriesSecondSet(const DA300EepromImage &image)
     return at(image, a204) != 0 || at(image, a204, 1) != 0;
 }
 
-frmDocTitan &activeTitanDocument()
-{
-    auto *doc = dynamic_cast<frmDocTitan *>(document::activeSetupDocument());
-    if (!doc)
-        forms::raise(forms::err::ObjectVariableNotSet);
-    return *doc;
-}
-
 } // namespace
 
 // --- The walks -----------------------------------------------------------------------------------
@@ -371,6 +363,14 @@ void DecodeDA300Image(frmDocTitan &doc, const DA300EepromImage &image)
         for (const EepromSection *s : section.parts)
             decodeSection(*s, doc, image);
     }
+}
+
+frmDocTitan &activeTitanDocument()
+{
+    auto *doc = dynamic_cast<frmDocTitan *>(document::activeSetupDocument());
+    if (!doc)
+        forms::raise(forms::err::ObjectVariableNotSet);
+    return *doc;
 }
 
 void EncodeActiveDA300Document(DA300EepromImage &image)

@@ -133,6 +133,9 @@ void EncodeDA300Image(document::da300::frmDocTitan &doc, DA300EepromImage &image
 // second maximum frequency (A204) is 0 carries no second motor set, which is then left alone.
 void DecodeDA300Image(document::da300::frmDocTitan &doc, const DA300EepromImage &image);
 
+// The main window's active document as a titan document; raises 91 when it is none.
+document::da300::frmDocTitan &activeTitanDocument();
+
 // The same on the main window's active document (raises 91 when it is no titan document).
 void EncodeActiveDA300Document(DA300EepromImage &image);
 void DecodeIntoActiveDA300Document(const DA300EepromImage &image);
