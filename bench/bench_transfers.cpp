@@ -1,4 +1,4 @@
-// File, Download and File, Upload of an RO100-family set-up as the user runs them (the
+// File, Download and File, Upload of a set-up of each family as the user runs them (the
 // identification of the drive, the progress window, the store or load procedure, the report)
 // against the drive simulator paced at 4800 baud on a pseudo-terminal. Each run is set against
 // what the line and the drive impose on it: the line time of every byte on the wire (11 bits at
@@ -15,10 +15,9 @@
 
 #include "BenchShell.h"
 #include "document/common/SetupDocument.h"
-#include "document/ro100/frmDocument.h"
-#include "link/RO100ParameterImage.h"
 #include "platform/QtSerialLine.h"
 #include "platform/UserSettings.h"
+#include "shell/DriveMemory.h"
 #include "support/DriveSimulator.h"
 
 using namespace orvane;
@@ -31,11 +30,14 @@ constexpr double StepMs = 5.0;
 struct Variant {
     const char *model;
     DriveModel drive;
+    const char *downloadComplete;
 };
-// A marabou on a Z100 (the Z100 layout, 77 sections) and a fulmar on an RO100 (127 sections).
+// A marabou on a Z100 (the Z100 layout, 77 sections), a fulmar on an RO100 (127 sections) and a
+// titan on an R300I.
 constexpr Variant Variants[] = {
-    {">kTORVA< ZN marabou 2.2", DriveModel::Z100},
-    {">kTORVA< ZN fulmar 2.2", DriveModel::RO100},
+    {">kTORVA< ZN marabou 2.2", DriveModel::Z100, "Connected to >kTORVA< ZN Series Inverter & Download Complete."},
+    {">kTORVA< ZN fulmar 2.2", DriveModel::RO100, "Connected to >kTORVA< ZN Series Inverter & Download Complete."},
+    {">kTORVA< ZN titan 11", DriveModel::R300I, "Connected to >kTORVA< ZN titan Inverter & Download Complete."},
 };
 
 // The program with its real serial lines and clock, a new document of the variant, and the drive
@@ -49,8 +51,10 @@ struct TransferBench {
         forms::installServices(services);
         shell::CommTimeoutSeconds = 8;
 
-        select::frmSelect::LoadInverter(variant.model, "400V", "NotFiled");
-        doc = dynamic_cast<document::ro100::frmDocument *>(document::activeSetupDocument());
+        const bool titan = std::string(variant.model).starts_with(document::model::Titan);
+        (titan ? select::frmSelect::LoadInverter3 : select::frmSelect::LoadInverter)(variant.model, "400V",
+                                                                                      "NotFiled");
+        doc = document::activeSetupDocument();
 
         SimulatorOptions options;
         options.model = variant.drive;
@@ -59,12 +63,8 @@ struct TransferBench {
         sim = std::make_unique<DriveSimulator>(options);
         platform::saveSetting("Ports", "COM1", sim->devicePath());
         program.main.MSComm1.CommPort = 1;
-        if (doc) {
-            link::RO100ParameterImage image;
-            link::EncodeRO100Image(*doc, image);
-            sim->setBlock(1, Bytes(image.Block1.begin() + 1, image.Block1.end() - 1));
-            sim->setBlock(2, Bytes(image.Block2.begin() + 1, image.Block2.end() - 1));
-        }
+        if (doc)
+            transfertest::setDriveMemory(*sim, transfertest::overlaid(*doc, transfertest::driveMemory(*sim)));
         shell::setStepProgressHook([this](const std::string &) { ++steps; });
         shell::ProgressSwitch = "ON";
     }
@@ -88,7 +88,7 @@ struct TransferBench {
 
     SteadyClock clock;
     bench::BenchShell program;
-    document::ro100::frmDocument *doc = nullptr;
+    document::SetupDocument *doc = nullptr;
     std::unique_ptr<DriveSimulator> sim;
     int steps = 0;
 };
@@ -99,11 +99,11 @@ void runCommand(benchmark::State &state, bool download)
     const double turnaroundMs = static_cast<double>(state.range(1));
     TransferBench b(variant, turnaroundMs);
     if (!b.doc) {
-        state.SkipWithError("no RO100-family document");
+        state.SkipWithError("no document");
         return;
     }
-    const std::string complete = download ? "Connected to >kTORVA< ZN Series Inverter & Download Complete."
-                                          : "Connected to >kTORVA< ZN Inverter & Upload Complete.";
+    const std::string complete =
+        download ? variant.downloadComplete : "Connected to >kTORVA< ZN Inverter & Upload Complete.";
     double commandMs = 0, lineMs = 0, turnMs = 0, stepMs = 0;
     int runs = 0;
     for (auto _ : state) {
@@ -143,13 +143,13 @@ void BM_Upload(benchmark::State &state) { runCommand(state, false); }
 
 BENCHMARK(BM_Download)
     ->ArgNames({"variant", "turnaround_ms"})
-    ->ArgsProduct({{0, 1}, {0, 5}})
+    ->ArgsProduct({{0, 1, 2}, {0, 5}})
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_Upload)
     ->ArgNames({"variant", "turnaround_ms"})
-    ->ArgsProduct({{0, 1}, {0, 5}})
+    ->ArgsProduct({{0, 1, 2}, {0, 5}})
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

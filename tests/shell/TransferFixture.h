@@ -92,10 +92,10 @@ protected:
         env.messageBox.whileOpen = [this](const testsupport::ScriptedMessageBox::Call &call) {
             trace.push_back("box " + call.title + ": " + call.text);
         };
-        composedStore =
-            shell::StoreSetup.install([this](DocumentFamily family, std::string &mode) { procedure("store", family, mode); });
-        composedLoad =
-            shell::LoadSetup.install([this](DocumentFamily family, std::string &mode) { procedure("load", family, mode); });
+        composedStore = shell::StoreSetup.install(
+            [this](DocumentFamily family, std::string &mode) { procedure("store", family, mode); });
+        composedLoad = shell::LoadSetup.install(
+            [this](DocumentFamily family, std::string &mode) { procedure("load", family, mode); });
     }
     ~TransferTest() override
     {

@@ -7,9 +7,9 @@
 
 #include <QCoreApplication>
 
+#include "DriveMemory.h"
 #include "TransferFixture.h"
-#include "document/ro100/frmDocument.h"
-#include "link/RO100ParameterImage.h"
+#include "document/da300/DA300Catalogue.h"
 #include "platform/QtSerialLine.h"
 #include "platform/UserSettings.h"
 #include "support/ControlDump.h"
@@ -56,7 +56,7 @@ protected:
     }
 
     // What a transfer could have changed on the drive.
-    std::vector<Bytes> driveMemory() const { return {sim->block(1), sim->block(2), sim->eeprom()}; }
+    std::vector<Bytes> driveMemory() const { return transfertest::driveMemory(*sim); }
 
     // Whether any frame the host sent wrote to the drive.
     bool anyWrite() const
@@ -179,11 +179,13 @@ TEST_F(TransferOverPty, DrivesThatStopTheTransferBeforeAnythingIsWritten)
 
 const std::string Marabou = ">kTORVA< ZN marabou 2.2";
 const std::string Fulmar = ">kTORVA< ZN fulmar 2.2";
+const std::string Titan = ">kTORVA< ZN titan 11";
 
 const char *const CompleteDownload = "Connected to >kTORVA< ZN Series Inverter & Download Complete.";
+const char *const CompleteTitanDownload = "Connected to >kTORVA< ZN titan Inverter & Download Complete.";
 const char *const CompleteUpload = "Connected to >kTORVA< ZN Inverter & Upload Complete.";
 
-// Download and Upload reach the RO100-family store and load procedures as the program wires them.
+// Download and Upload reach the families' store and load procedures as the program wires them.
 class ComposedTransferOverPty : public TransferOverPty {
 protected:
     ComposedTransferOverPty()
@@ -193,40 +195,40 @@ protected:
     }
     ~ComposedTransferOverPty() override { shell::setStepProgressHook({}); }
 
-    static document::ro100::frmDocument &ro100(SetupDocument &doc)
+    std::vector<Bytes> overlaid(SetupDocument &doc, const std::vector<Bytes> &memory) const
     {
-        return dynamic_cast<document::ro100::frmDocument &>(doc);
+        return transfertest::overlaid(doc, memory);
+    }
+    void setDriveMemory(const std::vector<Bytes> &memory) { transfertest::setDriveMemory(*sim, memory); }
+
+    // The maximum frequency: a value every set-up carries to the drive and back.
+    static forms::ScrollBar &maximumFrequency(SetupDocument &doc)
+    {
+        if (dynamic_cast<document::da300::frmDocTitan *>(&doc))
+            return document::da300::catalogue().find("A004")->slider(doc);
+        return doc.HScroll1(1);
     }
 
-    // The document's parameter image over `start`, as the codec makes it (no progress steps).
-    static link::RO100ParameterImage encoded(SetupDocument &doc, link::RO100ParameterImage start = {})
+    // Dump lines without their tool tip field.
+    static std::vector<std::string> withoutToolTips(std::vector<std::string> lines)
     {
-        const std::string progress = shell::ProgressSwitch;
-        shell::ProgressSwitch = "OFF";
-        link::EncodeRO100Image(ro100(doc), start);
-        shell::ProgressSwitch = progress;
-        return start;
+        for (std::string &line : lines) {
+            std::size_t at = 0;
+            for (int field = 0; field < 3 && at != std::string::npos; ++field)
+                at = line.find('|', at + 1);
+            const std::size_t end = at == std::string::npos ? at : line.find('|', at + 1);
+            if (end != std::string::npos)
+                line.erase(at + 1, end - at - 1);
+        }
+        return lines;
     }
-    // The image in the drive's two blocks (the frame bytes at either end left out), and back.
-    void putOnDrive(const link::RO100ParameterImage &image)
-    {
-        sim->setBlock(1, Bytes(image.Block1.begin() + 1, image.Block1.end() - 1));
-        sim->setBlock(2, Bytes(image.Block2.begin() + 1, image.Block2.end() - 1));
-    }
-    link::RO100ParameterImage onDrive() const
-    {
-        link::RO100ParameterImage image;
-        const Bytes b1 = sim->block(1), b2 = sim->block(2);
-        std::copy(b1.begin(), b1.end(), image.Block1.begin() + 1);
-        std::copy(b2.begin(), b2.end(), image.Block2.begin() + 1);
-        return image;
-    }
+
     std::vector<std::string> steps;
 };
 
-// A marabou on a Z100 and a fulmar on an RO100: the download writes the document into the drive
-// with the progress window stepping once a section, the upload brings the drive's values back
-// into the document and marks it changed.
+// A marabou on a Z100, a fulmar on an RO100 and a titan on an R300I: the download writes the
+// document into the drive with the progress window stepping once a section, the upload brings
+// the drive's values back into the document and marks it changed.
 TEST_F(ComposedTransferOverPty, ADownloadedValueComesBackWithTheUpload)
 {
     struct Case {
@@ -234,19 +236,27 @@ TEST_F(ComposedTransferOverPty, ADownloadedValueComesBackWithTheUpload)
         DriveModel drive;
         const char *maximum;
         std::size_t downloadSteps;
+        const char *family;
+        const char *connected;
+        const char *complete;
+        const char *connectedUpload;
     } cases[] = {
-        {Marabou, DriveModel::Z100, "80", 77},
-        {Fulmar, DriveModel::RO100, "130", 127},
+        {Marabou, DriveModel::Z100, "80", 77, "RO100", "Connected to >kTORVA< ZN Series Inverter", CompleteDownload,
+         "Connected to >kTORVA< Inverter"},
+        {Fulmar, DriveModel::RO100, "130", 127, "RO100", "Connected to >kTORVA< ZN Series Inverter", CompleteDownload,
+         "Connected to >kTORVA< Inverter"},
+        {Titan, DriveModel::R300I, "170", 161, "DA300", "Connected to >kTORVA< ZN titan series Inverter",
+         CompleteTitanDownload, "Connected to >kTORVA< ZN titan Inverter"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.model);
         SetupDocument &doc = document(c.model);
         startDrive(c.drive);
         // The drive holds the set-up of a new document of its size.
-        const link::RO100ParameterImage factory = encoded(doc);
-        putOnDrive(factory);
+        const std::vector<Bytes> factory = overlaid(doc, driveMemory());
+        setDriveMemory(factory);
 
-        forms::ScrollBar &value = doc.HScroll1(1);
+        forms::ScrollBar &value = maximumFrequency(doc);
         const int downloaded = value.Max() - 5;
         ASSERT_NE(downloaded, value.Value());
         value.setValue(downloaded);
@@ -263,19 +273,19 @@ TEST_F(ComposedTransferOverPty, ADownloadedValueComesBackWithTheUpload)
                              "Are you sure you want to download now ?",
                              "1 Connecting to Inverter...",
                              "4 Online..",
-                             "1 Connected to >kTORVA< ZN Series Inverter",
-                             "store RO100 Download" + window + "0 ............. #]",
+                             std::string("1 ") + c.connected,
+                             std::string("store ") + c.family + " Download" + window + "0 ............. #]",
                              "steps" + window + std::to_string(c.downloadSteps) + " " + steps.back() + " " +
                                  std::to_string(c.downloadSteps) + "]",
-                             std::string("1 ") + CompleteDownload,
-                             std::string("box Download Message: ") + CompleteDownload,
+                             std::string("1 ") + c.complete,
+                             std::string("box Download Message: ") + c.complete,
                              "1 Offline Programming Mode",
                              "4 Offline",
                          }));
         // The drive holds its own image overlaid with the document; the document is as it was,
         // unsaved mark included.
-        EXPECT_EQ(onDrive(), encoded(doc, factory));
-        EXPECT_NE(onDrive(), factory);
+        EXPECT_EQ(driveMemory(), overlaid(doc, factory));
+        EXPECT_NE(driveMemory(), factory);
         EXPECT_TRUE(testsupport::sameLines(documentBefore, testsupport::dumpLines(doc)));
         EXPECT_EQ(progressWindow(), nullptr);
         EXPECT_FALSE(mainForm().MSComm1.PortOpen());
@@ -289,8 +299,8 @@ TEST_F(ComposedTransferOverPty, ADownloadedValueComesBackWithTheUpload)
         EXPECT_EQ(trace, (std::vector<std::string>{
                              "1 Connecting to Inverter...",
                              "4 Online..",
-                             "1 Connected to >kTORVA< Inverter",
-                             "load RO100 Upload" + window + "0 ............. #]",
+                             std::string("1 ") + c.connectedUpload,
+                             std::string("load ") + c.family + " Upload" + window + "0 ............. #]",
                              "steps" + window + std::to_string(steps.size()) + " " + steps.back() + " " +
                                  std::to_string(steps.size()) + "]",
                              std::string("1 ") + CompleteUpload,
@@ -298,10 +308,12 @@ TEST_F(ComposedTransferOverPty, ADownloadedValueComesBackWithTheUpload)
                              "1 Offline Programming Mode",
                              "4 Offline",
                          }));
-        // Every control as it was downloaded, and the document marked changed again.
+        // Every control as it was downloaded, and the document marked changed again. (A titan
+        // value box shows its text as its tool tip once a fill has changed it.)
         EXPECT_EQ(value.Value(), downloaded);
         EXPECT_EQ(doc.FileChange.Text(), "Yes");
-        EXPECT_TRUE(testsupport::sameLines(documentBefore, testsupport::dumpLines(doc)));
+        EXPECT_TRUE(
+            testsupport::sameLines(withoutToolTips(documentBefore), withoutToolTips(testsupport::dumpLines(doc))));
         EXPECT_EQ(progressWindow(), nullptr);
         EXPECT_FALSE(mainForm().MSComm1.PortOpen());
         for (const testsupport::FrameRecord &r : sim->frameLog())
@@ -309,9 +321,9 @@ TEST_F(ComposedTransferOverPty, ADownloadedValueComesBackWithTheUpload)
     }
 }
 
-// A locked drive refuses the download, a drive of another size is refused by both commands, a
-// babbling drive is not recognised: each run ends with its box, and neither the drive's memory
-// nor the document changes.
+// A locked drive refuses the download, a drive of another size is refused by both commands (the
+// RO100 family's size check), a babbling drive is not recognised: each run ends with its box, and
+// neither the drive's memory nor the document changes.
 TEST_F(ComposedTransferOverPty, DrivesTheProceduresRefuseKeepTheirMemoryAndTheDocument)
 {
     enum Drive { Locked, OtherSize, Babbling };
@@ -336,16 +348,18 @@ TEST_F(ComposedTransferOverPty, DrivesTheProceduresRefuseKeepTheirMemoryAndTheDo
         {Fulmar, DriveModel::RO100, OtherSize, false, "Inverter Model Error!", sizeBox},
         {Marabou, DriveModel::Z100, Babbling, true, "Download Message", unknownBox},
         {Fulmar, DriveModel::RO100, Babbling, false, "Upload Message", unknownBox},
+        {Titan, DriveModel::R300I, Babbling, true, "Download Message", unknownBox},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.model + (c.download ? " download, " : " upload, ") + std::to_string(c.kind));
         SetupDocument &doc = document(c.model);
         startDrive(c.drive);
-        putOnDrive(encoded(doc));
+        setDriveMemory(overlaid(doc, driveMemory()));
         // The drive's values differ from the document's, so that a write or a fill would show.
-        doc.HScroll1(1).setValue(doc.HScroll1(1).Max() - 5);
-        if (c.kind == OtherSize)
+        maximumFrequency(doc).setValue(maximumFrequency(doc).Max() - 5);
+        if (c.kind == OtherSize) {
             ASSERT_TRUE(sim->setSizeWord(doc.HScroll1(33).Max() + 1));
+        }
         if (c.kind == Locked)
             sim->setSoftwareLock(true);
         if (c.kind == Babbling) {
