@@ -57,6 +57,8 @@ class ClockService {
 public:
     virtual ~ClockService() = default;
     virtual std::int64_t msecs() = 0;
+    // The same clock in fractions of a millisecond where it has them.
+    virtual double fineMsecs() { return static_cast<double>(msecs()); }
     virtual void busyWait(std::int64_t ms) = 0;
     virtual QDateTime now() = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "forms/RunTimeError.h"
 #include "forms/Services.h"
@@ -274,11 +275,12 @@ void StepProgress(std::string &Code)
     comms.PLabel(1).setCaption(forms::NumText(comms.PBar1.Value()));
     comms.Refresh();
 
-    // More than 5 ms from the refresh, without handling any events.
+    // More than 5 ms from the refresh, without handling any events: a wait of 5 ms, then whole
+    // milliseconds until the clock has passed the mark.
     forms::ClockService &clock = *forms::services().clock;
-    const std::int64_t refreshed = clock.msecs();
-    for (std::int64_t elapsed = 0; elapsed <= kStepPauseMs; elapsed = clock.msecs() - refreshed)
-        clock.busyWait(kStepPauseMs + 1 - elapsed);
+    const double refreshed = clock.fineMsecs();
+    for (double elapsed = 0; elapsed <= kStepPauseMs; elapsed = clock.fineMsecs() - refreshed)
+        clock.busyWait(std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(kStepPauseMs - elapsed))));
 }
 
 void setStepProgressHook(std::function<void(const std::string &)> hook)

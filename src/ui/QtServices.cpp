@@ -131,6 +131,8 @@ QtClock::QtClock() { m_timer.start(); }
 
 std::int64_t QtClock::msecs() { return m_timer.elapsed(); }
 
+double QtClock::fineMsecs() { return static_cast<double>(m_timer.nsecsElapsed()) / 1e6; }
+
 void QtClock::busyWait(std::int64_t ms)
 {
     // No events are handled while the program waits.

@@ -36,6 +36,7 @@ class QtClock : public forms::ClockService {
 public:
     QtClock();
     std::int64_t msecs() override;
+    double fineMsecs() override;
     void busyWait(std::int64_t ms) override;
     QDateTime now() override;
 

@@ -92,8 +92,10 @@ protected:
         env.messageBox.whileOpen = [this](const testsupport::ScriptedMessageBox::Call &call) {
             trace.push_back("box " + call.title + ": " + call.text);
         };
-        shell::StoreSetup = [this](DocumentFamily family, std::string &mode) { procedure("store", family, mode); };
-        shell::LoadSetup = [this](DocumentFamily family, std::string &mode) { procedure("load", family, mode); };
+        composedStore = shell::StoreSetup.install(
+            [this](DocumentFamily family, std::string &mode) { procedure("store", family, mode); });
+        composedLoad = shell::LoadSetup.install(
+            [this](DocumentFamily family, std::string &mode) { procedure("load", family, mode); });
     }
     ~TransferTest() override
     {
@@ -149,12 +151,7 @@ protected:
     // real procedures report their run-time errors and give "Failed").
     void procedure(const std::string &kind, DocumentFamily family, std::string &mode)
     {
-        std::string seen = kind + (family == DocumentFamily::DA300 ? " DA300 " : " RO100 ") + mode;
-        if (auto *comms = forms::Workspace::current().loadedInstance<shell::frmComms>())
-            seen += " [" + std::string(comms->Visible() ? "shown " : "hidden ") +
-                    forms::NumText(comms->PBar1.Max()) + " " + forms::NumText(comms->PBar1.Value()) + " " +
-                    comms->PLabel(0).Caption() + " " + comms->PLabel(1).Caption() + "]";
-        trace.push_back(seen);
+        traceCall(kind, family, mode);
         try {
             for (const std::string &code : sections)
                 link::enterSection(code);
@@ -167,11 +164,48 @@ protected:
             afterSteps();
     }
 
+    // "store RO100 Download [shown 80 0 ............. #]": a procedure's call as it finds the
+    // progress window.
+    void traceCall(const std::string &kind, DocumentFamily family, const std::string &mode)
+    {
+        trace.push_back(kind + (family == DocumentFamily::DA300 ? " DA300 " : " RO100 ") + mode + progressSeen());
+    }
+
+    // The progress window as a procedure finds it: " [shown 80 0 ............. #]", or nothing
+    // while it is not loaded.
+    static std::string progressSeen()
+    {
+        const shell::frmComms *comms = progressWindow();
+        if (!comms)
+            return {};
+        return " [" + std::string(comms->Visible() ? "shown " : "hidden ") + forms::NumText(comms->PBar1.Max()) + " " +
+               forms::NumText(comms->PBar1.Value()) + " " + comms->PLabel(0).Caption() + " " +
+               comms->PLabel(1).Caption() + "]";
+    }
+
+    // The program's own store and load procedures behind the seam, traced as the fakes are, with
+    // the progress window as they leave it ("steps [shown 80 77 F38 77]"); `sections` and
+    // `result` have no say.
+    void useComposedProcedures()
+    {
+        const auto traced = [this](const char *kind, const std::function<void(DocumentFamily, std::string &)> &run) {
+            return [this, kind, run](DocumentFamily family, std::string &mode) {
+                traceCall(kind, family, mode);
+                run(family, mode);
+                trace.push_back("steps" + progressSeen());
+            };
+        };
+        shell::StoreSetup = traced("store", composedStore);
+        shell::LoadSetup = traced("load", composedLoad);
+    }
+
     static shell::frmComms *progressWindow()
     {
         return forms::Workspace::current().loadedInstance<shell::frmComms>();
     }
 
+    // The procedures the program's composition installed, kept for the tests that run them.
+    std::function<void(DocumentFamily, std::string &)> composedStore, composedLoad;
     std::optional<testsupport::ScriptedPort> scripted;
     std::vector<std::string> trace;
     std::string panel1, panel4;

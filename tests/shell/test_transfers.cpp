@@ -657,6 +657,45 @@ TEST_F(CommandTest, StepProgressTable)
     }
 }
 
+// On a clock with fractions of a millisecond a step waits just past 5 ms, not a whole 6: every
+// wait overshoots by a little, as a sleep does.
+class FineClock : public forms::ClockService {
+public:
+    std::int64_t msecs() override { return static_cast<std::int64_t>(nowMs); }
+    double fineMsecs() override { return nowMs; }
+    void busyWait(std::int64_t ms) override
+    {
+        waits.push_back(ms);
+        nowMs += static_cast<double>(ms) + overshootMs;
+    }
+    QDateTime now() override { return {}; }
+    double nowMs = 1000.5;
+    double overshootMs = 0;
+    std::vector<std::int64_t> waits;
+};
+
+TEST_F(CommandTest, AStepWaitsJustPastFiveMillisecondsOnAFineClock)
+{
+    document(Marabou);
+    FineClock fine;
+    forms::Services services = forms::services();
+    services.clock = &fine;
+    const forms::Services previous = forms::installServices(services);
+    shell::ProgressSwitch = "ON";
+    shell::PrepareProgressWindow("Z100");
+    // Waits of exactly 5 ms do not pass the mark; the step waits once more.
+    for (const auto &[overshoot, waits] : std::vector<std::pair<double, std::vector<std::int64_t>>>{
+             {0.07, {5}}, {0.0, {5, 1}}}) {
+        fine.overshootMs = overshoot;
+        fine.waits.clear();
+        std::string code = "A01";
+        shell::StepProgress(code);
+        EXPECT_EQ(fine.waits, waits) << overshoot;
+    }
+    shell::UnloadProgressWindow();
+    forms::installServices(previous);
+}
+
 TEST_F(CommandTest, StepErrorsReachTheCaller)
 {
     SetupDocument &doc = document(Marabou);

@@ -1,14 +1,18 @@
 // Download and Upload over a pseudo-terminal against the drive simulator: the real serial line
 // and clock, the identification of each family, and the drives that stop a transfer before
-// anything is written. The store and load procedures are the fixture's stand-ins.
+// anything is written; first with the fixture's stand-ins for the store and load procedures,
+// then with the program's own, down to what the drive and the document hold afterwards.
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 
+#include "DriveMemory.h"
 #include "TransferFixture.h"
+#include "document/da300/DA300Catalogue.h"
 #include "platform/QtSerialLine.h"
 #include "platform/UserSettings.h"
+#include "support/ControlDump.h"
 #include "support/DriveSimulator.h"
 
 using namespace orvane;
@@ -52,7 +56,7 @@ protected:
     }
 
     // What a transfer could have changed on the drive.
-    std::vector<Bytes> driveMemory() const { return {sim->block(1), sim->block(2), sim->eeprom()}; }
+    std::vector<Bytes> driveMemory() const { return transfertest::driveMemory(*sim); }
 
     // Whether any frame the host sent wrote to the drive.
     bool anyWrite() const
@@ -167,6 +171,222 @@ TEST_F(TransferOverPty, DrivesThatStopTheTransferBeforeAnythingIsWritten)
         EXPECT_EQ(driveMemory(), memory);
         EXPECT_EQ(doc.FileChange.Text(), "Yes");
         EXPECT_EQ(doc.HScroll1(1).Value(), before);
+        EXPECT_FALSE(mainForm().MSComm1.PortOpen());
+    }
+}
+
+// ------------------------------------------------------------- the program's own procedures
+
+const std::string Marabou = ">kTORVA< ZN marabou 2.2";
+const std::string Fulmar = ">kTORVA< ZN fulmar 2.2";
+const std::string Titan = ">kTORVA< ZN titan 11";
+
+const char *const CompleteDownload = "Connected to >kTORVA< ZN Series Inverter & Download Complete.";
+const char *const CompleteTitanDownload = "Connected to >kTORVA< ZN titan Inverter & Download Complete.";
+const char *const CompleteUpload = "Connected to >kTORVA< ZN Inverter & Upload Complete.";
+
+// Download and Upload reach the families' store and load procedures as the program wires them.
+class ComposedTransferOverPty : public TransferOverPty {
+protected:
+    ComposedTransferOverPty()
+    {
+        useComposedProcedures();
+        shell::setStepProgressHook([this](const std::string &code) { steps.push_back(code); });
+    }
+    ~ComposedTransferOverPty() override { shell::setStepProgressHook({}); }
+
+    std::vector<Bytes> overlaid(SetupDocument &doc, const std::vector<Bytes> &memory) const
+    {
+        return transfertest::overlaid(doc, memory);
+    }
+    void setDriveMemory(const std::vector<Bytes> &memory) { transfertest::setDriveMemory(*sim, memory); }
+
+    // The maximum frequency: a value every set-up carries to the drive and back.
+    static forms::ScrollBar &maximumFrequency(SetupDocument &doc)
+    {
+        if (dynamic_cast<document::da300::frmDocTitan *>(&doc))
+            return document::da300::catalogue().find("A004")->slider(doc);
+        return doc.HScroll1(1);
+    }
+
+    // Dump lines without their tool tip field.
+    static std::vector<std::string> withoutToolTips(std::vector<std::string> lines)
+    {
+        for (std::string &line : lines) {
+            std::size_t at = 0;
+            for (int field = 0; field < 3 && at != std::string::npos; ++field)
+                at = line.find('|', at + 1);
+            const std::size_t end = at == std::string::npos ? at : line.find('|', at + 1);
+            if (end != std::string::npos)
+                line.erase(at + 1, end - at - 1);
+        }
+        return lines;
+    }
+
+    std::vector<std::string> steps;
+};
+
+// A marabou on a Z100, a fulmar on an RO100 and a titan on an R300I: the download writes the
+// document into the drive with the progress window stepping once a section, the upload brings
+// the drive's values back into the document and marks it changed.
+TEST_F(ComposedTransferOverPty, ADownloadedValueComesBackWithTheUpload)
+{
+    struct Case {
+        std::string model;
+        DriveModel drive;
+        const char *maximum;
+        std::size_t downloadSteps;
+        const char *family;
+        const char *connected;
+        const char *complete;
+        const char *connectedUpload;
+    } cases[] = {
+        {Marabou, DriveModel::Z100, "80", 77, "RO100", "Connected to >kTORVA< ZN Series Inverter", CompleteDownload,
+         "Connected to >kTORVA< Inverter"},
+        {Fulmar, DriveModel::RO100, "130", 127, "RO100", "Connected to >kTORVA< ZN Series Inverter", CompleteDownload,
+         "Connected to >kTORVA< Inverter"},
+        {Titan, DriveModel::R300I, "170", 161, "DA300", "Connected to >kTORVA< ZN titan series Inverter",
+         CompleteTitanDownload, "Connected to >kTORVA< ZN titan Inverter"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.model);
+        SetupDocument &doc = document(c.model);
+        startDrive(c.drive);
+        // The drive holds the set-up of a new document of its size.
+        const std::vector<Bytes> factory = overlaid(doc, driveMemory());
+        setDriveMemory(factory);
+
+        forms::ScrollBar &value = maximumFrequency(doc);
+        const int downloaded = value.Max() - 5;
+        ASSERT_NE(downloaded, value.Value());
+        value.setValue(downloaded);
+        ASSERT_EQ(doc.FileChange.Text(), "Yes");
+        const std::vector<std::string> documentBefore = testsupport::dumpLines(doc);
+
+        steps.clear();
+        startTrace();
+        mainForm().mnuFileDownload_Click();
+        ASSERT_EQ(steps.size(), c.downloadSteps);
+        const std::string window = std::string(" [shown ") + c.maximum + " ";
+        EXPECT_EQ(trace, (std::vector<std::string>{
+                             "box Download Warning: The setup currently in the Inverter will be overwritten !\n"
+                             "Are you sure you want to download now ?",
+                             "1 Connecting to Inverter...",
+                             "4 Online..",
+                             std::string("1 ") + c.connected,
+                             std::string("store ") + c.family + " Download" + window + "0 ............. #]",
+                             "steps" + window + std::to_string(c.downloadSteps) + " " + steps.back() + " " +
+                                 std::to_string(c.downloadSteps) + "]",
+                             std::string("1 ") + c.complete,
+                             std::string("box Download Message: ") + c.complete,
+                             "1 Offline Programming Mode",
+                             "4 Offline",
+                         }));
+        // The drive holds its own image overlaid with the document; the document is as it was,
+        // unsaved mark included.
+        EXPECT_EQ(driveMemory(), overlaid(doc, factory));
+        EXPECT_NE(driveMemory(), factory);
+        EXPECT_TRUE(testsupport::sameLines(documentBefore, testsupport::dumpLines(doc)));
+        EXPECT_EQ(progressWindow(), nullptr);
+        EXPECT_FALSE(mainForm().MSComm1.PortOpen());
+
+        value.setValue(value.Min());
+        doc.FileChange.setText("No");
+        steps.clear();
+        startTrace();
+        mainForm().mnuFileUpload_Click();
+        ASSERT_FALSE(steps.empty());
+        EXPECT_EQ(trace, (std::vector<std::string>{
+                             "1 Connecting to Inverter...",
+                             "4 Online..",
+                             std::string("1 ") + c.connectedUpload,
+                             std::string("load ") + c.family + " Upload" + window + "0 ............. #]",
+                             "steps" + window + std::to_string(steps.size()) + " " + steps.back() + " " +
+                                 std::to_string(steps.size()) + "]",
+                             std::string("1 ") + CompleteUpload,
+                             std::string("box Upload Message: ") + CompleteUpload,
+                             "1 Offline Programming Mode",
+                             "4 Offline",
+                         }));
+        // Every control as it was downloaded, and the document marked changed again. (A titan
+        // value box shows its text as its tool tip once a fill has changed it.)
+        EXPECT_EQ(value.Value(), downloaded);
+        EXPECT_EQ(doc.FileChange.Text(), "Yes");
+        EXPECT_TRUE(
+            testsupport::sameLines(withoutToolTips(documentBefore), withoutToolTips(testsupport::dumpLines(doc))));
+        EXPECT_EQ(progressWindow(), nullptr);
+        EXPECT_FALSE(mainForm().MSComm1.PortOpen());
+        for (const testsupport::FrameRecord &r : sim->frameLog())
+            EXPECT_TRUE(r.ok()) << testsupport::describe(r);
+    }
+}
+
+// A locked drive refuses the download, a drive of another size is refused by both commands (the
+// RO100 family's size check), a babbling drive is not recognised: each run ends with its box, and
+// neither the drive's memory nor the document changes.
+TEST_F(ComposedTransferOverPty, DrivesTheProceduresRefuseKeepTheirMemoryAndTheDocument)
+{
+    enum Drive { Locked, OtherSize, Babbling };
+    const char *const lockedBox = "Software Lock or Inverter Running Warning !!\nCheck Inverter is in the Stop "
+                                  "Condition.\nCheck Software Lock is Off (Set B31 to 01).\nRetry Download after "
+                                  "checking the above.";
+    const char *const sizeBox = "Inverter Connected is Different to Selected File!!\nCheck Inverter Model Reference.";
+    const char *const unknownBox = "Software does not recognise inverter connected !!";
+    struct Case {
+        std::string model;
+        DriveModel drive;
+        Drive kind;
+        bool download;
+        const char *title;
+        const char *box;
+    } cases[] = {
+        {Marabou, DriveModel::Z100, Locked, true, "Download Message", lockedBox},
+        {Fulmar, DriveModel::RO100, Locked, true, "Download Message", lockedBox},
+        {Marabou, DriveModel::Z100, OtherSize, true, "Inverter Model Error!", sizeBox},
+        {Fulmar, DriveModel::RO100, OtherSize, true, "Inverter Model Error!", sizeBox},
+        {Marabou, DriveModel::Z100, OtherSize, false, "Inverter Model Error!", sizeBox},
+        {Fulmar, DriveModel::RO100, OtherSize, false, "Inverter Model Error!", sizeBox},
+        {Marabou, DriveModel::Z100, Babbling, true, "Download Message", unknownBox},
+        {Fulmar, DriveModel::RO100, Babbling, false, "Upload Message", unknownBox},
+        {Titan, DriveModel::R300I, Babbling, true, "Download Message", unknownBox},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.model + (c.download ? " download, " : " upload, ") + std::to_string(c.kind));
+        SetupDocument &doc = document(c.model);
+        startDrive(c.drive);
+        setDriveMemory(overlaid(doc, driveMemory()));
+        // The drive's values differ from the document's, so that a write or a fill would show.
+        maximumFrequency(doc).setValue(maximumFrequency(doc).Max() - 5);
+        if (c.kind == OtherSize) {
+            ASSERT_TRUE(sim->setSizeWord(doc.HScroll1(33).Max() + 1));
+        }
+        if (c.kind == Locked)
+            sim->setSoftwareLock(true);
+        if (c.kind == Babbling) {
+            sim->setDisplayTable(std::vector<testsupport::DisplayEntry>(20, {"READY 0.00 HZ   ", '5'}));
+            sim->setIdentification(0, 4, 1, 0xA5);
+        }
+        doc.FileChange.setText("Yes");
+        const std::vector<std::string> documentBefore = testsupport::dumpLines(doc);
+        const std::vector<Bytes> memory = driveMemory();
+
+        startTrace();
+        c.download ? mainForm().mnuFileDownload_Click() : mainForm().mnuFileUpload_Click();
+        ASSERT_FALSE(env.messageBox.calls.empty());
+        EXPECT_EQ(env.messageBox.calls.back().text, c.box);
+        EXPECT_EQ(env.messageBox.calls.back().title, c.title);
+        EXPECT_EQ(env.messageBox.calls.back().flags & 0x70,
+                  c.kind == Babbling ? forms::mb::Exclamation : forms::mb::Critical);
+        EXPECT_EQ(trace.back(), "4 Offline");
+        EXPECT_EQ(trace.end()[-2], "1 Offline Programming Mode");
+        // Only the locked drive gets the blocks sent, and refuses them.
+        if (c.kind != Locked) {
+            EXPECT_FALSE(anyWrite());
+        }
+        EXPECT_EQ(driveMemory(), memory);
+        EXPECT_EQ(doc.FileChange.Text(), "Yes");
+        EXPECT_TRUE(testsupport::sameLines(documentBefore, testsupport::dumpLines(doc)));
+        EXPECT_EQ(progressWindow(), nullptr);
         EXPECT_FALSE(mainForm().MSComm1.PortOpen());
     }
 }

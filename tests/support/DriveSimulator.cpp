@@ -669,6 +669,18 @@ void DriveSimulator::setBlock(int number, const Bytes &bytes)
     std::copy_n(bytes.begin(), std::min<std::size_t>(bytes.size(), BlockSize), target.begin());
 }
 
+bool DriveSimulator::setSizeWord(int word)
+{
+    std::lock_guard lock(d->mutex);
+    if (!isRO100Family(d->options.model))
+        return false;
+    Bytes &block2 = d->blocks[1];
+    const std::size_t at = d->options.model == DriveModel::Z100 ? 77 : 75;
+    block2[at] = static_cast<std::uint8_t>(word >> 8);
+    block2[at + 1] = static_cast<std::uint8_t>(word & 0xFF);
+    return true;
+}
+
 Bytes DriveSimulator::eeprom() const
 {
     std::lock_guard lock(d->mutex);

@@ -110,6 +110,9 @@ public:
     // Memory. Everything starts at zero but the identification bytes and the display table.
     Bytes block(int number) const;                    // 1 or 2, 128 bytes
     void setBlock(int number, const Bytes &bytes);
+    // The inverter size of a Z100 or an RO100: the size word B12 in block 2, high byte first,
+    // where the model's parameter set keeps it. False for the DA300 family.
+    bool setSizeWord(int word);
     Bytes eeprom() const;                             // 000 to 2FB
     void setEeprom(std::uint16_t address, const Bytes &bytes);
     std::uint8_t ram(std::uint16_t address) const;

@@ -67,6 +67,12 @@ std::int64_t SteadyClock::msecs()
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+double SteadyClock::fineMsecs()
+{
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
 void SteadyClock::busyWait(std::int64_t ms)
 {
     if (ms > 0)

@@ -51,6 +51,7 @@ public:
 class SteadyClock : public forms::ClockService {
 public:
     std::int64_t msecs() override;
+    double fineMsecs() override;
     void busyWait(std::int64_t ms) override;
     QDateTime now() override { return QDateTime::currentDateTime(); }
 };

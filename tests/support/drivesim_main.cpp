@@ -74,6 +74,14 @@ int main(int argc, char *argv[])
                                     "What the display shows, read by read, from the start key on (a motor tuning), "
                                     "separated by |, the last one staying; the reset key ends it.",
                                     "texts");
+    const QCommandLineOption display("display",
+                                     "Show this text on the panel display at every key (RO100 family): a drive the "
+                                     "model detection does not know.",
+                                     "text");
+    const QCommandLineOption size("size",
+                                  "The inverter size of an RO100-family drive: the size word B12 in parameter block 2 "
+                                  "(decimal), as a set-up of that size holds it.",
+                                  "word");
     const QCommandLineOption lock("lock", "Software lock on: block-1 writes are refused.");
     const QCommandLineOption running("running", "Running: block-1 writes are refused.");
     const QCommandLineOption unpaced("unpaced", "Answer at once instead of at 4800 baud.");
@@ -85,7 +93,7 @@ int main(int argc, char *argv[])
         "hexadecimal or any. TIMES: exchanges hit (default every one).",
         "fault");
     const QCommandLineOption quiet({"q", "quiet"}, "Do not print the frames.");
-    parser.addOptions({model, setup, ram, id, text, tuning, lock, running, unpaced, turnaround, fault, quiet});
+    parser.addOptions({model, setup, ram, id, text, tuning, display, size, lock, running, unpaced, turnaround, fault, quiet});
     parser.process(app);
 
     SimulatorOptions options;
@@ -125,6 +133,10 @@ int main(int argc, char *argv[])
             texts.push_back(t.toStdString());
         sim.setTuningDisplay(texts);
     }
+    if (parser.isSet(size) && !sim.setSizeWord(number(parser.value(size))))
+        fail(QStringLiteral("--size is for the Z100 and the RO100"));
+    if (parser.isSet(display))
+        sim.setDisplayTable({{parser.value(display).toStdString(), '0'}});
     for (const QString &item : parser.values(fault))
         sim.injectFault(parseFault(item));
     if (!parser.isSet(quiet))
