@@ -17,6 +17,7 @@
 #include "app/Composition.h"
 #include "document/common/SetupDocument.h"
 #include "forms/Workspace.h"
+#include "link/RO100Setup.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/SerialPort.h"
 #include "select/frmSelect.h"
@@ -119,6 +120,27 @@ private:
     NoLauncher m_launcher;
     std::optional<app::Composition> m_program;
 };
+
+// Opens the bytes as a set-up file through a family's load procedure (the open road): the file
+// is never changed, and a failed open shows a message and leaves no document; the documents an
+// open made are closed afterwards.
+inline void openSetupFile(FuzzProgram &p, const std::uint8_t *data, std::size_t size, void (*load)(std::string &))
+{
+    const std::string path = p.writeFile("input.ISF", data, size);
+    const std::size_t before = FuzzProgram::documents().size();
+    p.env.messageBox.calls.clear();
+    std::string source = path;
+    load(source);
+    const std::size_t after = FuzzProgram::documents().size();
+    check(FuzzProgram::fileHolds(path, data, size), "the opened file was changed");
+    check(source == path || source == link::ResultFailed, "an open gave another result");
+    if (source == link::ResultFailed) {
+        check(after == before, "a failed open left a document");
+        check(!p.env.messageBox.calls.empty(), "a failed open showed no message");
+    }
+    check(after <= before + 1, "an open made more than one document");
+    FuzzProgram::closeDocumentsBut(nullptr);
+}
 
 // The program of this process, made on first use.
 inline FuzzProgram &program()
