@@ -17,3 +17,9 @@ mkdir -p "$ORVANE_WINDIR" "$XDG_CONFIG_HOME"
 bash scripts/build-asan.sh
 source scripts/sanitizers.env
 (cd build-asan && ctest --output-on-failure --parallel "$(nproc)")
+
+# The fuzz targets (clang, libFuzzer, in ./build-fuzz) for a short run each when asked:
+# ORVANE_FUZZ_SMOKE=<seconds>. Off by default: their build adds several minutes on two cores.
+if [ -n "${ORVANE_FUZZ_SMOKE:-}" ]; then
+  bash scripts/fuzz.sh "$ORVANE_FUZZ_SMOKE"
+fi

@@ -91,7 +91,7 @@ std::optional<FaultKind> faultFromName(const std::string &name)
         {"no-header-answer", FaultKind::NoHeaderAnswer}, {"no-data-answer", FaultKind::NoDataAnswer},
         {"no-reply", FaultKind::NoReply}, {"slow", FaultKind::Slow}, {"short", FaultKind::ShortReply},
         {"extra", FaultKind::ExtraBytes}, {"garbage", FaultKind::Garbage}, {"refuse", FaultKind::Refuse},
-        {"babble", FaultKind::Babble},
+        {"babble", FaultKind::Babble}, {"vanish", FaultKind::Vanish},
     };
     for (const auto &[text, kind] : names)
         if (name == text)
@@ -452,6 +452,8 @@ struct DriveSimulator::Impl {
             dataLength = frame[2];
             record({0, true, "header", command->code, frame, "ok"});
             takeFaults(command->code);
+            if (activeFault(FaultKind::Vanish))
+                return vanish();
             if (activeFault(FaultKind::NoHeaderAnswer)) {
                 state = State::Idle;
                 return;
@@ -487,6 +489,20 @@ struct DriveSimulator::Impl {
             return;
         }
         }
+    }
+
+    // Closes both ends of the pseudo-terminal: the device is gone for the host, and nothing more
+    // is read or answered.
+    void vanish()
+    {
+        for (int *fd : {&slave, &master})
+            if (*fd >= 0) {
+                ::close(*fd);
+                *fd = -1;
+            }
+        rx.clear();
+        tx.clear();
+        state = State::Idle;
     }
 
     void babbleTick(Clock::time_point now)

@@ -50,6 +50,7 @@ enum class FaultKind {
     Garbage,          // the reply's bytes are garbled (same length)
     Refuse,           // a block-1 write is refused (DataAnswer second byte 06)
     Babble,           // a byte arrives unasked every `amount` ms (not tied to a command)
+    Vanish,           // the pseudo-terminal closes once the header is in (the port vanishes)
 };
 struct Fault {
     FaultKind kind;
@@ -57,7 +58,8 @@ struct Fault {
     int amount = 0;
     int times = -1;
 };
-// "no-header-answer", "no-data-answer", "no-reply", "slow", "short", "extra", "garbage", "refuse", "babble".
+// "no-header-answer", "no-data-answer", "no-reply", "slow", "short", "extra", "garbage", "refuse", "babble",
+// "vanish".
 std::optional<FaultKind> faultFromName(const std::string &name);
 
 struct SimulatorOptions {

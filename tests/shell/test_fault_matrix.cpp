@@ -1,0 +1,445 @@
+// The fault matrix of the serial link: Download and Upload of both families against the drive
+// simulator on a pseudo-terminal, with one fault in one step of the transfer per cell. Each cell
+// checks what the user sees (every box in order), that a failed transfer leaves the document as it
+// was and the drive's memory as it was where nothing was written, that the port ends closed, and
+// that the next command after it works against a sound drive.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <thread>
+
+#include <QCoreApplication>
+
+#include "document/common/SetupDocument.h"
+#include "document/da300/frmDocTitan.h"
+#include "document/ro100/frmDocument.h"
+#include "link/InverterLink.h"
+#include "link/RO100ParameterImage.h"
+#include "link/RO100SetupFile.h"
+#include "link/da300/DA300ImageCodec.h"
+#include "link/da300/DA300SetupFile.h"
+#include "platform/QtSerialLine.h"
+#include "platform/UserSettings.h"
+#include "select/SelectFixture.h"
+#include "shell/KYV32Main.h"
+#include "support/ControlDump.h"
+#include "support/DriveSimulator.h"
+
+namespace orvane::shelltest {
+namespace {
+
+using document::SetupDocument;
+using testsupport::Bytes;
+using testsupport::DriveModel;
+using testsupport::DriveSimulator;
+using testsupport::Fault;
+using testsupport::FaultKind;
+
+// Five times real time: a time-out of one second passes in a fifth of one, while the drive's
+// answers over the pseudo-terminal still come within a few tens of milliseconds of virtual time.
+class FastClock : public forms::ClockService {
+public:
+    std::int64_t msecs() override
+    {
+        return Scale * std::chrono::duration_cast<std::chrono::milliseconds>(Steady::now() - m_start).count();
+    }
+    void busyWait(std::int64_t ms) override
+    {
+        if (ms > 0)
+            std::this_thread::sleep_for(std::chrono::microseconds(ms * 1000 / Scale));
+    }
+    QDateTime now() override { return QDateTime::currentDateTime(); }
+
+    static constexpr int Scale = 5;
+
+private:
+    using Steady = std::chrono::steady_clock;
+    Steady::time_point m_start = Steady::now();
+};
+
+enum class Family { RO100, DA300 };
+// The step of the transfer the fault hits.
+enum class Step { Detection, Identification, Download, Upload, MemoryDump };
+// The faults of the simulator, and those of the line around it.
+enum class Trouble {
+    NoHeaderAnswer,
+    NoDataAnswer,
+    NoReply,
+    Slow,
+    ShortReply,
+    ExtraBytes,
+    Garbage,
+    Babble,
+    Refuse,
+    WrongModel,
+    PortVanishes,
+    DeviceBusy,
+    DeviceMissing,
+};
+
+const char *name(Family f) { return f == Family::RO100 ? "fulmar" : "titan"; }
+const char *name(Step s)
+{
+    static const char *const names[] = {"detection", "identification", "download", "upload", "memory dump"};
+    return names[static_cast<int>(s)];
+}
+const char *name(Trouble t)
+{
+    static const char *const names[] = {"no header answer", "no data answer", "no reply", "slow", "short reply",
+                                        "extra bytes", "garbage", "babble", "refusal", "wrong model",
+                                        "port vanishes", "device busy", "device missing"};
+    return names[static_cast<int>(t)];
+}
+
+// The command the fault of a step is tied to.
+int commandOf(Family f, Step s)
+{
+    switch (s) {
+    case Step::Detection: return f == Family::RO100 ? link::CmdPanelKey : link::CmdReadRam;
+    case Step::Identification: return link::CmdReadPanel;
+    case Step::Download: return f == Family::RO100 ? link::CmdWriteBlock1 : link::CmdWriteEeprom;
+    case Step::Upload:
+    case Step::MemoryDump: return f == Family::RO100 ? link::CmdReadBlock1 : link::CmdReadEeprom;
+    }
+    return -1;
+}
+// Detection and download faults are met by Download, the others by Upload.
+bool byDownload(Step s) { return s == Step::Detection || s == Step::Identification || s == Step::Download; }
+
+// The boxes the user sees, by their texts' first lines.
+const char *const LinkFailed = "Communications Failed !!";
+const char *const Failed = "Communications Failed !!";
+const char *const Unrecognised = "Software does not recognise inverter connected !!";
+const char *const SoftOn = "Software Lock or Inverter Running Warning !!";
+const char *const DownloadDoneRO100 = "Connected to >kTORVA< ZN Series Inverter & Download Complete.";
+const char *const DownloadDoneDA300 = "Connected to >kTORVA< ZN titan Inverter & Download Complete.";
+const char *const UploadDone = "Connected to >kTORVA< ZN Inverter & Upload Complete.";
+const char *const MismatchRO100 =
+    "Program Data is for an >kTORVA< ZN fulmar and the connected drive is an >kTORVA< ZN linnet/marabou.";
+const char *const MismatchDA300Download = "Program Data is for an >kTORVA< titan and the connected drive is an DA300.";
+const char *const MismatchDA300Upload = "Program Data is for an >kTORVA< ZN titan and the connected drive is an DA300.";
+// An error box: its first line, before the description.
+const char *const PortInUse = "Error  8010 was generated by Orvane";
+const char *const NoSuchPort = "Error  8002 was generated by Orvane";
+const char *const BadValueRO100 = "A04 Error  380 was generated by Orvane";
+const char *const BadValueDA300 = "A004 Error  380 was generated by Orvane";
+
+// What a cell ends with.
+enum class End {
+    Done,     // the transfer completed: the document took the drive's image or the drive the document's
+    Stopped,  // nothing changed: neither the document nor the drive's memory
+    Written,  // a download that failed while writing: the document is unchanged, the drive perhaps not
+    // A babbling drive (stray bytes through the whole command, detection included, so one cell a
+    // command): whether they fall into a wait is a matter of timing. The last box is one of the
+    // cell's (the first of them the completion); a completed transfer is Done, any other Written.
+    Either,
+};
+
+struct Cell {
+    Family family;
+    Step step;
+    Trouble trouble;
+    std::vector<std::string> boxes; // first lines of every box shown, in order (Either: the last box's choices)
+    End end;
+};
+
+class FaultMatrix : public selecttest::SelectTest {
+protected:
+    FaultMatrix()
+    {
+        if (!QCoreApplication::instance()) {
+            static int argc = 1;
+            static char name[] = "test";
+            static char *argv[] = {name, nullptr};
+            static QCoreApplication app(argc, argv);
+        }
+        forms::Services real = forms::services();
+        real.clock = &clock;
+        previousServices = forms::installServices(real);
+        previousLines = platform::installSerialLineFactory(platform::qtSerialLineFactory());
+        shell::CommTimeoutSeconds = 1;
+        shell::ProgressSwitch = "ON";
+        mainForm().MSComm1.CommPort = 1;
+        mainForm().mnuFileDownload.setEnabled(true);
+        mainForm().mnuFileUpload.setEnabled(true);
+    }
+    ~FaultMatrix() override
+    {
+        mainForm().MSComm1.setPortOpen(false);
+        platform::installSerialLineFactory(std::move(previousLines));
+        forms::installServices(previousServices);
+    }
+
+    static DriveModel driveOf(Family f) { return f == Family::RO100 ? DriveModel::RO100 : DriveModel::R300I; }
+
+    // A fresh drive of the family, unpaced, on COM1.
+    DriveSimulator &startDrive(Family f)
+    {
+        testsupport::SimulatorOptions options;
+        options.model = driveOf(f);
+        options.paced = false;
+        sim = std::make_unique<DriveSimulator>(options);
+        platform::saveSetting("Ports", "COM1", sim->devicePath());
+        return *sim;
+    }
+
+    SetupDocument &document(Family f)
+    {
+        SetupDocument &doc = f == Family::RO100 ? newDocument(">kTORVA< ZN fulmar 2.2", "400V", false)
+                                                : newDocument(">kTORVA< ZN titan 11", "400V", false);
+        return doc;
+    }
+
+    // The set-up file bytes of a new document of the family with its first parameter moved: the
+    // drive's own set-up, which the document does not hold, so that an upload changes the
+    // document and a download the drive.
+    Bytes driveSetup(Family f)
+    {
+        SetupDocument &d = document(f);
+        forms::ScrollBar &first = d.HScroll1(1);
+        first.setValue(first.Value() < first.high() ? first.Value() + 1 : first.Value() - 1);
+        QByteArray bytes;
+        // Coded outside a transfer: no progress window to step.
+        const std::string progress = shell::ProgressSwitch;
+        shell::ProgressSwitch = "OFF";
+        if (f == Family::RO100) {
+            link::RO100SetupFile file;
+            link::EncodeRO100Image(dynamic_cast<document::ro100::frmDocument &>(d), file.image);
+            bytes = link::writeRO100SetupFile(file);
+        } else {
+            link::da300::DA300SetupFile file;
+            file.image = link::da300::newFileImage();
+            link::da300::EncodeDA300Image(dynamic_cast<document::da300::frmDocTitan &>(d), file.image);
+            bytes = link::da300::writeDA300SetupFile(file);
+        }
+        shell::ProgressSwitch = progress;
+        d.FileChange.setText("No");
+        EXPECT_TRUE(d.Unload());
+        return Bytes(bytes.begin(), bytes.end());
+    }
+
+    std::vector<Bytes> driveMemory() const { return {sim->block(1), sim->block(2), sim->eeprom()}; }
+
+    std::vector<std::string> boxesShown() const
+    {
+        std::vector<std::string> out;
+        for (const auto &call : env.messageBox.calls) {
+            if (call.title == "Download Warning")
+                continue;
+            out.push_back(call.text.substr(0, call.text.find_first_of("\r\n")));
+        }
+        return out;
+    }
+
+    void transfer(bool download)
+    {
+        if (download)
+            mainForm().mnuFileDownload_Click();
+        else
+            mainForm().mnuFileUpload_Click();
+    }
+
+    FastClock clock;
+    forms::Services previousServices;
+    platform::SerialLineFactory previousLines;
+    std::unique_ptr<DriveSimulator> sim;
+};
+
+// The row a cell would need for what it showed (to read a difference at a glance).
+std::string rowText(const Cell &c, const std::vector<std::string> &shown)
+{
+    std::string row = std::string("{") + (c.family == Family::RO100 ? "RO100" : "DA300") + ", " + name(c.step) + ", " +
+                      name(c.trouble) + ", {";
+    for (const std::string &b : shown)
+        row += "\"" + b + "\", ";
+    return row + "}}";
+}
+
+TEST_F(FaultMatrix, EveryTransferUnderEveryFault)
+{
+    using enum Family;
+    using enum Step;
+    using enum Trouble;
+    using enum End;
+    const std::vector<Cell> cells = {
+        {RO100, Detection, NoHeaderAnswer, {LinkFailed}, Stopped},
+        {RO100, Detection, NoDataAnswer, {LinkFailed}, Stopped},
+        {RO100, Detection, NoReply, {LinkFailed}, Stopped},
+        {RO100, Detection, Slow, {LinkFailed}, Stopped},
+        {RO100, Detection, ShortReply, {LinkFailed}, Stopped},
+        {RO100, Detection, ExtraBytes, {DownloadDoneRO100}, Done},
+        {RO100, Detection, Garbage, {DownloadDoneRO100}, Done},
+        {RO100, Detection, PortVanishes, {LinkFailed}, Stopped},
+        {RO100, Identification, NoHeaderAnswer, {LinkFailed}, Stopped},
+        {RO100, Identification, NoDataAnswer, {LinkFailed}, Stopped},
+        {RO100, Identification, NoReply, {LinkFailed}, Stopped},
+        {RO100, Identification, Slow, {LinkFailed}, Stopped},
+        {RO100, Identification, ShortReply, {LinkFailed}, Stopped},
+        {RO100, Identification, ExtraBytes, {DownloadDoneRO100}, Done},
+        {RO100, Identification, Garbage, {Unrecognised}, Stopped},
+        {RO100, Identification, PortVanishes, {LinkFailed}, Stopped},
+        {RO100, Detection, WrongModel, {MismatchRO100}, Stopped},
+        {RO100, Detection, DeviceBusy, {PortInUse, LinkFailed}, Stopped},
+        {RO100, Detection, DeviceMissing, {NoSuchPort, LinkFailed}, Stopped},
+        {RO100, Download, NoHeaderAnswer, {Failed}, Written},
+        {RO100, Download, NoDataAnswer, {Failed}, Written},
+        {RO100, Download, NoReply, {Failed}, Written},
+        {RO100, Download, Slow, {Failed}, Written},
+        {RO100, Download, ShortReply, {Failed}, Written},
+        {RO100, Download, ExtraBytes, {DownloadDoneRO100}, Done},
+        {RO100, Download, Garbage, {DownloadDoneRO100}, Done},
+        {RO100, Download, Babble, {DownloadDoneRO100, Failed, Unrecognised, MismatchRO100, SoftOn}, Either},
+        {RO100, Download, Refuse, {SoftOn}, Written},
+        {RO100, Download, PortVanishes, {Failed}, Written},
+        {RO100, Upload, NoHeaderAnswer, {Failed}, Stopped},
+        {RO100, Upload, NoDataAnswer, {Failed}, Stopped},
+        {RO100, Upload, NoReply, {Failed}, Stopped},
+        {RO100, Upload, Slow, {Failed}, Stopped},
+        {RO100, Upload, ShortReply, {Failed}, Stopped},
+        {RO100, Upload, ExtraBytes, {UploadDone}, Done},
+        {RO100, Upload, Garbage, {BadValueRO100, Failed}, Stopped},
+        {RO100, Upload, Babble, {UploadDone, Failed, Unrecognised, MismatchRO100}, Either},
+        {RO100, Upload, PortVanishes, {Failed}, Stopped},
+        {RO100, MemoryDump, NoHeaderAnswer, {Failed}, Stopped},
+        {RO100, MemoryDump, NoDataAnswer, {Failed}, Stopped},
+        {RO100, MemoryDump, NoReply, {Failed}, Stopped},
+        {RO100, MemoryDump, Slow, {Failed}, Stopped},
+        {RO100, MemoryDump, ShortReply, {Failed}, Stopped},
+        {RO100, MemoryDump, ExtraBytes, {UploadDone}, Done},
+        {RO100, MemoryDump, Garbage, {BadValueRO100, Failed}, Stopped},
+        {RO100, MemoryDump, Babble, {UploadDone, Failed, Unrecognised, MismatchRO100}, Either},
+        {RO100, MemoryDump, PortVanishes, {Failed}, Stopped},
+        {RO100, Upload, WrongModel, {MismatchRO100}, Stopped},
+        {RO100, Upload, DeviceBusy, {PortInUse, LinkFailed}, Stopped},
+        {RO100, Upload, DeviceMissing, {NoSuchPort, LinkFailed}, Stopped},
+        {DA300, Detection, NoHeaderAnswer, {LinkFailed}, Stopped},
+        {DA300, Detection, NoDataAnswer, {LinkFailed}, Stopped},
+        {DA300, Detection, NoReply, {LinkFailed}, Stopped},
+        {DA300, Detection, Slow, {LinkFailed}, Stopped},
+        {DA300, Detection, ShortReply, {LinkFailed}, Stopped},
+        {DA300, Detection, ExtraBytes, {DownloadDoneDA300}, Done},
+        {DA300, Detection, Garbage, {Unrecognised}, Stopped},
+        {DA300, Detection, PortVanishes, {LinkFailed}, Stopped},
+        {DA300, Detection, WrongModel, {MismatchDA300Download}, Stopped},
+        {DA300, Detection, DeviceBusy, {PortInUse, LinkFailed}, Stopped},
+        {DA300, Detection, DeviceMissing, {NoSuchPort, LinkFailed}, Stopped},
+        {DA300, Download, NoHeaderAnswer, {Failed}, Written},
+        {DA300, Download, NoDataAnswer, {Failed}, Written},
+        {DA300, Download, NoReply, {Failed}, Written},
+        {DA300, Download, Slow, {Failed}, Written},
+        {DA300, Download, ShortReply, {Failed}, Written},
+        {DA300, Download, ExtraBytes, {DownloadDoneDA300}, Done},
+        {DA300, Download, Garbage, {DownloadDoneDA300}, Done},
+        {DA300, Download, Babble, {DownloadDoneDA300, Failed, Unrecognised, MismatchDA300Download}, Either},
+        {DA300, Download, PortVanishes, {Failed}, Written},
+        {DA300, Upload, NoHeaderAnswer, {Failed}, Stopped},
+        {DA300, Upload, NoDataAnswer, {Failed}, Stopped},
+        {DA300, Upload, NoReply, {Failed}, Stopped},
+        {DA300, Upload, Slow, {Failed}, Stopped},
+        {DA300, Upload, ShortReply, {Failed}, Stopped},
+        {DA300, Upload, ExtraBytes, {UploadDone}, Done},
+        {DA300, Upload, Garbage, {BadValueDA300, Failed}, Stopped},
+        {DA300, Upload, Babble, {UploadDone, Failed, Unrecognised, MismatchDA300Upload}, Either},
+        {DA300, Upload, PortVanishes, {Failed}, Stopped},
+        {DA300, MemoryDump, NoHeaderAnswer, {Failed}, Stopped},
+        {DA300, MemoryDump, NoDataAnswer, {Failed}, Stopped},
+        {DA300, MemoryDump, NoReply, {Failed}, Stopped},
+        {DA300, MemoryDump, Slow, {Failed}, Stopped},
+        {DA300, MemoryDump, ShortReply, {Failed}, Stopped},
+        {DA300, MemoryDump, ExtraBytes, {UploadDone}, Done},
+        {DA300, MemoryDump, Garbage, {BadValueDA300, Failed}, Stopped},
+        {DA300, MemoryDump, Babble, {UploadDone, Failed, Unrecognised, MismatchDA300Upload}, Either},
+        {DA300, MemoryDump, PortVanishes, {Failed}, Stopped},
+        {DA300, Upload, WrongModel, {MismatchDA300Upload}, Stopped},
+        {DA300, Upload, DeviceBusy, {PortInUse, LinkFailed}, Stopped},
+        {DA300, Upload, DeviceMissing, {NoSuchPort, LinkFailed}, Stopped},
+    };
+    const std::map<Family, Bytes> setups = {{RO100, driveSetup(RO100)}, {DA300, driveSetup(DA300)}};
+    for (const Cell &c : cells) {
+        const std::string what = std::string(name(c.family)) + ", " + name(c.step) + ", " + name(c.trouble);
+        SCOPED_TRACE(what);
+        env.messageBox.calls.clear();
+        SetupDocument &doc = document(c.family);
+        if (c.step == MemoryDump)
+            doc.ProjectText.setText("Dump Memory");
+        doc.FileChange.setText("No");
+        startDrive(c.family);
+        ASSERT_TRUE(sim->loadSetupImage(setups.at(c.family)));
+        const int command = commandOf(c.family, c.step);
+        std::unique_ptr<platform::SerialPort> holder;
+        switch (c.trouble) {
+        case NoHeaderAnswer: sim->injectFault({FaultKind::NoHeaderAnswer, command, 0, -1}); break;
+        case NoDataAnswer: sim->injectFault({FaultKind::NoDataAnswer, command, 0, -1}); break;
+        case NoReply: sim->injectFault({FaultKind::NoReply, command, 0, -1}); break;
+        case Slow: sim->injectFault({FaultKind::Slow, command, 800, -1}); break;
+        case ShortReply: sim->injectFault({FaultKind::ShortReply, command, 1, -1}); break;
+        case ExtraBytes: sim->injectFault({FaultKind::ExtraBytes, command, 3, -1}); break;
+        case Garbage: sim->injectFault({FaultKind::Garbage, command, 0, -1}); break;
+        case Babble: sim->injectFault({FaultKind::Babble, -1, 2, -1}); break;
+        case Refuse: sim->injectFault({FaultKind::Refuse, command, 0, -1}); break;
+        case WrongModel: sim->setModel(c.family == RO100 ? DriveModel::Z100 : DriveModel::DA300); break;
+        case PortVanishes: sim->injectFault({FaultKind::Vanish, command, 0, -1}); break;
+        case DeviceBusy:
+            holder = std::make_unique<platform::SerialPort>();
+            holder->CommPort = 1;
+            holder->setPortOpen(true);
+            break;
+        case DeviceMissing: platform::saveSetting("Ports", "COM1", sim->devicePath() + "-gone"); break;
+        }
+        const auto docBefore = testsupport::dumpLines(doc);
+        const std::vector<Bytes> memoryBefore = driveMemory();
+
+        transfer(byDownload(c.step));
+
+        const std::vector<std::string> shown = boxesShown();
+        End end = c.end;
+        if (c.end == Either) {
+            ASSERT_FALSE(shown.empty());
+            EXPECT_NE(std::find(c.boxes.begin(), c.boxes.end(), shown.back()), c.boxes.end()) << rowText(c, shown);
+            end = shown.back() == c.boxes.front() ? Done : Written;
+        } else {
+            EXPECT_EQ(shown, c.boxes) << rowText(c, shown);
+        }
+        EXPECT_FALSE(mainForm().MSComm1.PortOpen());
+        // The titan family's series probe leaves the closed port in binary mode when it ends the
+        // command (every open sets the mode it needs).
+        const bool endedByProbe =
+            c.family == DA300 && (c.step == Detection || c.trouble == WrongModel || c.trouble == DeviceBusy ||
+                                  c.trouble == DeviceMissing);
+        if (!endedByProbe) {
+            EXPECT_EQ(mainForm().MSComm1.InputMode(), platform::InputModes::Text);
+        }
+        EXPECT_EQ(document::activeSetupDocument(), &doc);
+        const bool loaded = end == Done && !byDownload(c.step);
+        const bool stored = end == Done && byDownload(c.step);
+        if (loaded) {
+            EXPECT_NE(testsupport::dumpLines(doc), docBefore);
+        } else {
+            EXPECT_EQ(testsupport::dumpLines(doc), docBefore);
+        }
+        // A download that failed half-way may have written a block: its drive is not compared.
+        if (stored) {
+            EXPECT_NE(driveMemory(), memoryBefore);
+        } else if (end == Stopped) {
+            EXPECT_EQ(driveMemory(), memoryBefore);
+        }
+
+        // The next command, against a sound drive, works.
+        holder.reset();
+        startDrive(c.family);
+        ASSERT_TRUE(sim->loadSetupImage(setups.at(c.family)));
+        env.messageBox.calls.clear();
+        transfer(false);
+        EXPECT_EQ(boxesShown(), std::vector<std::string>{UploadDone});
+        EXPECT_FALSE(mainForm().MSComm1.PortOpen());
+
+        doc.FileChange.setText("No");
+        ASSERT_TRUE(doc.Unload());
+    }
+}
+
+} // namespace
+} // namespace orvane::shelltest
