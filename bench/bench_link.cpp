@@ -19,6 +19,7 @@
 #include "platform/QtSerialLine.h"
 #include "platform/UserSettings.h"
 #include "support/DriveSimulator.h"
+#include "support/ScriptedServices.h"
 
 using namespace orvane;
 using namespace orvane::link;
@@ -131,6 +132,11 @@ int main(int argc, char **argv)
     QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     platform::installSerialLineFactory(platform::qtSerialLineFactory());
+    // The port's waits read the services' clock: real time here.
+    SteadyClock clock;
+    forms::Services services;
+    services.clock = &clock;
+    forms::installServices(services);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
