@@ -37,6 +37,13 @@ image771 = bytes((i * 13) % 256 for i in range(771))
 put("fuzz_da300_setup_file", "titan.ISF", setup_file(image771, 800, 830, 840, ">kTORVA< ZN titan 22", "400V", "Line 4"))
 put("fuzz_da300_setup_file", "plain.ISF", setup_file(image771, 800, 830, 840, "DA300 11", "400V", ""))
 
+# File, Open takes files of both families.
+for family in ("fuzz_ro100_setup_file", "fuzz_da300_setup_file"):
+    folder = os.path.join(here, "corpus", family)
+    for name in sorted(os.listdir(folder)):
+        with open(os.path.join(folder, name), "rb") as f:
+            put("fuzz_open_setup_file", name, f.read())
+
 
 def numbers(values, per_line):
     text = ""

@@ -14,8 +14,8 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 source scripts/sanitizers.env
 
-targets_all=(fuzz_ro100_setup_file fuzz_da300_setup_file fuzz_kyvplus_import fuzz_vpx_import
-             fuzz_settings_file fuzz_link_replies)
+targets_all=(fuzz_ro100_setup_file fuzz_da300_setup_file fuzz_open_setup_file fuzz_kyvplus_import
+             fuzz_vpx_import fuzz_settings_file fuzz_link_replies)
 build_only=false
 seconds=30
 if [ "${1:-}" = "--build-only" ]; then
