@@ -12,14 +12,15 @@ export XDG_CONFIG_HOME="$settings_dir/config"
 mkdir -p "$ORVANE_WINDIR" "$XDG_CONFIG_HOME"
 (cd build && ctest --output-on-failure --parallel "$(nproc)")
 
-# The whole suite once more, built with AddressSanitizer and UndefinedBehaviorSanitizer in
+# The whole suite once more, built with clang, AddressSanitizer and UndefinedBehaviorSanitizer in
 # ./build-asan (options in scripts/sanitizers.env): any finding fails its test.
 bash scripts/build-asan.sh
 source scripts/sanitizers.env
 (cd build-asan && ctest --output-on-failure --parallel "$(nproc)")
 
-# The fuzz targets (clang, libFuzzer, in ./build-fuzz) for a short run each when asked:
-# ORVANE_FUZZ_SMOKE=<seconds>. Off by default: their build adds several minutes on two cores.
-if [ -n "${ORVANE_FUZZ_SMOKE:-}" ]; then
-  bash scripts/fuzz.sh "$ORVANE_FUZZ_SMOKE"
+# Then each fuzz target of that tree for a short run (ORVANE_FUZZ_SMOKE seconds, 30 unless set;
+# 0 leaves them out): anything found fails the run.
+smoke="${ORVANE_FUZZ_SMOKE:-30}"
+if [ "$smoke" != 0 ]; then
+  ORVANE_FUZZ_PARALLEL="${ORVANE_FUZZ_PARALLEL:-$(nproc)}" bash scripts/fuzz.sh --no-build "$smoke"
 fi
