@@ -11,8 +11,6 @@
 #include <map>
 #include <thread>
 
-#include <QCoreApplication>
-
 #include "document/common/SetupDocument.h"
 #include "document/da300/frmDocTitan.h"
 #include "document/ro100/frmDocument.h"
@@ -21,12 +19,12 @@
 #include "link/RO100SetupFile.h"
 #include "link/da300/DA300ImageCodec.h"
 #include "link/da300/DA300SetupFile.h"
-#include "platform/QtSerialLine.h"
 #include "platform/UserSettings.h"
 #include "select/SelectFixture.h"
 #include "shell/KYV32Main.h"
 #include "support/ControlDump.h"
 #include "support/DriveSimulator.h"
+#include "support/PtyPortFixture.h"
 
 namespace orvane::shelltest {
 namespace {
@@ -150,39 +148,20 @@ class FaultMatrix : public selecttest::SelectTest {
 protected:
     FaultMatrix()
     {
-        if (!QCoreApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "test";
-            static char *argv[] = {name, nullptr};
-            static QCoreApplication app(argc, argv);
-        }
-        forms::Services real = forms::services();
-        real.clock = &clock;
-        previousServices = forms::installServices(real);
-        previousLines = platform::installSerialLineFactory(platform::qtSerialLineFactory());
         shell::CommTimeoutSeconds = 1;
         shell::ProgressSwitch = "ON";
         mainForm().MSComm1.CommPort = 1;
         mainForm().mnuFileDownload.setEnabled(true);
         mainForm().mnuFileUpload.setEnabled(true);
     }
-    ~FaultMatrix() override
-    {
-        mainForm().MSComm1.setPortOpen(false);
-        platform::installSerialLineFactory(std::move(previousLines));
-        forms::installServices(previousServices);
-    }
+    ~FaultMatrix() override { mainForm().MSComm1.setPortOpen(false); }
 
     static DriveModel driveOf(Family f) { return f == Family::RO100 ? DriveModel::RO100 : DriveModel::R300I; }
 
     // A fresh drive of the family, unpaced, on COM1.
     DriveSimulator &startDrive(Family f)
     {
-        testsupport::SimulatorOptions options;
-        options.model = driveOf(f);
-        options.paced = false;
-        sim = std::make_unique<DriveSimulator>(options);
-        platform::saveSetting("Ports", "COM1", sim->devicePath());
+        sim = testsupport::PtyLineScope::startDrive(driveOf(f));
         return *sim;
     }
 
@@ -243,8 +222,7 @@ protected:
     }
 
     FastClock clock;
-    forms::Services previousServices;
-    platform::SerialLineFactory previousLines;
+    testsupport::PtyLineScope line{forms::services(), &clock};
     std::unique_ptr<DriveSimulator> sim;
 };
 

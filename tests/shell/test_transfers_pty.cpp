@@ -5,15 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-
 #include "DriveMemory.h"
 #include "TransferFixture.h"
 #include "document/da300/DA300Catalogue.h"
-#include "platform/QtSerialLine.h"
-#include "platform/UserSettings.h"
 #include "support/ControlDump.h"
 #include "support/DriveSimulator.h"
+#include "support/PtyPortFixture.h"
 
 using namespace orvane;
 using namespace orvane::transfertest;
@@ -24,34 +21,12 @@ namespace {
 
 class TransferOverPty : public TransferTest {
 protected:
-    TransferOverPty()
-    {
-        if (!QCoreApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "test";
-            static char *argv[] = {name, nullptr};
-            static QCoreApplication app(argc, argv);
-        }
-        forms::Services real = forms::services();
-        real.clock = &clock;
-        previousServices = forms::installServices(real);
-        previousLines = platform::installSerialLineFactory(platform::qtSerialLineFactory());
-        mainForm().MSComm1.CommPort = 1;
-    }
-    ~TransferOverPty() override
-    {
-        mainForm().MSComm1.setPortOpen(false);
-        platform::installSerialLineFactory(std::move(previousLines));
-        forms::installServices(previousServices);
-    }
+    TransferOverPty() { mainForm().MSComm1.CommPort = 1; }
+    ~TransferOverPty() override { mainForm().MSComm1.setPortOpen(false); }
 
     DriveSimulator &startDrive(DriveModel model)
     {
-        testsupport::SimulatorOptions options;
-        options.model = model;
-        options.paced = false;
-        sim = std::make_unique<DriveSimulator>(options);
-        platform::saveSetting("Ports", "COM1", sim->devicePath());
+        sim = testsupport::PtyLineScope::startDrive(model);
         return *sim;
     }
 
@@ -71,8 +46,7 @@ protected:
     }
 
     testsupport::SteadyClock clock;
-    forms::Services previousServices;
-    platform::SerialLineFactory previousLines;
+    testsupport::PtyLineScope line{forms::services(), &clock};
     std::unique_ptr<DriveSimulator> sim;
 };
 

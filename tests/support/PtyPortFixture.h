@@ -16,12 +16,12 @@
 
 namespace orvane::testsupport {
 
-// The program's Qt serial line and the real clock in force over the given services while it
-// lives; startDrive puts a drive simulator on a pseudo-terminal and names its device as COM1 in
-// the per-user settings store in force.
+// The program's Qt serial line and a clock (the real one unless given) in force over the given
+// services while it lives; startDrive puts a drive simulator on a pseudo-terminal and names its
+// device as COM1 in the per-user settings store in force.
 class PtyLineScope {
 public:
-    explicit PtyLineScope(forms::Services services = {})
+    explicit PtyLineScope(forms::Services services = {}, forms::ClockService *clock = nullptr)
     {
         if (!QCoreApplication::instance()) {
             static int argc = 1;
@@ -29,7 +29,7 @@ public:
             static char *argv[] = {name, nullptr};
             static QCoreApplication app(argc, argv);
         }
-        services.clock = &m_clock;
+        services.clock = clock ? clock : &m_clock;
         m_previousServices = forms::installServices(services);
         m_previousFactory = platform::installSerialLineFactory(platform::qtSerialLineFactory());
     }
