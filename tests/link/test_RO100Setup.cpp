@@ -9,6 +9,7 @@
 
 #include "RO100BlockFrames.h"
 #include "RO100ImageFixture.h"
+#include "SetupProcedureFixture.h"
 #include "link/KYVPlusImport.h"
 #include "link/LinkExchange.h"
 #include "link/RO100Setup.h"
@@ -34,16 +35,13 @@ Bytes asBytes(const std::array<std::uint8_t, 130> &block) { return Bytes(block.b
 using testsupport::readFileBytes;
 using testsupport::writeFileBytes;
 
-class SetupTest : public RO100ImageTest {
+class SetupTest : public SetupProcedureTest<RO100ImageTest, link::StoreRO100Setup, link::LoadRO100Setup> {
 protected:
     SetupTest()
     {
         shell::CommTimeoutSeconds = 8;
         shell::CompareEnabled = 1;
     }
-
-    std::string path(const std::string &name) const { return (dir.path() + "/" + QString::fromStdString(name)).toStdString(); }
-    static platform::SerialPort &port() { return mainForm().MSComm1; }
 
     // The B12 size word of an image.
     static void setSize(RO100ParameterImage &image, const frmDocument &doc, int word)
@@ -70,24 +68,6 @@ protected:
         drive.exchange(f1.header, f1.data, WriteReply, 0, {0x06}, refuse ? Refused : Bytes{0x06, 0, 0, 0, 0});
         drive.exchange(f2.header, f2.data, WriteReply);
     }
-    void expectPortClosedInTextMode(const char *what)
-    {
-        EXPECT_FALSE(port().PortOpen()) << what;
-        EXPECT_EQ(port().InputMode(), platform::InputModes::Text) << what;
-        EXPECT_EQ(peer.opens, peer.closes) << what;
-    }
-    std::string store(const std::string &target)
-    {
-        std::string t = target;
-        link::StoreRO100Setup(t);
-        return t;
-    }
-    std::string load(const std::string &source)
-    {
-        std::string s = source;
-        link::LoadRO100Setup(s);
-        return s;
-    }
     // A document with a few values away from their defaults.
     frmDocument &edited(const ModelText &m, bool german = false)
     {
@@ -99,11 +79,6 @@ protected:
         return doc;
     }
     std::vector<std::string> titles() const { return boxTitles(); }
-
-    testsupport::ScriptedPort scripted{env.clock};
-    testsupport::ScriptedPeer &peer = scripted.peer;
-    testsupport::RecordingPrinterScope printing;
-    QTemporaryDir dir;
 };
 
 // ------------------------------------------------------------------------------ set-up files
@@ -600,15 +575,9 @@ protected:
         for (std::size_t i = 2; i <= 128 && written < numbers; ++i, ++written)
             text += std::to_string(image.Block2[i]) + (i % 16 == 0 ? "\r\n" : ",");
         text += "\r\n99,98,97\r\n";
-        const std::string file = path(name);
-        writeFileBytes(file, QByteArray::fromStdString(text));
-        return file;
+        return writeTextFile(name, text);
     }
-    std::string import(const std::string &file)
-    {
-        env.dialogs.fileAnswers.push_back(file);
-        return load("KYVPlus");
-    }
+    std::string import(const std::string &file) { return SetupTest::import(file, "KYVPlus"); }
 };
 
 TEST_F(KYVPlusTest, DriveTypesAgainstEachVariant)

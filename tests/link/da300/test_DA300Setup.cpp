@@ -17,6 +17,7 @@
 #include "link/SetupRoads.h"
 #include "link/da300/DA300Setup.h"
 #include "link/da300/DA300SetupFile.h"
+#include "link/SetupProcedureFixture.h"
 #include "link/da300/EepromImageFixture.h"
 #include "link/da300/VPXImport.h"
 #include "support/ControlDump.h"
@@ -94,7 +95,8 @@ DA300EepromImage driveImage(std::uint8_t fill)
     return image;
 }
 
-class DA300SetupTest : public EepromImageTest {
+class DA300SetupTest
+    : public SetupProcedureTest<EepromImageTest, link::da300::StoreDA300Setup, link::da300::LoadDA300Setup> {
 protected:
     DA300SetupTest()
     {
@@ -102,25 +104,6 @@ protected:
         shell::CompareEnabled = 1;
         setSecondSet(true);
         markingSpy.onDA300 = [this] { titanMarks.push_back(shell::MarkingSuppressed); };
-    }
-
-    std::string path(const std::string &name) const
-    {
-        return (dir.path() + "/" + QString::fromStdString(name)).toStdString();
-    }
-    static platform::SerialPort &port() { return mainForm().MSComm1; }
-
-    std::string store(const std::string &target)
-    {
-        std::string t = target;
-        link::da300::StoreDA300Setup(t);
-        return t;
-    }
-    std::string load(const std::string &source)
-    {
-        std::string s = source;
-        link::da300::LoadDA300Setup(s);
-        return s;
     }
 
     // A titan document with a few values away from their defaults.
@@ -165,12 +148,6 @@ protected:
         }
         return all;
     }
-    void expectPortClosedInTextMode(const testsupport::ScriptedPeer &p, const char *what)
-    {
-        EXPECT_FALSE(port().PortOpen()) << what;
-        EXPECT_EQ(port().InputMode(), platform::InputModes::Text) << what;
-        EXPECT_EQ(p.opens, p.closes) << what;
-    }
 
     // The titan marking calls that found marking on: the load's closing one; the change handlers'
     // calls while it fills the document find it suppressed. The last call must be one of them.
@@ -181,10 +158,6 @@ protected:
         return int(std::count(titanMarks.begin(), titanMarks.end(), 0));
     }
 
-    testsupport::ScriptedPort scripted{env.clock};
-    testsupport::ScriptedPeer &peer = scripted.peer;
-    testsupport::RecordingPrinterScope printing;
-    QTemporaryDir dir;
     // MarkingSuppressed at each call of the titan marking.
     std::vector<int> titanMarks;
 };
@@ -702,15 +675,9 @@ protected:
                     ((i + 1) % 20 == 0 ? "\r\n" : ",");
         if (o.tail)
             text += "\r\n7,7,7\r\n";
-        const std::string file = path(name);
-        writeFileBytes(file, QByteArray::fromStdString(text));
-        return file;
+        return writeTextFile(name, text);
     }
-    std::string import(const std::string &file)
-    {
-        env.dialogs.fileAnswers.push_back(file);
-        return load("VPX");
-    }
+    std::string import(const std::string &file) { return DA300SetupTest::import(file, "VPX"); }
 };
 
 TEST_F(VPXTest, TheFileIsTakenRefusedOrFailsAsOneTable)
