@@ -21,22 +21,15 @@ namespace {
 
 class TransferOverPty : public TransferTest {
 protected:
-    TransferOverPty() { mainForm().MSComm1.CommPort = 1; }
-    ~TransferOverPty() override { mainForm().MSComm1.setPortOpen(false); }
-
-    DriveSimulator &startDrive(DriveModel model)
-    {
-        sim = testsupport::PtyLineScope::startDrive(model);
-        return *sim;
-    }
+    DriveSimulator &startDrive(DriveModel model) { return pty.start(model); }
 
     // What a transfer could have changed on the drive.
-    std::vector<Bytes> driveMemory() const { return transfertest::driveMemory(*sim); }
+    std::vector<Bytes> driveMemory() const { return transfertest::driveMemory(*pty.sim); }
 
     // Whether any frame the host sent wrote to the drive.
     bool anyWrite() const
     {
-        for (const testsupport::FrameRecord &r : sim->frameLog()) {
+        for (const testsupport::FrameRecord &r : pty.sim->frameLog()) {
             const link::CommandInfo *c =
                 r.command >= 0 ? link::findCommand(static_cast<std::uint8_t>(r.command)) : nullptr;
             if (r.fromHost && c && std::string(c->name).find("Write") != std::string::npos)
@@ -46,8 +39,7 @@ protected:
     }
 
     testsupport::SteadyClock clock;
-    testsupport::PtyLineScope line{forms::services(), &clock};
-    std::unique_ptr<DriveSimulator> sim;
+    testsupport::PtyDriveOnPort pty{mainForm().MSComm1, clock};
 };
 
 TEST_F(TransferOverPty, EachFamilyIsIdentifiedAndReachesItsProcedureWithTheProgressWindow)
@@ -87,7 +79,7 @@ TEST_F(TransferOverPty, EachFamilyIsIdentifiedAndReachesItsProcedureWithTheProgr
         EXPECT_EQ(trace[3], load);
         EXPECT_EQ(trace[5], "box Upload Message: Connected to >kTORVA< ZN Inverter & Upload Complete.");
         EXPECT_EQ(progressWindow(), nullptr);
-        for (const testsupport::FrameRecord &r : sim->frameLog())
+        for (const testsupport::FrameRecord &r : pty.sim->frameLog())
             EXPECT_TRUE(r.ok()) << testsupport::describe(r);
     }
 }
@@ -124,11 +116,11 @@ TEST_F(TransferOverPty, DrivesThatStopTheTransferBeforeAnythingIsWritten)
         startDrive(c.drive);
         shell::CommTimeoutSeconds = 8;
         if (c.kind == Silent) {
-            sim->injectFault({testsupport::FaultKind::NoHeaderAnswer, -1, 0, -1});
+            pty.sim->injectFault({testsupport::FaultKind::NoHeaderAnswer, -1, 0, -1});
             shell::CommTimeoutSeconds = 1;
         } else if (c.kind == Babbling) {
-            sim->setDisplayTable(std::vector<testsupport::DisplayEntry>(20, {"READY 0.00 HZ   ", '5'}));
-            sim->setIdentification(0, 4, 1, 0xA5);
+            pty.sim->setDisplayTable(std::vector<testsupport::DisplayEntry>(20, {"READY 0.00 HZ   ", '5'}));
+            pty.sim->setIdentification(0, 4, 1, 0xA5);
         }
         const std::vector<Bytes> memory = driveMemory();
         startTrace();
@@ -173,7 +165,7 @@ protected:
     {
         return transfertest::overlaid(doc, memory);
     }
-    void setDriveMemory(const std::vector<Bytes> &memory) { transfertest::setDriveMemory(*sim, memory); }
+    void setDriveMemory(const std::vector<Bytes> &memory) { transfertest::setDriveMemory(*pty.sim, memory); }
 
     // The maximum frequency: a value every set-up carries to the drive and back.
     static forms::ScrollBar &maximumFrequency(SetupDocument &doc)
@@ -290,7 +282,7 @@ TEST_F(ComposedTransferOverPty, ADownloadedValueComesBackWithTheUpload)
             testsupport::sameLines(withoutToolTips(documentBefore), withoutToolTips(testsupport::dumpLines(doc))));
         EXPECT_EQ(progressWindow(), nullptr);
         EXPECT_FALSE(mainForm().MSComm1.PortOpen());
-        for (const testsupport::FrameRecord &r : sim->frameLog())
+        for (const testsupport::FrameRecord &r : pty.sim->frameLog())
             EXPECT_TRUE(r.ok()) << testsupport::describe(r);
     }
 }
@@ -332,13 +324,13 @@ TEST_F(ComposedTransferOverPty, DrivesTheProceduresRefuseKeepTheirMemoryAndTheDo
         // The drive's values differ from the document's, so that a write or a fill would show.
         maximumFrequency(doc).setValue(maximumFrequency(doc).Max() - 5);
         if (c.kind == OtherSize) {
-            ASSERT_TRUE(sim->setSizeWord(doc.HScroll1(33).Max() + 1));
+            ASSERT_TRUE(pty.sim->setSizeWord(doc.HScroll1(33).Max() + 1));
         }
         if (c.kind == Locked)
-            sim->setSoftwareLock(true);
+            pty.sim->setSoftwareLock(true);
         if (c.kind == Babbling) {
-            sim->setDisplayTable(std::vector<testsupport::DisplayEntry>(20, {"READY 0.00 HZ   ", '5'}));
-            sim->setIdentification(0, 4, 1, 0xA5);
+            pty.sim->setDisplayTable(std::vector<testsupport::DisplayEntry>(20, {"READY 0.00 HZ   ", '5'}));
+            pty.sim->setIdentification(0, 4, 1, 0xA5);
         }
         doc.FileChange.setText("Yes");
         const std::vector<std::string> documentBefore = testsupport::dumpLines(doc);

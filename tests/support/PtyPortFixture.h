@@ -58,6 +58,34 @@ private:
     platform::SerialLineFactory m_previousFactory;
 };
 
+// A drive simulator for a port of the program (the main window's), with the Qt serial line and
+// the given clock over the services in force while it lives: the port is set to COM1 at once and
+// closed before the line goes.
+class PtyDriveOnPort {
+public:
+    PtyDriveOnPort(platform::SerialPort &port, forms::ClockService &clock)
+        : m_port(port), m_line(forms::services(), &clock)
+    {
+        port.CommPort = 1;
+    }
+    ~PtyDriveOnPort() { m_port.setPortOpen(false); }
+    PtyDriveOnPort(const PtyDriveOnPort &) = delete;
+    PtyDriveOnPort &operator=(const PtyDriveOnPort &) = delete;
+
+    // A fresh drive (unpaced) on COM1.
+    DriveSimulator &start(DriveModel model)
+    {
+        sim = PtyLineScope::startDrive(model);
+        return *sim;
+    }
+
+    std::unique_ptr<DriveSimulator> sim;
+
+private:
+    platform::SerialPort &m_port;
+    PtyLineScope m_line;
+};
+
 // The program's Qt serial line against a drive simulator on a pseudo-terminal, with the real
 // clock and a per-test settings store in which COM1 names the simulator's device.
 class PtyPortFixture : public ::testing::Test {

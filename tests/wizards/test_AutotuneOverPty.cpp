@@ -38,18 +38,11 @@ class AutotuneOverPty : public selecttest::SelectTest {
 protected:
     AutotuneOverPty()
     {
-        mainForm().MSComm1.CommPort = 1;
         shell::CommTimeoutSeconds = 8;
         mainForm().mnuSLV.setEnabled(true);
         mainForm().mnuFileUpload.setEnabled(true);
     }
-    ~AutotuneOverPty() override { mainForm().MSComm1.setPortOpen(false); }
-
-    DriveSimulator &startDrive(DriveModel model)
-    {
-        sim = testsupport::PtyLineScope::startDrive(model);
-        return *sim;
-    }
+    DriveSimulator &startDrive(DriveModel model) { return pty.start(model); }
 
     // Runs the wizard through SLV Autotune from its first page to its result; the page shown.
     int tune()
@@ -72,8 +65,7 @@ protected:
     }
 
     SkippingClock clock;
-    testsupport::PtyLineScope line{forms::services(), &clock};
-    std::unique_ptr<DriveSimulator> sim;
+    testsupport::PtyDriveOnPort pty{mainForm().MSComm1, clock};
 };
 
 TEST_F(AutotuneOverPty, AFulmarIsTunedAndItsDocumentShowsTheTunedSettings)
