@@ -10,21 +10,14 @@
 
 #include "BenchShell.h"
 #include "document/common/SetupDocument.h"
+#include "support/Variants.h"
 
 namespace {
 
 using namespace orvane;
 
-struct Variant {
-    const char *model;
-    const char *voltageClass;
-};
-const Variant kVariants[] = {
-    {">kTORVA< ZN linnet 0.4", "230V"},
-    {">kTORVA< ZN marabou 2.2", "400V"},
-    {">kTORVA< ZN fulmar 2.2", "400V"},
-    {">kTORVA< ZN titan 11", "400V"},
-};
+using testsupport::kVariants;
+using testsupport::Variant;
 
 document::SetupDocument *createDocument(const Variant &v)
 {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "PageOf.h"
 #include "document/EditLog.h"
 #include "document/ro100/frmDocument.h"
 #include "forms/Workspace.h"
@@ -13,6 +14,7 @@
 using namespace orvane;
 using document::DocLanguage;
 using document::ro100::frmDocument;
+using documenttest::showPageOf;
 using document::testing::EditLog;
 
 namespace {
@@ -103,21 +105,6 @@ protected:
         return doc;
     }
 
-    // Brings the page (and sub-page) that holds a row to the front, as the user does.
-    static void show(frmDocument &d, std::string_view code)
-    {
-        const forms::PictureBox &panel = d.panelOf(code);
-        const int n = panel.Index() + 1;
-        if (panel.Name() == "SLVPic") {
-            d.TabSetup.userSelect(17);
-            d.SLVTabStrip.userSelect(n);
-        } else if (panel.Name() == "SecPic") {
-            d.TabSetup.userSelect(18);
-            d.SecTabStrip.userSelect(n);
-        } else {
-            d.TabSetup.userSelect(n);
-        }
-    }
 
     static int bottom(const forms::Control &c) { return c.Top() + c.Height(); }
 };
@@ -227,7 +214,7 @@ TEST_F(Choices, EverySelectionIsAnEdit)
         forms::ComboBox &list = doc.choiceList(r.number);
         list.AddItem("0-First");
         list.AddItem("1-Second");
-        show(doc, r.code);
+        showPageOf(doc, r.code);
 
         doc.FileChange.setText("No");
         EditLog log(doc);
@@ -278,7 +265,7 @@ TEST_F(Choices, OptionButtonsFollowTheEditContract)
         for (const GroupRow &g : groupRows) {
             SCOPED_TRACE(g.name);
             auto &group = doc.*g.group;
-            show(doc, g.code);
+            showPageOf(doc, g.code);
             for (int i = 0; i < group.Count(); ++i) {
                 const int other = (i + 1) % group.Count();
                 group(other).setValue(true);

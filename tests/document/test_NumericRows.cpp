@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "EditLog.h"
+#include "PageOf.h"
 #include "document/ro100/PageRows.h"
 #include "document/ro100/frmDocument.h"
 #include "forms/Workspace.h"
@@ -16,6 +17,7 @@
 using namespace orvane;
 using document::DocLanguage;
 using document::ro100::frmDocument;
+using documenttest::showPageOf;
 
 namespace {
 
@@ -143,23 +145,6 @@ protected:
         doc.FileChange.setText("No");
     }
     std::string text(int i) const { return doc.Tab1P(i).Text(); }
-
-    // Brings the page (and sub-page) that holds a row to the front, as the user does before
-    // touching it.
-    static void show(frmDocument &d, std::string_view code)
-    {
-        const forms::PictureBox &panel = d.panelOf(code);
-        const int n = panel.Index() + 1;
-        if (panel.Name() == "SLVPic") {
-            d.TabSetup.userSelect(17);
-            d.SLVTabStrip.userSelect(n);
-        } else if (panel.Name() == "SecPic") {
-            d.TabSetup.userSelect(18);
-            d.SecTabStrip.userSelect(n);
-        } else {
-            d.TabSetup.userSelect(n);
-        }
-    }
 };
 
 TEST_F(NumericRows, EveryRowIsBuiltAsDesignedInBothLanguages)
@@ -237,7 +222,7 @@ TEST_F(NumericRows, NumberTextsUseThePointInAGermanLocale)
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     doc.HScroll1(2).setValue(105);
     doc.Tab1P(57).setText("12.75");
-    show(doc, "A23");
+    showPageOf(doc, "A23");
     doc.Multi(2).userClick();
     QLocale::setDefault(previous);
     EXPECT_EQ(text(2), "10.5");
@@ -253,7 +238,7 @@ TEST_F(NumericRows, RampSmallStepFollowsTheValue)
     for (auto [i, code] : {std::pair{2, "F02"}, {3, "F03"}, {29, "A92"}, {30, "A93"}, {95, "F202"}, {96, "F203"},
                            {100, "A292"}, {101, "A293"}}) {
         SCOPED_TRACE(code);
-        show(fulmar, code);
+        showPageOf(fulmar, code);
         forms::ScrollBar &bar = fulmar.HScroll1(i);
         bar.setValue(9999);
         EXPECT_EQ(bar.SmallChange(), 1);
@@ -350,7 +335,7 @@ TEST_F(NumericRows, LoweringA04ClampsTheMultiSpeedTexts)
     const std::pair<int, const char *> texts[] = {{55, "57.5"}, {56, "50"}, {58, "55"}, {60, "50.05"}, {69, "12.34"}};
     for (auto [i, t] : texts)
         doc.Tab1P(i).setText(t);
-    show(doc, "A24");
+    showPageOf(doc, "A24");
     doc.Multi(3).userClick();
     ASSERT_EQ(doc.HScroll1(9).Value(), 550);
     ASSERT_EQ(text(58), "55");
@@ -373,7 +358,7 @@ TEST_F(NumericRows, LoweringA04ClampsTheMultiSpeedTexts)
 
 TEST_F(NumericRows, A13AndA14KeepOnePercentApart)
 {
-    show(doc, "A13");
+    showPageOf(doc, "A13");
     ChangeLog log(doc);
     doc.HScroll1(7).setValue(99);
     EXPECT_EQ(log.entries, (std::vector<std::string>{"HScroll1(7)=99", "mark Yes"}));
@@ -399,7 +384,7 @@ TEST_F(NumericRows, A13AndA14KeepOnePercentApart)
 
 TEST_F(NumericRows, A61BoundsA62)
 {
-    show(doc, "A62");
+    showPageOf(doc, "A62");
     doc.HScroll1(18).userStep(1);
     EXPECT_EQ(doc.HScroll1(18).Value(), 0) << "A61 at 0 holds A62 at 0";
     given({{17, 10}, {18, 10}});
@@ -474,8 +459,8 @@ TEST_F(NumericRows, VariantRowsFollowTheModel)
         EXPECT_TRUE(fulmar.HScroll1(i).Enabled());
         EXPECT_TRUE(fulmar.Tab1P(i).Enabled());
     }
-    show(doc, "H05");
-    show(fulmar, "H05");
+    showPageOf(doc, "H05");
+    showPageOf(fulmar, "H05");
     doc.HScroll1(71).userStep(1);
     EXPECT_EQ(doc.HScroll1(71).Value(), 20) << "a disabled row cannot be changed by the user";
     EXPECT_EQ(doc.Tab1P(71).Text(), "20");
@@ -486,7 +471,7 @@ TEST_F(NumericRows, VariantRowsFollowTheModel)
 
 class MultiSpeeds : public NumericRows {
 protected:
-    void SetUp() override { show(doc, "A21"); }
+    void SetUp() override { showPageOf(doc, "A21"); }
 };
 
 TEST_F(MultiSpeeds, RowsAndSharedSliderAsDesigned)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "MarkingFixture.h"
+#include "MarkingSteps.h"
 #include "document/common/ParameterCatalogue.h"
 #include "document/da300/DA300Catalogue.h"
 #include "document/da300/frmDocTitan.h"
@@ -34,27 +35,17 @@ struct Context {
     frmDocTitan *doc;
 };
 
-// The default of the k-th control of a step; -1: no default, the control is always marked.
-using Rule = std::function<int(const Context &, int k)>;
+struct Steps : MarkSteps<Context, Steps> {
+    static const std::vector<Step> &table();
+    static void runMarking();
+    static void checkBar(frmDocTitan &doc, int i, int d);
+    static void checkList(frmDocTitan &doc, const Step &s, int i, int d);
+    static forms::ControlArray<forms::OptionButton> &optionGroup(frmDocTitan &doc, const std::string &name);
+};
+using Rule = Steps::Rule;
+using Kind = Steps::Kind;
+using Step = Steps::Step;
 
-Rule all(int v)
-{
-    return [v](const Context &, int) { return v; };
-}
-Rule regions(int eu, int us, int jp)
-{
-    return [=](const Context &c, int) { return c.region == EU ? eu : c.region == US ? us : jp; };
-}
-// The code a text begins with, read from its first n characters (0: all).
-int code(const std::string &text, int n = 0)
-{
-    const std::string head = n > 0 ? text.substr(0, static_cast<size_t>(n)) : text;
-    return static_cast<int>(std::strtol(head.c_str(), nullptr, 10));
-}
-Rule referenceCapacity()
-{
-    return [](const Context &c, int) { return code(c.doc->Defaults(0).Text(), 2); };
-}
 Rule brakingLevel()
 {
     return [](const Context &c, int) { return c.classText == "230V" ? 360 : 720; };
@@ -70,40 +61,7 @@ Rule avrVoltage()
     };
 }
 
-enum class Kind { Bar, List, Terminal, MultiSpeed, Group, InputToggle, OutputToggle };
-
-struct Step {
-    int step;
-    Kind kind;
-    std::vector<int> controls; // slider indices, the list number, painted buttons or toggle indices
-    Rule dflt;                 // numeric default; for a group its default button
-    int prefix = 0;            // lists: characters read
-    const char *group = nullptr;
-    const char *caption = nullptr; // toggles
-    std::set<Region> regionsOf = {EU, US, JP};
-};
-
-Step bar(int step, std::vector<int> i, Rule d) { return {step, Kind::Bar, std::move(i), std::move(d)}; }
-Step list(int step, int number, int prefix, Rule d) { return {step, Kind::List, {number}, std::move(d), prefix}; }
-Step text(int step, int i, Rule d) { return {step, Kind::Terminal, {i}, std::move(d)}; }
-Step group(int step, const char *name, std::vector<int> painted, int defaultButton)
-{
-    return {step, Kind::Group, std::move(painted), all(defaultButton), 0, name};
-}
-Step toggle(int step, Kind kind, std::vector<int> k, const char *caption, std::set<Region> in = {EU, US, JP})
-{
-    return {step, kind, std::move(k), all(0), 0, nullptr, caption, std::move(in)};
-}
-
-std::vector<int> range(int first, int last)
-{
-    std::vector<int> out;
-    for (int i = first; i <= last; ++i)
-        out.push_back(i);
-    return out;
-}
-
-const std::vector<Step> &steps()
+const std::vector<Step> &Steps::table()
 {
     static const std::vector<Step> table = {
         bar(1, {0}, regions(50, 60, 60)),
@@ -294,131 +252,47 @@ const std::vector<Step> &steps()
     return table;
 }
 
+const std::vector<Step> &steps() { return Steps::table(); }
+
 void mark() { marking::MarkDA300Changes(); }
 
-std::string terminalText(int function)
+void Steps::runMarking() { mark(); }
+
+void Steps::checkBar(frmDocTitan &doc, int i, int d)
 {
-    return (function < 10 ? "0" : "") + std::to_string(function) + "-Function";
+    forms::ScrollBar &bar = doc.HScroll1(i);
+    // A row held by another row's limit gets room for the default and one more unit.
+    const int min = bar.Min(), max = bar.Max();
+    if (d + 1 > bar.high())
+        bar.setMax(static_cast<std::int16_t>(d + 1));
+    if (d < bar.low())
+        bar.setMin(static_cast<std::int16_t>(d));
+    checkSlider(bar, doc.Tab1P(i), d, d + 1, mark);
+    bar.setMin(static_cast<std::int16_t>(min));
+    bar.setMax(static_cast<std::int16_t>(max));
 }
 
-// For each control of the step: its default leaves it unmarked, a neighbouring value marks it,
-// and the default again clears the mark.
-void checkStep(const Step &s, const Context &c)
+void Steps::checkList(frmDocTitan &doc, const Step &s, int i, int d)
 {
-    frmDocTitan &doc = *c.doc;
-    for (size_t k = 0; k < s.controls.size(); ++k) {
-        const int i = s.controls[k];
-        SCOPED_TRACE("control " + std::to_string(i));
-        const int d = s.dflt(c, static_cast<int>(k));
-        switch (s.kind) {
-        case Kind::Bar: {
-            forms::ScrollBar &bar = doc.HScroll1(i);
-            // A row held by another row's limit gets room for the default and one more unit.
-            const int min = bar.Min(), max = bar.Max();
-            if (d + 1 > bar.high())
-                bar.setMax(static_cast<std::int16_t>(d + 1));
-            if (d < bar.low())
-                bar.setMin(static_cast<std::int16_t>(d));
-            const int neighbour = d + 1;
-            bar.setValue(static_cast<std::int16_t>(d));
+    forms::ComboBox &list = doc.combo(i);
+    if (d < 0) {
+        // No default: whatever the list holds is marked.
+        for (int n = 0; n < list.ListCount(); ++n) {
+            list.setListIndex(n);
             mark();
-            EXPECT_EQ(doc.Tab1P(i).BackColor(), Window) << "default " << d;
-            bar.setValue(static_cast<std::int16_t>(neighbour));
-            mark();
-            EXPECT_EQ(doc.Tab1P(i).BackColor(), Marked) << "neighbour " << neighbour;
-            bar.setValue(static_cast<std::int16_t>(d));
-            mark();
-            EXPECT_EQ(doc.Tab1P(i).BackColor(), Window) << "back to the default";
-            bar.setMin(static_cast<std::int16_t>(min));
-            bar.setMax(static_cast<std::int16_t>(max));
-            break;
+            EXPECT_EQ(list.BackColor(), Marked) << "item '" << list.Text() << "'";
         }
-        case Kind::List: {
-            forms::ComboBox &list = doc.combo(i);
-            if (d < 0) {
-                // No default: whatever the list holds is marked.
-                for (int n = 0; n < list.ListCount(); ++n) {
-                    list.setListIndex(n);
-                    mark();
-                    EXPECT_EQ(list.BackColor(), Marked) << "item '" << list.Text() << "'";
-                }
-                break;
-            }
-            int atDefault = -1, other = -1;
-            for (int n = 0; n < list.ListCount(); ++n) {
-                const bool isDefault = code(list.List(n), s.prefix) == d;
-                if (isDefault && atDefault < 0)
-                    atDefault = n;
-                if (!isDefault && other < 0)
-                    other = n;
-            }
-            ASSERT_TRUE(atDefault >= 0) << "no item has the default code " << d;
-            ASSERT_TRUE(other >= 0);
-            list.setListIndex(atDefault);
-            mark();
-            EXPECT_EQ(list.BackColor(), Window) << "default item '" << list.Text() << "'";
-            list.setListIndex(other);
-            mark();
-            EXPECT_EQ(list.BackColor(), Marked) << "other item '" << list.Text() << "'";
-            list.setListIndex(atDefault);
-            mark();
-            EXPECT_EQ(list.BackColor(), Window) << "back to the default";
-            break;
-        }
-        case Kind::Terminal:
-        case Kind::MultiSpeed: {
-            forms::TextBox &box = doc.Tab1P(i);
-            const std::string before = box.Text();
-            auto show = [&](int v) { return s.kind == Kind::Terminal ? terminalText(v) : std::to_string(v); };
-            box.setText(show(d));
-            mark();
-            EXPECT_EQ(box.BackColor(), Window) << box.Text();
-            box.setText(show(d + 1));
-            mark();
-            EXPECT_EQ(box.BackColor(), Marked) << box.Text();
-            box.setText(before);
-            mark();
-            break;
-        }
-        case Kind::Group: {
-            if (k > 0)
-                break; // the whole group at once
-            auto &buttons = doc.optionGroup(s.group);
-            forms::OptionButton &defaultButton = buttons(d);
-            // The default button is never painted: it keeps a colour marking would not give.
-            defaultButton.setBackColor(0x123456);
-            defaultButton.setValue(true);
-            mark();
-            for (int b : s.controls)
-                EXPECT_EQ(buttons(b).BackColor(), Face) << "button " << b << " with the default selected";
-            for (int chosen : s.controls) {
-                buttons(chosen).setValue(true);
-                mark();
-                EXPECT_EQ(buttons(chosen).BackColor(), Marked) << chosen;
-                EXPECT_EQ(defaultButton.BackColor(), 0x123456u);
-            }
-            defaultButton.setValue(true);
-            mark();
-            EXPECT_EQ(defaultButton.BackColor(), 0x123456u);
-            break;
-        }
-        case Kind::InputToggle:
-        case Kind::OutputToggle: {
-            forms::CommandButton &t = s.kind == Kind::InputToggle ? doc.InputToggle(i) : doc.OutputToggle(i);
-            const std::string other = std::string(s.caption) == "NO" ? "NC" : "NO";
-            t.setCaption(s.caption);
-            mark();
-            EXPECT_FALSE(t.FontBold()) << s.caption;
-            t.setCaption(other);
-            mark();
-            EXPECT_TRUE(t.FontBold()) << other;
-            t.setCaption(s.caption);
-            mark();
-            EXPECT_FALSE(t.FontBold());
-            break;
-        }
-        }
+        return;
     }
+    const auto [atDefault, other] = defaultAndOtherItem(list, s.prefix, d);
+    ASSERT_TRUE(atDefault >= 0) << "no item has the default code " << d;
+    ASSERT_TRUE(other >= 0);
+    checkListItems(list, atDefault, other, mark);
+}
+
+forms::ControlArray<forms::OptionButton> &Steps::optionGroup(frmDocTitan &doc, const std::string &name)
+{
+    return doc.optionGroup(name);
 }
 
 TEST(DA300MarkingTable, TheTestTableCoversEveryStep)
@@ -440,53 +314,11 @@ TEST(DA300MarkingTable, TheTestTableCoversEveryStep)
 // the control the catalogue gives for that code, and paints 221 controls.
 TEST(DA300MarkingTable, NamesEachParameterOnceAndPaintsItsCatalogueControl)
 {
-    using document::ValueKind;
     const document::ParameterCatalogue &catalogue = document::da300::catalogue();
     std::vector<std::string_view> codes;
     int controls = 0;
-    for (const marking::MarkRow &row : marking::da300::markTable()) {
-        const std::vector<std::string_view> rowCodes = marking::rowCodes(row);
-        SCOPED_TRACE("step " + std::to_string(row.step));
-        controls += row.last - row.first + 1;
-        if (row.pattern == marking::Pattern::OptionGroup)
-            ASSERT_EQ(rowCodes.size(), 1u);
-        else
-            ASSERT_EQ(rowCodes.size(), static_cast<size_t>(row.last - row.first + 1));
-        for (size_t k = 0; k < rowCodes.size(); ++k) {
-            const document::Parameter *p = catalogue.find(rowCodes[k]);
-            ASSERT_NE(p, nullptr) << rowCodes[k];
-            const int i = row.first + static_cast<int>(k);
-            switch (row.pattern) {
-            case marking::Pattern::Slider:
-                EXPECT_EQ(p->kind, ValueKind::Slider);
-                EXPECT_EQ(p->index, i) << p->code;
-                break;
-            case marking::Pattern::List:
-                EXPECT_EQ(p->kind, ValueKind::List);
-                EXPECT_EQ("Combo" + std::to_string(p->index), row.control) << p->code;
-                break;
-            case marking::Pattern::TerminalText:
-                EXPECT_EQ(p->kind, ValueKind::InputFunction);
-                EXPECT_EQ(p->index, i) << p->code;
-                break;
-            case marking::Pattern::MultiSpeedText:
-                EXPECT_EQ(p->kind, ValueKind::MultiSpeed);
-                EXPECT_EQ(p->index, i) << p->code;
-                break;
-            case marking::Pattern::OptionGroup:
-                EXPECT_EQ(p->kind, ValueKind::Options);
-                EXPECT_EQ(p->group, row.control) << p->code;
-                break;
-            case marking::Pattern::Toggle:
-                EXPECT_EQ(p->kind, row.control == "InputToggle" ? ValueKind::InputContact : ValueKind::OutputContact);
-                EXPECT_EQ(p->index, i) << p->code;
-                break;
-            }
-        }
-        // Steps 64 and 65 paint the two non-default buttons of the one AVR parameter.
-        if (row.step != 65)
-            codes.insert(codes.end(), rowCodes.begin(), rowCodes.end());
-    }
+    // Steps 64 and 65 paint the two non-default buttons of the one AVR parameter.
+    ASSERT_NO_FATAL_FAILURE(checkMarkTableAgainstCatalogue(marking::da300::markTable(), catalogue, 65, codes, controls));
     EXPECT_TRUE(testsupport::namesEachParameterOnce(catalogue, codes));
     EXPECT_EQ(controls, 221);
 }
@@ -499,17 +331,7 @@ TEST_F(MarkingTest, EveryTitanStepLeavesItsDefaultUnmarkedAndMarksANeighbour)
             // The AVR voltage list holds the items of the class the document was created with.
             frmDocTitan &doc = createTitan(">kTORVA< ZN titan 22", false, std::string(cls) == "230V" ? "230V" : "400V");
             doc.InvClass.setText(cls);
-            const Context c{region, cls, &doc};
-            for (const Step &s : steps()) {
-                if (!s.regionsOf.count(region))
-                    continue;
-                SCOPED_TRACE(std::string(cls) + " region " + std::to_string(region) + " step " + std::to_string(s.step));
-                try {
-                    checkStep(s, c);
-                } catch (const forms::RunTimeError &e) {
-                    ADD_FAILURE() << "run-time error " << e.number() << ": " << e.description();
-                }
-            }
+            Steps::checkSteps(region, Context{region, cls, &doc}, cls);
             doc.FileChange.setText("No");
             doc.Unload();
         }
@@ -598,19 +420,6 @@ TEST_F(MarkingTest, TheTitanRunsArePaintedInRisingOrder)
 }
 
 // ---------------------------------------------------------------- new documents
-
-bool isToggle(const forms::Control &c) { return c.Name() == "InputToggle" || c.Name() == "OutputToggle"; }
-bool markedLook(const forms::Control &c) { return c.BackColor() == Marked || (isToggle(c) && c.FontBold()); }
-
-// The display names of the controls the window shows that carry a mark.
-std::vector<std::string> visibleMarks(const frmDocTitan &doc)
-{
-    std::vector<std::string> out;
-    for (const forms::Control *c : doc.controls())
-        if (c->Visible() && markedLook(*c))
-            out.push_back(c->displayName());
-    return out;
-}
 
 TEST_F(MarkingTest, ANewTitanShowsNoMarkAndHasNoChanges)
 {
@@ -826,15 +635,6 @@ TEST_F(MarkingTest, TitanEdgeCases)
         doc.Unload();
     }
     EXPECT_TRUE(env.errors.errors.empty());
-}
-
-// Colour and boldness of every control.
-std::map<std::string, std::pair<forms::Color, bool>> looks(const frmDocTitan &doc)
-{
-    std::map<std::string, std::pair<forms::Color, bool>> out;
-    for (const forms::Control *c : doc.controls())
-        out[c->displayName()] = {c->BackColor(), c->FontBold()};
-    return out;
 }
 
 // The same values on both windows, set while nothing marks.

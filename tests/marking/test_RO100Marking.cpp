@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "MarkingFixture.h"
+#include "MarkingSteps.h"
 #include "document/common/SetupDocument.h"
 #include "forms/Workspace.h"
 #include "support/Errors.h"
@@ -46,31 +47,21 @@ struct Context {
     frmDocument *doc;
 };
 
-// The default of the k-th control of a step.
-using Rule = std::function<int(const Context &, int k)>;
+struct Steps : MarkSteps<Context, Steps> {
+    static const std::vector<Step> &table();
+    static void runMarking();
+    static void checkBar(frmDocument &doc, int i, int d);
+    static void checkList(frmDocument &doc, const Step &s, int i, int d);
+    static forms::ControlArray<forms::OptionButton> &optionGroup(frmDocument &doc, const std::string &name);
+};
+using Rule = Steps::Rule;
+using Kind = Steps::Kind;
+using Step = Steps::Step;
 
-Rule all(int v)
-{
-    return [v](const Context &, int) { return v; };
-}
-Rule regions(int eu, int us, int jp)
-{
-    return [=](const Context &c, int) { return c.region == EU ? eu : c.region == US ? us : jp; };
-}
-// The code a text begins with, read from its first n characters (0: all).
-int code(const std::string &text, int n = 0)
-{
-    const std::string head = n > 0 ? text.substr(0, static_cast<size_t>(n)) : text;
-    return static_cast<int>(std::strtol(head.c_str(), nullptr, 10));
-}
 // The creation-time reference text Defaults(j + k).
 Rule referenceText(int j)
 {
     return [j](const Context &c, int k) { return code(c.doc->Defaults(j + k).Text()); };
-}
-Rule referenceCapacity()
-{
-    return [](const Context &c, int) { return code(c.doc->Defaults(0).Text(), 2); };
 }
 Rule ratedCurrent()
 {
@@ -81,40 +72,7 @@ Rule v_f()
     return [](const Context &c, int) { return c.model->variant == Variant::Fulmar ? 2 : 0; };
 }
 
-enum class Kind { Bar, List, Terminal, MultiSpeed, Group, InputToggle, OutputToggle };
-
-struct Step {
-    int step;
-    Kind kind;
-    std::vector<int> controls; // slider indices, the list number, painted buttons or toggle indices
-    Rule dflt;                 // numeric default; for a group its default button
-    int prefix = 0;            // lists: characters read
-    const char *group = nullptr;
-    const char *caption = nullptr; // toggles
-    std::set<Region> regionsOf = {EU, US, JP};
-};
-
-Step bar(int step, std::vector<int> i, Rule d) { return {step, Kind::Bar, std::move(i), std::move(d)}; }
-Step list(int step, int number, int prefix, Rule d) { return {step, Kind::List, {number}, std::move(d), prefix}; }
-Step text(int step, int i, Rule d) { return {step, Kind::Terminal, {i}, std::move(d)}; }
-Step group(int step, const char *name, std::vector<int> painted, int defaultButton)
-{
-    return {step, Kind::Group, std::move(painted), all(defaultButton), 0, name};
-}
-Step toggle(int step, Kind kind, std::vector<int> k, const char *caption, std::set<Region> in = {EU, US, JP})
-{
-    return {step, kind, std::move(k), all(0), 0, nullptr, caption, std::move(in)};
-}
-
-std::vector<int> range(int first, int last)
-{
-    std::vector<int> out;
-    for (int i = first; i <= last; ++i)
-        out.push_back(i);
-    return out;
-}
-
-const std::vector<Step> &steps()
+const std::vector<Step> &Steps::table()
 {
     static const std::vector<Step> table = {
         bar(1, {0}, regions(50, 60, 60)),
@@ -264,126 +222,41 @@ forms::ControlArray<forms::OptionButton> &groupOf(frmDocument &doc, const std::s
     return doc.VBoost2;
 }
 
+const std::vector<Step> &steps() { return Steps::table(); }
+
 void mark() { marking::MarkRO100Changes(); }
 
-std::string terminalText(int function)
+void Steps::runMarking() { mark(); }
+
+void Steps::checkBar(frmDocument &doc, int i, int d)
 {
-    return (function < 10 ? "0" : "") + std::to_string(function) + "-Function";
+    forms::ScrollBar &bar = doc.HScroll1(i);
+    ASSERT_TRUE(d >= bar.low() && d <= bar.high()) << "default " << d << " outside the slider's range";
+    // A row held at its default by another row's limit (A03 under A04, A62 under A61) gets
+    // room for one more unit.
+    const int max = bar.Max();
+    if (d + 1 > bar.high() && d - 1 < bar.low())
+        bar.setMax(max + 1);
+    checkSlider(bar, doc.Tab1P(i), d, d + 1 <= bar.high() ? d + 1 : d - 1, mark);
+    bar.setMax(max);
 }
 
-// For each control of the step: its default leaves it unmarked, a neighbouring value marks it,
-// and the default again clears the mark.
-void checkStep(const Step &s, const Context &c)
+void Steps::checkList(frmDocument &doc, const Step &s, int i, int d)
 {
-    frmDocument &doc = *c.doc;
-    for (size_t k = 0; k < s.controls.size(); ++k) {
-        const int i = s.controls[k];
-        SCOPED_TRACE("control " + std::to_string(i));
-        const int d = s.dflt(c, static_cast<int>(k));
-        switch (s.kind) {
-        case Kind::Bar: {
-            forms::ScrollBar &bar = doc.HScroll1(i);
-            ASSERT_TRUE(d >= bar.low() && d <= bar.high()) << "default " << d << " outside the slider's range";
-            // A row held at its default by another row's limit (A03 under A04, A62 under A61) gets
-            // room for one more unit.
-            const int max = bar.Max();
-            if (d + 1 > bar.high() && d - 1 < bar.low())
-                bar.setMax(max + 1);
-            const int neighbour = d + 1 <= bar.high() ? d + 1 : d - 1;
-            bar.setValue(d);
-            mark();
-            EXPECT_EQ(doc.Tab1P(i).BackColor(), Window) << "default " << d;
-            bar.setValue(neighbour);
-            mark();
-            EXPECT_EQ(doc.Tab1P(i).BackColor(), Marked) << "neighbour " << neighbour;
-            bar.setValue(d);
-            mark();
-            EXPECT_EQ(doc.Tab1P(i).BackColor(), Window) << "back to the default";
-            bar.setMax(max);
-            break;
-        }
-        case Kind::List: {
-            forms::ComboBox &list = doc.choiceList(i);
-            int atDefault = -1, other = -1;
-            for (int n = 0; n < list.ListCount(); ++n) {
-                const bool isDefault = code(list.List(n), s.prefix) == d;
-                if (isDefault && atDefault < 0)
-                    atDefault = n;
-                if (!isDefault && other < 0)
-                    other = n;
-            }
-            // A list without an item for its default code 0 holds it while nothing is chosen.
-            ASSERT_TRUE(atDefault >= 0 || d == 0) << "no item has the default code " << d;
-            if (other < 0) {
-                list.AddItem(std::to_string(d + 1) + "-Other");
-                other = list.ListCount() - 1;
-            }
-            list.setListIndex(atDefault);
-            mark();
-            EXPECT_EQ(list.BackColor(), Window) << "default item '" << list.Text() << "'";
-            list.setListIndex(other);
-            mark();
-            EXPECT_EQ(list.BackColor(), Marked) << "other item '" << list.Text() << "'";
-            list.setListIndex(atDefault);
-            mark();
-            EXPECT_EQ(list.BackColor(), Window) << "back to the default";
-            break;
-        }
-        case Kind::Terminal:
-        case Kind::MultiSpeed: {
-            forms::TextBox &box = doc.Tab1P(i);
-            const std::string before = box.Text();
-            auto show = [&](int v) { return s.kind == Kind::Terminal ? terminalText(v) : std::to_string(v); };
-            box.setText(show(d));
-            mark();
-            EXPECT_EQ(box.BackColor(), Window) << box.Text();
-            box.setText(show(d + 1));
-            mark();
-            EXPECT_EQ(box.BackColor(), Marked) << box.Text();
-            box.setText(before);
-            mark();
-            break;
-        }
-        case Kind::Group: {
-            if (k > 0)
-                break; // the whole group at once
-            auto &buttons = groupOf(doc, s.group);
-            forms::OptionButton &defaultButton = buttons(d);
-            // The default button is never painted: it keeps a colour marking would not give.
-            defaultButton.setBackColor(0x123456);
-            defaultButton.setValue(true);
-            mark();
-            for (int b : s.controls)
-                EXPECT_EQ(buttons(b).BackColor(), Face) << "button " << b << " with the default selected";
-            for (int chosen : s.controls) {
-                buttons(chosen).setValue(true);
-                mark();
-                for (int b : s.controls)
-                    EXPECT_EQ(buttons(b).BackColor(), b == chosen ? Marked : Face) << b << " with " << chosen;
-                EXPECT_EQ(defaultButton.BackColor(), 0x123456u);
-            }
-            defaultButton.setValue(true);
-            mark();
-            EXPECT_EQ(defaultButton.BackColor(), 0x123456u);
-            break;
-        }
-        case Kind::InputToggle:
-        case Kind::OutputToggle: {
-            forms::CommandButton &t = s.kind == Kind::InputToggle ? doc.InputToggle(i) : doc.OutputToggle(i);
-            const std::string other = std::string(s.caption) == "NO" ? "NC" : "NO";
-            t.setCaption(s.caption);
-            mark();
-            EXPECT_FALSE(t.FontBold()) << s.caption;
-            t.setCaption(other);
-            mark();
-            EXPECT_TRUE(t.FontBold()) << other;
-            t.setCaption(s.caption);
-            mark();
-            EXPECT_FALSE(t.FontBold());
-            break;
-        }
-        }
+    forms::ComboBox &list = doc.choiceList(i);
+    auto [atDefault, other] = defaultAndOtherItem(list, s.prefix, d);
+    // A list without an item for its default code 0 holds it while nothing is chosen.
+    ASSERT_TRUE(atDefault >= 0 || d == 0) << "no item has the default code " << d;
+    if (other < 0) {
+        list.AddItem(std::to_string(d + 1) + "-Other");
+        other = list.ListCount() - 1;
     }
+    checkListItems(list, atDefault, other, mark);
+}
+
+forms::ControlArray<forms::OptionButton> &Steps::optionGroup(frmDocument &doc, const std::string &name)
+{
+    return groupOf(doc, name);
 }
 
 TEST(RO100MarkingTable, TheTestTableCoversEveryStep)
@@ -400,51 +273,11 @@ TEST(RO100MarkingTable, TheTestTableCoversEveryStep)
 // paints the control the catalogue gives for that code.
 TEST(RO100MarkingTable, NamesEachParameterOnceAndPaintsItsCatalogueControl)
 {
-    using document::ValueKind;
     const document::ParameterCatalogue &catalogue = document::ro100::catalogue();
     std::vector<std::string_view> codes;
-    for (const marking::MarkRow &row : marking::ro100::markTable()) {
-        const std::vector<std::string_view> rowCodes = marking::rowCodes(row);
-        SCOPED_TRACE("step " + std::to_string(row.step));
-        if (row.pattern == marking::Pattern::OptionGroup)
-            ASSERT_EQ(rowCodes.size(), 1u);
-        else
-            ASSERT_EQ(rowCodes.size(), static_cast<size_t>(row.last - row.first + 1));
-        for (size_t k = 0; k < rowCodes.size(); ++k) {
-            const document::Parameter *p = catalogue.find(rowCodes[k]);
-            ASSERT_NE(p, nullptr) << rowCodes[k];
-            const int i = row.first + static_cast<int>(k);
-            switch (row.pattern) {
-            case marking::Pattern::Slider:
-                EXPECT_EQ(p->kind, ValueKind::Slider);
-                EXPECT_EQ(p->index, i) << p->code;
-                break;
-            case marking::Pattern::List:
-                EXPECT_EQ(p->kind, ValueKind::List);
-                EXPECT_EQ("Combo" + std::to_string(p->index), row.control) << p->code;
-                break;
-            case marking::Pattern::TerminalText:
-                EXPECT_EQ(p->kind, ValueKind::InputFunction);
-                EXPECT_EQ(p->index, i) << p->code;
-                break;
-            case marking::Pattern::MultiSpeedText:
-                EXPECT_EQ(p->kind, ValueKind::MultiSpeed);
-                EXPECT_EQ(p->index, i) << p->code;
-                break;
-            case marking::Pattern::OptionGroup:
-                EXPECT_EQ(p->kind, ValueKind::Options);
-                EXPECT_EQ(p->group, row.control) << p->code;
-                break;
-            case marking::Pattern::Toggle:
-                EXPECT_EQ(p->kind, row.control == "InputToggle" ? ValueKind::InputContact : ValueKind::OutputContact);
-                EXPECT_EQ(p->index, i) << p->code;
-                break;
-            }
-        }
-        // Step 59 paints again what step 58 painted; every other step names its own parameters.
-        if (row.step != 59)
-            codes.insert(codes.end(), rowCodes.begin(), rowCodes.end());
-    }
+    int controls = 0;
+    // Step 59 paints again what step 58 painted; every other step names its own parameters.
+    ASSERT_NO_FATAL_FAILURE(checkMarkTableAgainstCatalogue(marking::ro100::markTable(), catalogue, 59, codes, controls));
     EXPECT_TRUE(testsupport::namesEachParameterOnce(catalogue, codes));
     EXPECT_EQ(codes.size(), 152u);
 }
@@ -455,18 +288,7 @@ TEST_F(MarkingTest, EveryStepLeavesItsDefaultUnmarkedAndMarksANeighbour)
         for (Region region : {EU, US, JP}) {
             setRegion(region);
             frmDocument &doc = create(m.text, m.voltageClass);
-            const Context c{region, &m, &doc};
-            for (const Step &s : steps()) {
-                if (!s.regionsOf.count(region))
-                    continue;
-                SCOPED_TRACE(std::string(m.text) + " region " + std::to_string(region) + " step " +
-                             std::to_string(s.step));
-                try {
-                    checkStep(s, c);
-                } catch (const forms::RunTimeError &e) {
-                    ADD_FAILURE() << "run-time error " << e.number() << ": " << e.description();
-                }
-            }
+            Steps::checkSteps(region, Context{region, &m, &doc}, m.text);
             doc.FileChange.setText("No");
             doc.Unload();
         }
@@ -488,21 +310,6 @@ const Model kModels[] = {
     {">kTORVA< ZN fulmar 3.0", "400V", Variant::Fulmar, 780},   {">kTORVA< ZN fulmar 4.0", "400V", Variant::Fulmar, 860},
     {">kTORVA< ZN fulmar 5.5", "400V", Variant::Fulmar, 1300},  {">kTORVA< ZN fulmar 7.5", "400V", Variant::Fulmar, 1600},
 };
-
-bool isToggle(const forms::Control &c) { return c.Name() == "InputToggle" || c.Name() == "OutputToggle"; }
-
-// The display names of the controls the window shows that carry a mark.
-std::vector<std::string> visibleMarks(const frmDocument &doc)
-{
-    std::vector<std::string> out;
-    for (const forms::Control *c : doc.controls()) {
-        if (!c->Visible())
-            continue;
-        if (c->BackColor() == Marked || (isToggle(*c) && c->FontBold()))
-            out.push_back(c->displayName());
-    }
-    return out;
-}
 
 TEST_F(MarkingTest, ANewDocumentShowsNoMarkAndHasNoChanges)
 {
@@ -645,15 +452,6 @@ TEST_F(MarkingTest, EdgeCases)
 }
 
 // ---------------------------------------------------------------- what a marking run touches
-
-// Colour and boldness of every control.
-std::map<std::string, std::pair<forms::Color, bool>> looks(const frmDocument &doc)
-{
-    std::map<std::string, std::pair<forms::Color, bool>> out;
-    for (const forms::Control *c : doc.controls())
-        out[c->displayName()] = {c->BackColor(), c->FontBold()};
-    return out;
-}
 
 // Records every property change of every control of a document while it lives.
 class PropertyLog {

@@ -11,8 +11,6 @@
 #include <map>
 #include <thread>
 
-#include <QCoreApplication>
-
 #include "document/common/SetupDocument.h"
 #include "document/da300/frmDocTitan.h"
 #include "document/ro100/frmDocument.h"
@@ -21,12 +19,12 @@
 #include "link/RO100SetupFile.h"
 #include "link/da300/DA300ImageCodec.h"
 #include "link/da300/DA300SetupFile.h"
-#include "platform/QtSerialLine.h"
 #include "platform/UserSettings.h"
 #include "select/SelectFixture.h"
 #include "shell/KYV32Main.h"
 #include "support/ControlDump.h"
 #include "support/DriveSimulator.h"
+#include "support/PtyPortFixture.h"
 
 namespace orvane::shelltest {
 namespace {
@@ -150,41 +148,16 @@ class FaultMatrix : public selecttest::SelectTest {
 protected:
     FaultMatrix()
     {
-        if (!QCoreApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "test";
-            static char *argv[] = {name, nullptr};
-            static QCoreApplication app(argc, argv);
-        }
-        forms::Services real = forms::services();
-        real.clock = &clock;
-        previousServices = forms::installServices(real);
-        previousLines = platform::installSerialLineFactory(platform::qtSerialLineFactory());
         shell::CommTimeoutSeconds = 1;
         shell::ProgressSwitch = "ON";
-        mainForm().MSComm1.CommPort = 1;
         mainForm().mnuFileDownload.setEnabled(true);
         mainForm().mnuFileUpload.setEnabled(true);
-    }
-    ~FaultMatrix() override
-    {
-        mainForm().MSComm1.setPortOpen(false);
-        platform::installSerialLineFactory(std::move(previousLines));
-        forms::installServices(previousServices);
     }
 
     static DriveModel driveOf(Family f) { return f == Family::RO100 ? DriveModel::RO100 : DriveModel::R300I; }
 
     // A fresh drive of the family, unpaced, on COM1.
-    DriveSimulator &startDrive(Family f)
-    {
-        testsupport::SimulatorOptions options;
-        options.model = driveOf(f);
-        options.paced = false;
-        sim = std::make_unique<DriveSimulator>(options);
-        platform::saveSetting("Ports", "COM1", sim->devicePath());
-        return *sim;
-    }
+    DriveSimulator &startDrive(Family f) { return pty.start(driveOf(f)); }
 
     SetupDocument &document(Family f)
     {
@@ -221,7 +194,7 @@ protected:
         return Bytes(bytes.begin(), bytes.end());
     }
 
-    std::vector<Bytes> driveMemory() const { return {sim->block(1), sim->block(2), sim->eeprom()}; }
+    std::vector<Bytes> driveMemory() const { return {pty.sim->block(1), pty.sim->block(2), pty.sim->eeprom()}; }
 
     std::vector<std::string> boxesShown() const
     {
@@ -243,9 +216,7 @@ protected:
     }
 
     FastClock clock;
-    forms::Services previousServices;
-    platform::SerialLineFactory previousLines;
-    std::unique_ptr<DriveSimulator> sim;
+    testsupport::PtyDriveOnPort pty{mainForm().MSComm1, clock};
 };
 
 // The row a cell would need for what it showed (to read a difference at a glance).
@@ -367,27 +338,27 @@ TEST_F(FaultMatrix, EveryTransferUnderEveryFault)
             doc.ProjectText.setText("Dump Memory");
         doc.FileChange.setText("No");
         startDrive(c.family);
-        ASSERT_TRUE(sim->loadSetupImage(setups.at(c.family)));
+        ASSERT_TRUE(pty.sim->loadSetupImage(setups.at(c.family)));
         const int command = commandOf(c.family, c.step);
         std::unique_ptr<platform::SerialPort> holder;
         switch (c.trouble) {
-        case NoHeaderAnswer: sim->injectFault({FaultKind::NoHeaderAnswer, command, 0, -1}); break;
-        case NoDataAnswer: sim->injectFault({FaultKind::NoDataAnswer, command, 0, -1}); break;
-        case NoReply: sim->injectFault({FaultKind::NoReply, command, 0, -1}); break;
-        case Slow: sim->injectFault({FaultKind::Slow, command, 800, -1}); break;
-        case ShortReply: sim->injectFault({FaultKind::ShortReply, command, 1, -1}); break;
-        case ExtraBytes: sim->injectFault({FaultKind::ExtraBytes, command, 3, -1}); break;
-        case Garbage: sim->injectFault({FaultKind::Garbage, command, 0, -1}); break;
-        case Babble: sim->injectFault({FaultKind::Babble, -1, 2, -1}); break;
-        case Refuse: sim->injectFault({FaultKind::Refuse, command, 0, -1}); break;
-        case WrongModel: sim->setModel(c.family == RO100 ? DriveModel::Z100 : DriveModel::DA300); break;
-        case PortVanishes: sim->injectFault({FaultKind::Vanish, command, 0, -1}); break;
+        case NoHeaderAnswer: pty.sim->injectFault({FaultKind::NoHeaderAnswer, command, 0, -1}); break;
+        case NoDataAnswer: pty.sim->injectFault({FaultKind::NoDataAnswer, command, 0, -1}); break;
+        case NoReply: pty.sim->injectFault({FaultKind::NoReply, command, 0, -1}); break;
+        case Slow: pty.sim->injectFault({FaultKind::Slow, command, 800, -1}); break;
+        case ShortReply: pty.sim->injectFault({FaultKind::ShortReply, command, 1, -1}); break;
+        case ExtraBytes: pty.sim->injectFault({FaultKind::ExtraBytes, command, 3, -1}); break;
+        case Garbage: pty.sim->injectFault({FaultKind::Garbage, command, 0, -1}); break;
+        case Babble: pty.sim->injectFault({FaultKind::Babble, -1, 2, -1}); break;
+        case Refuse: pty.sim->injectFault({FaultKind::Refuse, command, 0, -1}); break;
+        case WrongModel: pty.sim->setModel(c.family == RO100 ? DriveModel::Z100 : DriveModel::DA300); break;
+        case PortVanishes: pty.sim->injectFault({FaultKind::Vanish, command, 0, -1}); break;
         case DeviceBusy:
             holder = std::make_unique<platform::SerialPort>();
             holder->CommPort = 1;
             holder->setPortOpen(true);
             break;
-        case DeviceMissing: platform::saveSetting("Ports", "COM1", sim->devicePath() + "-gone"); break;
+        case DeviceMissing: platform::saveSetting("Ports", "COM1", pty.sim->devicePath() + "-gone"); break;
         }
         const auto docBefore = testsupport::dumpLines(doc);
         const std::vector<Bytes> memoryBefore = driveMemory();
@@ -430,7 +401,7 @@ TEST_F(FaultMatrix, EveryTransferUnderEveryFault)
         // The next command, against a sound drive, works.
         holder.reset();
         startDrive(c.family);
-        ASSERT_TRUE(sim->loadSetupImage(setups.at(c.family)));
+        ASSERT_TRUE(pty.sim->loadSetupImage(setups.at(c.family)));
         env.messageBox.calls.clear();
         transfer(false);
         EXPECT_EQ(boxesShown(), std::vector<std::string>{UploadDone});

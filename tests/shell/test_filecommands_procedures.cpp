@@ -14,6 +14,7 @@
 #include "shell/KYV32Main.h"
 #include "shell/SetupFileCommands.h"
 #include "support/ControlDump.h"
+#include "support/Variants.h"
 
 using namespace orvane;
 
@@ -22,16 +23,8 @@ namespace {
 using document::DocumentFamily;
 using document::SetupDocument;
 
-struct Variant {
-    const char *model;
-    const char *voltageClass;
-};
-const Variant kVariants[] = {
-    {">kTORVA< ZN linnet 0.4", "230V"},
-    {">kTORVA< ZN marabou 2.2", "400V"},
-    {">kTORVA< ZN fulmar 2.2", "400V"},
-    {">kTORVA< ZN titan 11", "400V"},
-};
+using testsupport::kVariants;
+using testsupport::Variant;
 const Variant &kTitan = kVariants[3];
 
 class ProcedureFileTest : public selecttest::SelectTest {

@@ -5,15 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-
 #include "DriveMemory.h"
 #include "TransferFixture.h"
 #include "document/da300/DA300Catalogue.h"
-#include "platform/QtSerialLine.h"
-#include "platform/UserSettings.h"
 #include "support/ControlDump.h"
 #include "support/DriveSimulator.h"
+#include "support/PtyPortFixture.h"
 
 using namespace orvane;
 using namespace orvane::transfertest;
@@ -24,44 +21,15 @@ namespace {
 
 class TransferOverPty : public TransferTest {
 protected:
-    TransferOverPty()
-    {
-        if (!QCoreApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "test";
-            static char *argv[] = {name, nullptr};
-            static QCoreApplication app(argc, argv);
-        }
-        forms::Services real = forms::services();
-        real.clock = &clock;
-        previousServices = forms::installServices(real);
-        previousLines = platform::installSerialLineFactory(platform::qtSerialLineFactory());
-        mainForm().MSComm1.CommPort = 1;
-    }
-    ~TransferOverPty() override
-    {
-        mainForm().MSComm1.setPortOpen(false);
-        platform::installSerialLineFactory(std::move(previousLines));
-        forms::installServices(previousServices);
-    }
-
-    DriveSimulator &startDrive(DriveModel model)
-    {
-        testsupport::SimulatorOptions options;
-        options.model = model;
-        options.paced = false;
-        sim = std::make_unique<DriveSimulator>(options);
-        platform::saveSetting("Ports", "COM1", sim->devicePath());
-        return *sim;
-    }
+    DriveSimulator &startDrive(DriveModel model) { return pty.start(model); }
 
     // What a transfer could have changed on the drive.
-    std::vector<Bytes> driveMemory() const { return transfertest::driveMemory(*sim); }
+    std::vector<Bytes> driveMemory() const { return transfertest::driveMemory(*pty.sim); }
 
     // Whether any frame the host sent wrote to the drive.
     bool anyWrite() const
     {
-        for (const testsupport::FrameRecord &r : sim->frameLog()) {
+        for (const testsupport::FrameRecord &r : pty.sim->frameLog()) {
             const link::CommandInfo *c =
                 r.command >= 0 ? link::findCommand(static_cast<std::uint8_t>(r.command)) : nullptr;
             if (r.fromHost && c && std::string(c->name).find("Write") != std::string::npos)
@@ -71,9 +39,7 @@ protected:
     }
 
     testsupport::SteadyClock clock;
-    forms::Services previousServices;
-    platform::SerialLineFactory previousLines;
-    std::unique_ptr<DriveSimulator> sim;
+    testsupport::PtyDriveOnPort pty{mainForm().MSComm1, clock};
 };
 
 TEST_F(TransferOverPty, EachFamilyIsIdentifiedAndReachesItsProcedureWithTheProgressWindow)
@@ -113,7 +79,7 @@ TEST_F(TransferOverPty, EachFamilyIsIdentifiedAndReachesItsProcedureWithTheProgr
         EXPECT_EQ(trace[3], load);
         EXPECT_EQ(trace[5], "box Upload Message: Connected to >kTORVA< ZN Inverter & Upload Complete.");
         EXPECT_EQ(progressWindow(), nullptr);
-        for (const testsupport::FrameRecord &r : sim->frameLog())
+        for (const testsupport::FrameRecord &r : pty.sim->frameLog())
             EXPECT_TRUE(r.ok()) << testsupport::describe(r);
     }
 }
@@ -150,11 +116,11 @@ TEST_F(TransferOverPty, DrivesThatStopTheTransferBeforeAnythingIsWritten)
         startDrive(c.drive);
         shell::CommTimeoutSeconds = 8;
         if (c.kind == Silent) {
-            sim->injectFault({testsupport::FaultKind::NoHeaderAnswer, -1, 0, -1});
+            pty.sim->injectFault({testsupport::FaultKind::NoHeaderAnswer, -1, 0, -1});
             shell::CommTimeoutSeconds = 1;
         } else if (c.kind == Babbling) {
-            sim->setDisplayTable(std::vector<testsupport::DisplayEntry>(20, {"READY 0.00 HZ   ", '5'}));
-            sim->setIdentification(0, 4, 1, 0xA5);
+            pty.sim->setDisplayTable(std::vector<testsupport::DisplayEntry>(20, {"READY 0.00 HZ   ", '5'}));
+            pty.sim->setIdentification(0, 4, 1, 0xA5);
         }
         const std::vector<Bytes> memory = driveMemory();
         startTrace();
@@ -199,7 +165,7 @@ protected:
     {
         return transfertest::overlaid(doc, memory);
     }
-    void setDriveMemory(const std::vector<Bytes> &memory) { transfertest::setDriveMemory(*sim, memory); }
+    void setDriveMemory(const std::vector<Bytes> &memory) { transfertest::setDriveMemory(*pty.sim, memory); }
 
     // The maximum frequency: a value every set-up carries to the drive and back.
     static forms::ScrollBar &maximumFrequency(SetupDocument &doc)
@@ -316,7 +282,7 @@ TEST_F(ComposedTransferOverPty, ADownloadedValueComesBackWithTheUpload)
             testsupport::sameLines(withoutToolTips(documentBefore), withoutToolTips(testsupport::dumpLines(doc))));
         EXPECT_EQ(progressWindow(), nullptr);
         EXPECT_FALSE(mainForm().MSComm1.PortOpen());
-        for (const testsupport::FrameRecord &r : sim->frameLog())
+        for (const testsupport::FrameRecord &r : pty.sim->frameLog())
             EXPECT_TRUE(r.ok()) << testsupport::describe(r);
     }
 }
@@ -358,13 +324,13 @@ TEST_F(ComposedTransferOverPty, DrivesTheProceduresRefuseKeepTheirMemoryAndTheDo
         // The drive's values differ from the document's, so that a write or a fill would show.
         maximumFrequency(doc).setValue(maximumFrequency(doc).Max() - 5);
         if (c.kind == OtherSize) {
-            ASSERT_TRUE(sim->setSizeWord(doc.HScroll1(33).Max() + 1));
+            ASSERT_TRUE(pty.sim->setSizeWord(doc.HScroll1(33).Max() + 1));
         }
         if (c.kind == Locked)
-            sim->setSoftwareLock(true);
+            pty.sim->setSoftwareLock(true);
         if (c.kind == Babbling) {
-            sim->setDisplayTable(std::vector<testsupport::DisplayEntry>(20, {"READY 0.00 HZ   ", '5'}));
-            sim->setIdentification(0, 4, 1, 0xA5);
+            pty.sim->setDisplayTable(std::vector<testsupport::DisplayEntry>(20, {"READY 0.00 HZ   ", '5'}));
+            pty.sim->setIdentification(0, 4, 1, 0xA5);
         }
         doc.FileChange.setText("Yes");
         const std::vector<std::string> documentBefore = testsupport::dumpLines(doc);

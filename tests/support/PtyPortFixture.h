@@ -16,12 +16,12 @@
 
 namespace orvane::testsupport {
 
-// The program's Qt serial line and the real clock in force over the given services while it
-// lives; startDrive puts a drive simulator on a pseudo-terminal and names its device as COM1 in
-// the per-user settings store in force.
+// The program's Qt serial line and a clock (the real one unless given) in force over the given
+// services while it lives; startDrive puts a drive simulator on a pseudo-terminal and names its
+// device as COM1 in the per-user settings store in force.
 class PtyLineScope {
 public:
-    explicit PtyLineScope(forms::Services services = {})
+    explicit PtyLineScope(forms::Services services = {}, forms::ClockService *clock = nullptr)
     {
         if (!QCoreApplication::instance()) {
             static int argc = 1;
@@ -29,7 +29,7 @@ public:
             static char *argv[] = {name, nullptr};
             static QCoreApplication app(argc, argv);
         }
-        services.clock = &m_clock;
+        services.clock = clock ? clock : &m_clock;
         m_previousServices = forms::installServices(services);
         m_previousFactory = platform::installSerialLineFactory(platform::qtSerialLineFactory());
     }
@@ -56,6 +56,34 @@ private:
     SteadyClock m_clock;
     forms::Services m_previousServices;
     platform::SerialLineFactory m_previousFactory;
+};
+
+// A drive simulator for a port of the program (the main window's), with the Qt serial line and
+// the given clock over the services in force while it lives: the port is set to COM1 at once and
+// closed before the line goes.
+class PtyDriveOnPort {
+public:
+    PtyDriveOnPort(platform::SerialPort &port, forms::ClockService &clock)
+        : m_port(port), m_line(forms::services(), &clock)
+    {
+        port.CommPort = 1;
+    }
+    ~PtyDriveOnPort() { m_port.setPortOpen(false); }
+    PtyDriveOnPort(const PtyDriveOnPort &) = delete;
+    PtyDriveOnPort &operator=(const PtyDriveOnPort &) = delete;
+
+    // A fresh drive (unpaced) on COM1.
+    DriveSimulator &start(DriveModel model)
+    {
+        sim = PtyLineScope::startDrive(model);
+        return *sim;
+    }
+
+    std::unique_ptr<DriveSimulator> sim;
+
+private:
+    platform::SerialPort &m_port;
+    PtyLineScope m_line;
 };
 
 // The program's Qt serial line against a drive simulator on a pseudo-terminal, with the real

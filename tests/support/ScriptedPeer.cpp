@@ -40,7 +40,7 @@ private:
 };
 } // namespace
 
-ScriptedPeer::ScriptedPeer(FakeClock &clock) : m_clock(clock) {}
+ScriptedPeer::ScriptedPeer(FakeClock &clock) : m_arrivals(clock) {}
 
 ScriptedPeer &ScriptedPeer::after(const Bytes &sentBytes, const Bytes &reply, std::int64_t delayMs)
 {
@@ -59,24 +59,11 @@ ScriptedPeer &ScriptedPeer::exchange(const Bytes &header, const Bytes &data, con
 
 ScriptedPeer &ScriptedPeer::arriveAt(std::int64_t atMs, const Bytes &bytes)
 {
-    m_arrivals.push_back({atMs, bytes});
+    m_arrivals.at(atMs, bytes);
     return *this;
 }
 
 std::unique_ptr<platform::SerialLine> ScriptedPeer::makeLine() { return std::make_unique<PeerLine>(*this, m_alive); }
-
-void ScriptedPeer::deliverDue()
-{
-    // Arrivals come in time order; equal times in the order they were scripted.
-    std::stable_sort(m_arrivals.begin(), m_arrivals.end(),
-                     [](const Arrival &a, const Arrival &b) { return a.atMs < b.atMs; });
-    auto due = m_arrivals.begin();
-    while (due != m_arrivals.end() && due->atMs <= m_clock.nowMs) {
-        m_received.insert(m_received.end(), due->bytes.begin(), due->bytes.end());
-        ++due;
-    }
-    m_arrivals.erase(m_arrivals.begin(), due);
-}
 
 void ScriptedPeer::matchSteps()
 {
@@ -88,24 +75,14 @@ void ScriptedPeer::matchSteps()
         }
         m_matched += step.sent.size();
         if (!step.reply.empty())
-            m_arrivals.push_back({m_clock.nowMs + step.delayMs, step.reply});
+            m_arrivals.after(step.delayMs, step.reply);
         m_steps.pop_front();
     }
 }
 
-int ScriptedPeer::available()
-{
-    deliverDue();
-    return static_cast<int>(m_received.size());
-}
+int ScriptedPeer::available() { return m_arrivals.available(); }
 
-Bytes ScriptedPeer::takeAll()
-{
-    deliverDue();
-    Bytes all;
-    all.swap(m_received);
-    return all;
-}
+Bytes ScriptedPeer::takeAll() { return m_arrivals.takeAll(); }
 
 void ScriptedPeer::send(const Bytes &bytes)
 {
@@ -113,20 +90,7 @@ void ScriptedPeer::send(const Bytes &bytes)
     matchSteps();
 }
 
-bool ScriptedPeer::waitForBytes(int n, std::int64_t deadlineMs)
-{
-    for (;;) {
-        if (available() >= n)
-            return true;
-        std::int64_t next = deadlineMs;
-        for (const Arrival &a : m_arrivals)
-            next = std::min(next, a.atMs);
-        if (next > m_clock.nowMs)
-            m_clock.advance(next - m_clock.nowMs);
-        if (m_clock.nowMs >= deadlineMs)
-            return available() >= n;
-    }
-}
+bool ScriptedPeer::waitForBytes(int n, std::int64_t deadlineMs) { return m_arrivals.waitForBytes(n, deadlineMs); }
 
 ScriptedPort::ScriptedPort(FakeClock &clock)
     : peer(clock), m_previous(platform::installSerialLineFactory([this] { return peer.makeLine(); }))

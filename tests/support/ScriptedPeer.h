@@ -7,6 +7,7 @@
 
 #include "platform/SerialPort.h"
 #include "support/ScriptedServices.h"
+#include "support/TimedArrivals.h"
 
 namespace orvane::testsupport {
 
@@ -55,19 +56,12 @@ private:
         Bytes reply;
         std::int64_t delayMs;
     };
-    struct Arrival {
-        std::int64_t atMs;
-        Bytes bytes;
-    };
-    void deliverDue();
     void matchSteps();
 
-    FakeClock &m_clock;
+    TimedArrivals m_arrivals;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
     std::deque<Step> m_steps;
-    std::vector<Arrival> m_arrivals;
     std::size_t m_matched = 0;
-    Bytes m_received;
 };
 
 // Puts a scripted peer behind every serial port for the life of the object.

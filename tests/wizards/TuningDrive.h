@@ -12,6 +12,7 @@
 #include "link/InverterLink.h"
 #include "platform/SerialPort.h"
 #include "support/ScriptedServices.h"
+#include "support/TimedArrivals.h"
 
 namespace orvane::wizardtest {
 
@@ -97,24 +98,16 @@ private:
         void open(int) override { m_d.note(m_d.m_port.InputMode() == platform::InputModes::Text ? "open text" : "open binary"); }
         void close() override { m_d.note("close"); }
         std::string device() const override { return "tuning drive"; }
-        int available() override { return m_d.available(); }
-        Bytes takeAll() override
-        {
-            m_d.deliverDue();
-            Bytes all;
-            all.swap(m_d.m_rx);
-            return all;
-        }
+        int available() override { return m_d.m_arrivals.available(); }
+        Bytes takeAll() override { return m_d.m_arrivals.takeAll(); }
         void send(const Bytes &bytes) override { m_d.receive(bytes); }
-        bool waitForBytes(int n, std::int64_t deadlineMs) override { return m_d.waitForBytes(n, deadlineMs); }
+        bool waitForBytes(int n, std::int64_t deadlineMs) override
+        {
+            return m_d.m_arrivals.waitForBytes(n, deadlineMs);
+        }
 
     private:
         TuningDrive &m_d;
-    };
-
-    struct Arrival {
-        std::int64_t atMs;
-        Bytes bytes;
     };
 
     void note(const std::string &entry)
@@ -123,40 +116,10 @@ private:
         at.push_back(m_clock.nowMs);
     }
 
-    void deliverDue()
-    {
-        std::stable_sort(m_arrivals.begin(), m_arrivals.end(),
-                         [](const Arrival &a, const Arrival &b) { return a.atMs < b.atMs; });
-        auto due = m_arrivals.begin();
-        while (due != m_arrivals.end() && due->atMs <= m_clock.nowMs) {
-            m_rx.insert(m_rx.end(), due->bytes.begin(), due->bytes.end());
-            ++due;
-        }
-        m_arrivals.erase(m_arrivals.begin(), due);
-    }
-    int available()
-    {
-        deliverDue();
-        return static_cast<int>(m_rx.size());
-    }
-    bool waitForBytes(int n, std::int64_t deadlineMs)
-    {
-        for (;;) {
-            if (available() >= n)
-                return true;
-            std::int64_t next = deadlineMs;
-            for (const Arrival &a : m_arrivals)
-                next = std::min(next, a.atMs);
-            if (next > m_clock.nowMs)
-                m_clock.advance(next - m_clock.nowMs);
-            if (m_clock.nowMs >= deadlineMs)
-                return available() >= n;
-        }
-    }
     void answer(const Bytes &bytes, std::int64_t delayMs = 0)
     {
         if (!silent)
-            m_arrivals.push_back({m_clock.nowMs + delayMs, bytes});
+            m_arrivals.after(delayMs, bytes);
     }
     static Bytes reply(const Bytes &data)
     {
@@ -335,8 +298,7 @@ private:
     platform::SerialLineFactory m_previous;
     State m_state = State::Header;
     Bytes m_in;
-    Bytes m_rx;
-    std::vector<Arrival> m_arrivals;
+    testsupport::TimedArrivals m_arrivals{m_clock};
     std::uint8_t m_command = 0;
     std::size_t m_length = 0;
     Bytes m_reply;

@@ -5,16 +5,13 @@
 
 #include <chrono>
 
-#include <QCoreApplication>
-
 #include "document/ro100/frmDocument.h"
 #include "link/InverterLink.h"
 #include "link/RO100ParameterImage.h"
-#include "platform/QtSerialLine.h"
-#include "platform/UserSettings.h"
 #include "select/SelectFixture.h"
 #include "shell/SetupTransfer.h"
 #include "support/DriveSimulator.h"
+#include "support/PtyPortFixture.h"
 #include "wizards/WizardSLV.h"
 
 namespace orvane::wizardtest {
@@ -41,37 +38,11 @@ class AutotuneOverPty : public selecttest::SelectTest {
 protected:
     AutotuneOverPty()
     {
-        if (!QCoreApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "test";
-            static char *argv[] = {name, nullptr};
-            static QCoreApplication app(argc, argv);
-        }
-        forms::Services real = forms::services();
-        real.clock = &clock;
-        previousServices = forms::installServices(real);
-        previousLines = platform::installSerialLineFactory(platform::qtSerialLineFactory());
-        mainForm().MSComm1.CommPort = 1;
         shell::CommTimeoutSeconds = 8;
         mainForm().mnuSLV.setEnabled(true);
         mainForm().mnuFileUpload.setEnabled(true);
     }
-    ~AutotuneOverPty() override
-    {
-        mainForm().MSComm1.setPortOpen(false);
-        platform::installSerialLineFactory(std::move(previousLines));
-        forms::installServices(previousServices);
-    }
-
-    DriveSimulator &startDrive(DriveModel model)
-    {
-        testsupport::SimulatorOptions options;
-        options.model = model;
-        options.paced = false;
-        sim = std::make_unique<DriveSimulator>(options);
-        platform::saveSetting("Ports", "COM1", sim->devicePath());
-        return *sim;
-    }
+    DriveSimulator &startDrive(DriveModel model) { return pty.start(model); }
 
     // Runs the wizard through SLV Autotune from its first page to its result; the page shown.
     int tune()
@@ -94,9 +65,7 @@ protected:
     }
 
     SkippingClock clock;
-    forms::Services previousServices;
-    platform::SerialLineFactory previousLines;
-    std::unique_ptr<DriveSimulator> sim;
+    testsupport::PtyDriveOnPort pty{mainForm().MSComm1, clock};
 };
 
 TEST_F(AutotuneOverPty, AFulmarIsTunedAndItsDocumentShowsTheTunedSettings)
