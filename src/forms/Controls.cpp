@@ -38,6 +38,16 @@ std::string firstCharacters(const std::string &text, int count)
     return text;
 }
 
+// Item i, counted from 1, of the tabs, panels or buttons of a control; raises 381 for an index
+// outside them.
+template <class Items>
+auto &itemFromOne(Items &items, int i)
+{
+    if (i < 1 || i > static_cast<int>(items.size()))
+        raise(err::InvalidPropertyArrayIndex);
+    return items[static_cast<std::size_t>(i - 1)];
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- ScrollBar
@@ -586,12 +596,7 @@ TabStrip::TabStrip(Form *form, std::string name, int index)
 {
 }
 
-const TabStrip::Tab &TabStrip::tab(int i) const
-{
-    if (i < 1 || i > TabCount())
-        raise(err::InvalidPropertyArrayIndex);
-    return m_tabs[static_cast<size_t>(i - 1)];
-}
+const TabStrip::Tab &TabStrip::tab(int i) const { return itemFromOne(m_tabs, i); }
 
 void TabStrip::addTab(const std::string &caption, const std::string &key, const std::string &toolTip)
 {
@@ -606,15 +611,13 @@ void TabStrip::addTab(const std::string &caption, const std::string &key, const 
 
 void TabStrip::setTabCaption(int i, const std::string &caption)
 {
-    tab(i);
-    m_tabs[static_cast<size_t>(i - 1)].caption = caption;
+    itemFromOne(m_tabs, i).caption = caption;
     notify(Prop::Tabs);
 }
 
 void TabStrip::setTabToolTip(int i, const std::string &toolTip)
 {
-    tab(i);
-    m_tabs[static_cast<size_t>(i - 1)].toolTip = toolTip;
+    itemFromOne(m_tabs, i).toolTip = toolTip;
     notify(Prop::Tabs);
 }
 
@@ -735,12 +738,7 @@ StatusBar::StatusBar(Form *form, std::string name, int index)
 {
 }
 
-const StatusBar::Panel &StatusBar::panel(int i) const
-{
-    if (i < 1 || i > PanelCount())
-        raise(err::InvalidPropertyArrayIndex);
-    return m_panels[static_cast<size_t>(i - 1)];
-}
+const StatusBar::Panel &StatusBar::panel(int i) const { return itemFromOne(m_panels, i); }
 
 void StatusBar::addPanel(const Panel &p)
 {
@@ -750,8 +748,7 @@ void StatusBar::addPanel(const Panel &p)
 
 void StatusBar::setPanelText(int i, const std::string &text)
 {
-    panel(i);
-    m_panels[static_cast<size_t>(i - 1)].text = text;
+    itemFromOne(m_panels, i).text = text;
     notify(Prop::Panels);
 }
 
@@ -760,12 +757,7 @@ Toolbar::Toolbar(Form *form, std::string name, int index)
 {
 }
 
-const Toolbar::Button &Toolbar::button(int i) const
-{
-    if (i < 1 || i > ButtonCount())
-        raise(err::InvalidPropertyArrayIndex);
-    return m_buttons[static_cast<size_t>(i - 1)];
-}
+const Toolbar::Button &Toolbar::button(int i) const { return itemFromOne(m_buttons, i); }
 
 int Toolbar::findKey(const std::string &key) const
 {
@@ -783,29 +775,25 @@ void Toolbar::addButton(const Button &b)
 
 void Toolbar::setButtonCaption(int i, const std::string &caption)
 {
-    button(i);
-    m_buttons[static_cast<size_t>(i - 1)].caption = caption;
+    itemFromOne(m_buttons, i).caption = caption;
     notify(Prop::Buttons);
 }
 
 void Toolbar::setButtonToolTip(int i, const std::string &toolTip)
 {
-    button(i);
-    m_buttons[static_cast<size_t>(i - 1)].toolTip = toolTip;
+    itemFromOne(m_buttons, i).toolTip = toolTip;
     notify(Prop::Buttons);
 }
 
 void Toolbar::setButtonVisible(int i, bool visible)
 {
-    button(i);
-    m_buttons[static_cast<size_t>(i - 1)].visible = visible;
+    itemFromOne(m_buttons, i).visible = visible;
     notify(Prop::Buttons);
 }
 
 void Toolbar::setButtonEnabled(int i, bool enabled)
 {
-    button(i);
-    m_buttons[static_cast<size_t>(i - 1)].enabled = enabled;
+    itemFromOne(m_buttons, i).enabled = enabled;
     notify(Prop::Buttons);
 }
 

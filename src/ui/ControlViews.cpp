@@ -183,9 +183,7 @@ public:
     {
         if (watched == m_bar && event->type() == QEvent::KeyPress && control()) {
             if (auto target = keyTarget(static_cast<QKeyEvent &>(*event))) {
-                userAction([this, v = *target] { bar().userScroll(v); });
-                if (control())
-                    follow(Prop::Value);
+                userActionThenFollow(Prop::Value, [this, v = *target] { bar().userScroll(v); });
                 return true;
             }
         }
@@ -277,9 +275,7 @@ private:
         if (!control())
             return;
         int position = m_bar->sliderPosition();
-        userAction([this, position] { bar().userScroll(fromQt(position)); });
-        if (control())
-            follow(Prop::Value);
+        userActionThenFollow(Prop::Value, [this, position] { bar().userScroll(fromQt(position)); });
     }
 
     QScrollBar *m_bar;
@@ -297,17 +293,13 @@ public:
             listen(m_plain, &QPlainTextEdit::textChanged, [this] {
                 QString text = m_plain->toPlainText();
                 text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-                userAction([this, text] { box().userEdit(text.toStdString()); });
-                if (control())
-                    follow(Prop::Text);
+                userActionThenFollow(Prop::Text, [this, text] { box().userEdit(text.toStdString()); });
             });
         } else {
             m_line = new QLineEdit(parent);
             setWidget(m_line);
             listen(m_line, &QLineEdit::textEdited, [this](const QString &text) {
-                userAction([this, text] { box().userEdit(text.toStdString()); });
-                if (control())
-                    follow(Prop::Text);
+                userActionThenFollow(Prop::Text, [this, text] { box().userEdit(text.toStdString()); });
             });
         }
     }
@@ -442,9 +434,7 @@ public:
         m_combo->setMaxVisibleItems(16);
         // Picking an item, even the current one, is a click.
         listen(m_combo, &QComboBox::activated, [this](int index) {
-            userAction([this, index] { combo().userPick(index); });
-            if (control())
-                follow(Prop::Selection);
+            userActionThenFollow(Prop::Selection, [this, index] { combo().userPick(index); });
         });
         if (QLineEdit *edit = m_combo->lineEdit()) {
             // Typing is only typing: no completion that picks an entry.
@@ -537,9 +527,7 @@ public:
             if (selected.isEmpty())
                 return;
             const int row = m_list->row(selected.first());
-            userAction([this, row] { list().userPick(row); });
-            if (control())
-                follow(Prop::Selection);
+            userActionThenFollow(Prop::Selection, [this, row] { list().userPick(row); });
         });
     }
 
@@ -600,9 +588,7 @@ public:
         m_button->setAutoExclusive(false);
         setWidget(m_button);
         listen(m_button, &QAbstractButton::clicked, [this] {
-            userAction([this] { option().userClick(); });
-            if (control())
-                follow(Prop::Value);
+            userActionThenFollow(Prop::Value, [this] { option().userClick(); });
         });
     }
 
@@ -627,9 +613,7 @@ public:
     {
         setWidget(m_box);
         listen(m_box, &QAbstractButton::clicked, [this] {
-            userAction([this] { check().userClick(); });
-            if (control())
-                follow(Prop::Value);
+            userActionThenFollow(Prop::Value, [this] { check().userClick(); });
         });
     }
 
@@ -913,9 +897,7 @@ public:
         listen(m_bar, &QTabBar::currentChanged, [this](int index) {
             if (index < 0)
                 return;
-            userAction([this, index] { strip().userSelect(index + 1); });
-            if (control())
-                follow(Prop::Selection);
+            userActionThenFollow(Prop::Selection, [this, index] { strip().userSelect(index + 1); });
         });
     }
 
@@ -1199,6 +1181,13 @@ void ControlBinding::userAction(const std::function<void()> &action)
     if (!m_control)
         return;
     action();
+}
+
+void ControlBinding::userActionThenFollow(Prop p, const std::function<void()> &action)
+{
+    userAction(action);
+    if (m_control)
+        follow(p);
 }
 
 void ControlBinding::release()

@@ -59,6 +59,9 @@ protected:
     FormView &view() const { return *m_view; }
     // Runs a user action on the control and then shows what the model made of it.
     void userAction(const std::function<void()> &action);
+    // A user action that may leave the model as it was (a refused value, a pick of the current
+    // item): the widget then shows the property p of the model again, whatever Qt made of it.
+    void userActionThenFollow(forms::Prop p, const std::function<void()> &action);
     template <class Sender, class Signal, class Slot>
     void listen(Sender *sender, Signal signal, Slot slot)
     {

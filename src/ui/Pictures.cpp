@@ -326,18 +326,24 @@ void sceneDrive(QPainter &p, const QRectF &body)
                QPointF(body.right() - body.width() * 0.3, body.top() + 11));
 }
 
+// The cable from a scene's drive to its motor: a curve from one end to the other, bent by the two
+// control points.
+void sceneCable(QPainter &p, QPointF from, QPointF bend1, QPointF bend2, QPointF to)
+{
+    p.setPen(pen(Ink, 1.5));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath cable;
+    cable.moveTo(from);
+    cable.cubicTo(bend1, bend2, to);
+    p.drawPath(cable);
+}
+
 // The pump and fan wizard: a drive feeding a motor that turns a fan, and a pump on a pipe.
 void drawFanScene(QPainter &p)
 {
     p.fillRect(QRectF(0, 0, 100, 120), QColor(236, 242, 250));
     sceneDrive(p, QRectF(8, 8, 30, 44));
-    // Cable to the motor.
-    p.setPen(pen(Ink, 1.5));
-    p.setBrush(Qt::NoBrush);
-    QPainterPath cable;
-    cable.moveTo(23, 52);
-    cable.cubicTo(23, 66, 40, 60, 44, 72);
-    p.drawPath(cable);
+    sceneCable(p, QPointF(23, 52), QPointF(23, 66), QPointF(40, 60), QPointF(44, 72));
     // Motor with cooling ribs and a shaft.
     p.setBrush(QColor(62, 130, 201));
     p.drawRoundedRect(QRectF(30, 72, 30, 22), 4, 4);
@@ -438,13 +444,7 @@ void drawSlvScene(QPainter &p)
 {
     p.fillRect(QRectF(0, 0, 100, 120), QColor(236, 242, 250));
     sceneDrive(p, QRectF(10, 10, 34, 48));
-    // Cable to the motor.
-    p.setPen(pen(Ink, 1.5));
-    p.setBrush(Qt::NoBrush);
-    QPainterPath cable;
-    cable.moveTo(27, 58);
-    cable.cubicTo(27, 74, 50, 66, 56, 80);
-    p.drawPath(cable);
+    sceneCable(p, QPointF(27, 58), QPointF(27, 74), QPointF(50, 66), QPointF(56, 80));
     // Motor with its shaft and a rotation mark.
     p.setBrush(Sky);
     p.drawRoundedRect(QRectF(44, 80, 32, 24), 4, 4);

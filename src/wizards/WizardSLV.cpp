@@ -1,5 +1,7 @@
 #include "wizards/WizardSLV.h"
 
+#include <iterator>
+
 #include <QLoggingCategory>
 
 #include "forms/Hook.h"
@@ -115,6 +117,14 @@ WizardSLV::WizardSLV(Language language)
         label.setWordWrap(true);
         label.Move(360, top, 5295, height);
     };
+    // The option buttons or check boxes of a page, one a caption pair, 480 twips apart.
+    auto choices = [this](auto &array, const auto &captions) {
+        for (int i = 0; i < static_cast<int>(std::size(captions)); ++i) {
+            auto &choice = array.Load(i);
+            choice.setCaption(t(captions[i][0], captions[i][1]));
+            choice.Move(240, 960 + 480 * i, 5475, 315);
+        }
+    };
 
     // Page 0: the tuning method; static at design.
     heading(Label1, t("1. Method of Motor Data Autotune ?", "1. Motor-Autotuning Wahl ?"), false);
@@ -122,11 +132,7 @@ WizardSLV::WizardSLV(Language language)
         {"Static Autotune (Motor does not rotate).", "Statisch (Motor dreht nicht)."},
         {"Dynamic Autotune (Motor rotates as 80% of base speed A003).", "Dynamisch (Motor dreht mit 80% von A003)."},
     };
-    for (int i = 0; i < 2; ++i) {
-        forms::OptionButton &b = TuneType.Load(i);
-        b.setCaption(t(methods[i][0], methods[i][1]));
-        b.Move(240, 960 + 480 * i, 5475, 315);
-    }
+    choices(TuneType, methods);
     TuneType(0).setValue(true);
     Q1But.setCaption(t("Next", "Weiter"));
     Q1But.Move(4200, 2640, 1335, 495);
@@ -139,11 +145,7 @@ WizardSLV::WizardSLV(Language language)
         {"Is the inverter switched 'On' ?", "Ist der Umrichter an Netzspannung?"},
         {"Are you prepared for motor shaft rotation/movement ?", "Sind Sie sich sicher dass der Motor drehen darf?"},
     };
-    for (int i = 0; i < 3; ++i) {
-        forms::CheckBox &c = Check.Load(i);
-        c.setCaption(t(checks[i][0], checks[i][1]));
-        c.Move(240, 960 + 480 * i, 5475, 315);
-    }
+    choices(Check, checks);
     placeOn(Question(CheckPage), {&Label4, &Check(0), &Check(1), &Check(2)});
 
     // Page 2: the warning and the start button.

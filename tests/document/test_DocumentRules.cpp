@@ -7,6 +7,7 @@
 #include "document/ro100/frmDocument.h"
 #include "forms/Services.h"
 #include "forms/Workspace.h"
+#include "support/Errors.h"
 #include "support/ScriptedServices.h"
 
 using namespace orvane;
@@ -26,6 +27,31 @@ public:
         setCaption(caption);
     }
     document::DocumentFamily family() const override { return document::DocumentFamily::DA300; }
+
+protected:
+    void markChanges() override {}
+};
+
+// A bare set-up document with three multi-speed rows on slider 9 (range 0 to 500 tenths), value
+// boxes Tab1P(55) to Tab1P(57), and a log of the slider's changes.
+class MultiSpeedDocument : public SetupDocument {
+public:
+    MultiSpeedDocument() : SetupDocument("frmDocTitan", DocLanguage::English)
+    {
+        for (int k = 0; k < 3; ++k) {
+            Multi.Load(k);
+            Tab1P.Load(55 + k);
+        }
+        forms::ScrollBar &bar = HScroll1.Load(9);
+        bar.setMin(0);
+        bar.setMax(500);
+        bar.Change = [this] { changes.push_back(HScroll1(9).Value()); };
+    }
+    document::DocumentFamily family() const override { return document::DocumentFamily::DA300; }
+    bool select(int row) { return selectMultiSpeedRow(Multi, 3, row, 9, 55); }
+
+    forms::ControlArray<forms::Label> Multi{this, "Multi"};
+    std::vector<int> changes;
 
 protected:
     void markChanges() override {}
@@ -229,6 +255,56 @@ TEST_F(DocumentRules, ACancelledSaveStopsTheMainWindowClosing)
     EXPECT_TRUE(main.isLoaded());
     EXPECT_EQ(ws.children().size(), 1u);
     EXPECT_EQ(main.enabledItems(), 12);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DocumentRules, OptionGroupsAreFoundByTheirExactName)
+{
+    OtherFamilyDocument &doc = ws.create<OtherFamilyDocument>(">kTORVA< ZN titan");
+    for (auto *group : {&doc.AVR, &doc.DCBrake, &doc.PID, &doc.VBoost, &doc.VBoost2})
+        EXPECT_EQ(&doc.optionGroup(group->Name()), group) << group->Name();
+    for (const char *name : {"avr", "VBoost3", "Multi", ""})
+        EXPECT_EQ(testsupport::errorOf([&] { doc.optionGroup(name); }), 5) << name;
+}
+
+// Selecting a multi-speed row: its label alone is bold, and the slider takes the row's value in
+// tenths, at the nearer end for a text outside its range. Where it stands there already no
+// change comes, and the caller is told to rewrite the row.
+TEST_F(DocumentRules, SelectingAMultiSpeedRowMovesTheSharedSlider)
+{
+    struct Case {
+        const char *rowText;
+        int sliderBefore;
+        int sliderAfter;
+        bool rewrite;
+        std::vector<int> changes;
+    };
+    const Case cases[] = {
+        {"12.5", 0, 125, false, {125}},
+        {"12.5", 125, 125, false, {}},  // inside the range: the row shows the slider already
+        {"60", 0, 500, false, {500}},   // above the range: to the top end
+        {"60", 500, 500, true, {}},     // at the top end already
+        {"-3", 0, 0, true, {}},         // below the range, at the bottom end already
+        {"0.05", 10, 0, false, {0}},    // half a tenth rounds to even
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.rowText + std::string(" from ") + std::to_string(c.sliderBefore));
+        MultiSpeedDocument &doc = ws.create<MultiSpeedDocument>();
+        doc.HScroll1(9).setValue(c.sliderBefore);
+        doc.Multi(0).setFontBold(true);
+        doc.Tab1P(56).setText(c.rowText);
+        doc.changes.clear();
+
+        EXPECT_EQ(doc.select(1), c.rewrite);
+        EXPECT_EQ(doc.HScroll1(9).Value(), c.sliderAfter);
+        EXPECT_EQ(doc.changes, c.changes);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(doc.Multi(k).FontBold(), k == 1) << k;
+        doc.Unload();
+    }
 }
 
 } // namespace

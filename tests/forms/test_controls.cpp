@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -357,6 +358,56 @@ TEST_F(ControlsTest, CheckBoxTabStripProgressAndTimer)
     timer.tick();
     timer.tick();
     EXPECT_EQ(log, (std::vector<std::string>{"check=1", "check=0", "tab=2", "tick"}));
+}
+
+// Tabs, status-bar panels and toolbar buttons count from 1: each reader and writer takes 1 to
+// the count, refuses 0 and count + 1 with 381, and writes only the item it names.
+TEST_F(ControlsTest, TabsPanelsAndButtonsCountFromOne)
+{
+    TabStrip tabs(&f, "Tabs");
+    tabs.addTab("One");
+    tabs.addTab("Two");
+    StatusBar status(&f, "Status");
+    for (const char *text : {"left", "right"}) {
+        StatusBar::Panel panel;
+        panel.text = text;
+        status.addPanel(panel);
+    }
+    Toolbar bar(&f, "Bar");
+    for (const char *caption : {"A", "B"}) {
+        Toolbar::Button button;
+        button.caption = caption;
+        bar.addButton(button);
+    }
+
+    struct Case {
+        const char *what;
+        std::function<void(int)> write;
+        std::function<std::string(int)> read;
+    };
+    const std::vector<Case> cases = {
+        {"tab caption", [&](int i) { tabs.setTabCaption(i, "x"); }, [&](int i) { return tabs.tab(i).caption; }},
+        {"tab tool tip", [&](int i) { tabs.setTabToolTip(i, "x"); }, [&](int i) { return tabs.tab(i).toolTip; }},
+        {"panel text", [&](int i) { status.setPanelText(i, "x"); }, [&](int i) { return status.panel(i).text; }},
+        {"button caption", [&](int i) { bar.setButtonCaption(i, "x"); },
+         [&](int i) { return bar.button(i).caption; }},
+        {"button tool tip", [&](int i) { bar.setButtonToolTip(i, "x"); },
+         [&](int i) { return bar.button(i).toolTip; }},
+        {"button visible", [&](int i) { bar.setButtonVisible(i, false); },
+         [&](int i) { return std::string(bar.button(i).visible ? "shown" : "x"); }},
+        {"button enabled", [&](int i) { bar.setButtonEnabled(i, false); },
+         [&](int i) { return std::string(bar.button(i).enabled ? "on" : "x"); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int outside : {0, 3, -1}) {
+            EXPECT_EQ(errorOf([&] { c.write(outside); }), 381) << outside;
+            EXPECT_EQ(errorOf([&] { c.read(outside); }), 381) << outside;
+        }
+        c.write(2);
+        EXPECT_EQ(c.read(2), "x");
+        EXPECT_NE(c.read(1), "x");
+    }
 }
 
 TEST_F(ControlsTest, ObserversSeeModelChanges)

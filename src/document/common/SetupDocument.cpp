@@ -1,6 +1,7 @@
 #include "document/common/SetupDocument.h"
 
 #include "document/common/DocumentHost.h"
+#include "document/common/ValueText.h"
 #include "forms/RunTimeError.h"
 #include "forms/Services.h"
 #include "forms/Workspace.h"
@@ -108,6 +109,29 @@ void SetupDocument::Form_Unload(int &Cancel)
         setDocumentMenuItemsEnabled(false);
 }
 
+forms::ControlArray<forms::OptionButton> &SetupDocument::optionGroup(std::string_view name)
+{
+    for (forms::ControlArray<forms::OptionButton> *group : {&VBoost, &DCBrake, &PID, &AVR, &VBoost2})
+        if (group->Name() == name)
+            return *group;
+    forms::raise(forms::err::InvalidProcedureCall);
+}
+
+void SetupDocument::AVR_Click(int) { edited(); }
+void SetupDocument::DCBrake_Click(int) { edited(); }
+void SetupDocument::PID_Click(int) { edited(); }
+void SetupDocument::VBoost_Click(int) { edited(); }
+void SetupDocument::VBoost2_Click(int) { edited(); }
+
+void SetupDocument::wireOptionGroups()
+{
+    AVR.on(&forms::OptionButton::Click, [this](int i) { AVR_Click(i); });
+    DCBrake.on(&forms::OptionButton::Click, [this](int i) { DCBrake_Click(i); });
+    PID.on(&forms::OptionButton::Click, [this](int i) { PID_Click(i); });
+    VBoost.on(&forms::OptionButton::Click, [this](int i) { VBoost_Click(i); });
+    VBoost2.on(&forms::OptionButton::Click, [this](int i) { VBoost2_Click(i); });
+}
+
 void SetupDocument::fitPagesToTabStrip(forms::ControlArray<forms::PictureBox> &pages)
 {
     // The tabs take one row of 360 twips; a margin of 120 twips runs round the client area.
@@ -121,6 +145,19 @@ void SetupDocument::fitPagesToTabStrip(forms::ControlArray<forms::PictureBox> &p
         page.Move(left, top, width, height);
         page.setBorderStyle(false);
     });
+}
+
+bool SetupDocument::selectMultiSpeedRow(forms::ControlArray<forms::Label> &labels, int count, int row, int slider,
+                                        int firstBox)
+{
+    for (int k = 0; k < count; ++k)
+        labels(k).setFontBold(false);
+    labels(row).setFontBold(true);
+
+    const SliderPlace place = multiSpeedPlace(HScroll1(slider), Tab1P(firstBox + row).Text());
+    if (!place.rewrite)
+        HScroll1(slider).setValue(place.value);
+    return place.rewrite;
 }
 
 void SetupDocument::reportLoadError(const forms::RunTimeError &e) const

@@ -79,6 +79,22 @@ public:
     forms::ControlArray<forms::TextBox> Tab1P{this, "Tab1P"};
     forms::ControlArray<forms::Label> Tab1T{this, "Tab1T"};
 
+    // Option groups: the index of the selected button is the parameter value.
+    forms::ControlArray<forms::OptionButton> AVR{this, "AVR"};
+    forms::ControlArray<forms::OptionButton> DCBrake{this, "DCBrake"};
+    forms::ControlArray<forms::OptionButton> PID{this, "PID"};
+    forms::ControlArray<forms::OptionButton> VBoost{this, "VBoost"};
+    forms::ControlArray<forms::OptionButton> VBoost2{this, "VBoost2"};
+
+    // The option-button array of that name ("AVR", ...); raises 5 for another name.
+    forms::ControlArray<forms::OptionButton> &optionGroup(std::string_view name);
+    // Selecting a button of an option group is an edit, whichever button.
+    void AVR_Click(int Index);
+    void DCBrake_Click(int Index);
+    void PID_Click(int Index);
+    void VBoost_Click(int Index);
+    void VBoost2_Click(int Index);
+
     // The edit contract: every handler that changes a set-up value calls this after its own
     // work: FileChange becomes "Yes", then the family's change marking runs.
     void edited();
@@ -87,6 +103,9 @@ public:
 
 protected:
     SetupDocument(std::string formName, DocLanguage language);
+
+    // Connects the Click of each option group to its handler above.
+    void wireOptionGroups();
 
     // The family's change marking of the active document.
     virtual void markChanges() = 0;
@@ -99,6 +118,13 @@ protected:
     // Moves each page panel onto the client area of TabSetup (below its row of tabs), without a
     // border.
     void fitPagesToTabStrip(forms::ControlArray<forms::PictureBox> &pages);
+
+    // A click on multi-speed row `row` (label labels(row), value box Tab1P(firstBox + row)): that
+    // label alone of the count turns bold and the shared slider HScroll1(slider) moves to the row's
+    // value, as multiSpeedPlace puts it. Returns true when the slider did not move although the
+    // row's text lies outside its range: the caller then runs the slider's change handling itself.
+    bool selectMultiSpeedRow(forms::ControlArray<forms::Label> &labels, int count, int row, int slider,
+                             int firstBox);
 
     // The message box of a run-time error in a document's Form_Load.
     void reportLoadError(const forms::RunTimeError &e) const;

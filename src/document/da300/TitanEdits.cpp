@@ -17,11 +17,7 @@ void frmDocTitan::wireEditHandlers()
         if (auto *list = dynamic_cast<forms::ComboBox *>(findControl("Combo" + std::to_string(n))))
             list->Click = [this, n] { Combo_Click(n); };
     }
-    AVR.on(&forms::OptionButton::Click, [this](int i) { AVR_Click(i); });
-    DCBrake.on(&forms::OptionButton::Click, [this](int i) { DCBrake_Click(i); });
-    PID.on(&forms::OptionButton::Click, [this](int i) { PID_Click(i); });
-    VBoost.on(&forms::OptionButton::Click, [this](int i) { VBoost_Click(i); });
-    VBoost2.on(&forms::OptionButton::Click, [this](int i) { VBoost2_Click(i); });
+    wireOptionGroups();
 
     HScroll1.on(&forms::ScrollBar::Change, [this](int i) { HScroll1_Change(i); });
 
@@ -56,12 +52,6 @@ void frmDocTitan::Combo_Click(int n)
         break;
     }
 }
-
-void frmDocTitan::AVR_Click(int) { edited(); }
-void frmDocTitan::DCBrake_Click(int) { edited(); }
-void frmDocTitan::PID_Click(int) { edited(); }
-void frmDocTitan::VBoost_Click(int) { edited(); }
-void frmDocTitan::VBoost2_Click(int) { edited(); }
 
 void frmDocTitan::HScroll1_Change(int Index)
 {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "document/common/ValueText.h"
 #include "document/da300/DA300Catalogue.h"
 #include "document/da300/TitanDisplay.h"
 #include "document/da300/frmDocTitan.h"
@@ -82,18 +81,11 @@ void frmDocTitan::OutputToggle_Click(int Index)
 void frmDocTitan::Multi_Click(int Index)
 {
     FileChange.setText("Yes");
-    for (int k = 0; k < MultiSpeedCount; ++k)
-        Multi(k).setFontBold(false);
-    Multi(Index).setFontBold(true);
-
     // The slider takes the row's value in tenths (halves to even). A value outside the slider's
     // range (one loaded above the maximum frequency) puts it at the nearest end; its change
     // handling then rewrites the row from the slider, also when the slider stood there already.
-    const SliderPlace place = multiSpeedPlace(HScroll1(MultiSpeedSlider), Tab1P(FirstMultiSpeedBox + Index).Text());
-    if (place.rewrite)
+    if (selectMultiSpeedRow(Multi, MultiSpeedCount, Index, MultiSpeedSlider, FirstMultiSpeedBox))
         HScroll1_Change(MultiSpeedSlider);
-    else
-        HScroll1(MultiSpeedSlider).setValue(place.value);
     markChanges();
 }
 

@@ -135,14 +135,6 @@ forms::ComboBox &frmDocTitan::combo(int n) const
     forms::raise(forms::err::InvalidProcedureCall);
 }
 
-forms::ControlArray<forms::OptionButton> &frmDocTitan::optionGroup(std::string_view name)
-{
-    for (forms::ControlArray<forms::OptionButton> *group : {&VBoost, &DCBrake, &PID, &AVR, &VBoost2})
-        if (group->Name() == name)
-            return *group;
-    forms::raise(forms::err::InvalidProcedureCall);
-}
-
 frmDocTitan::SubPages frmDocTitan::subPages(Panel panel)
 {
     switch (panel) {

@@ -65,13 +65,6 @@ public:
         Combo72{this, "Combo72"}, Combo73{this, "Combo73"}, Combo74{this, "Combo74"}, Combo75{this, "Combo75"},
         Combo76{this, "Combo76"}, Combo77{this, "Combo77"}, Combo78{this, "Combo78"}, Combo80{this, "Combo80"};
 
-    // Option groups: the index of the selected button is the parameter value.
-    forms::ControlArray<forms::OptionButton> AVR{this, "AVR"};
-    forms::ControlArray<forms::OptionButton> DCBrake{this, "DCBrake"};
-    forms::ControlArray<forms::OptionButton> PID{this, "PID"};
-    forms::ControlArray<forms::OptionButton> VBoost{this, "VBoost"};
-    forms::ControlArray<forms::OptionButton> VBoost2{this, "VBoost2"};
-
     // Multi-speed rows A021 to A035; the selected one is bold.
     forms::ControlArray<forms::Label> Multi{this, "Multi"};
 
@@ -84,8 +77,6 @@ public:
 
     // The list ComboN; raises 5 for a number the window has no list for.
     forms::ComboBox &combo(int n) const;
-    // The option-button array of that name ("AVR", ...); raises 5 for another name.
-    forms::ControlArray<forms::OptionButton> &optionGroup(std::string_view name);
     // The panel a parameter stands on; raises 5 for a panel the window lacks.
     forms::PictureBox &panel(const PageRef &place) const;
 
@@ -110,12 +101,6 @@ public:
     // relay AL then show their choice as tool tip, and the motor capacity and pole lists refill
     // the standard motor constants (first motor: Combo27, Combo28; second: Combo29, Combo25).
     void Combo_Click(int n);
-    // The option groups: the edit contract, whichever button.
-    void AVR_Click(int Index);
-    void DCBrake_Click(int Index);
-    void PID_Click(int Index);
-    void VBoost_Click(int Index);
-    void VBoost2_Click(int Index);
 
     // The change handling of a slider: the row's text (the selected multi-speed row for the
     // shared slider), the ramp sliders' arrow step and the limits the row sets on others. A limit

@@ -105,19 +105,7 @@ void frmDocument::createChoiceRows()
         const int number = p.index;
         choiceList(number).Click = [this, number] { Combo_Click(number); };
     }
-    AVR.on(&forms::OptionButton::Click, [this](int i) { AVR_Click(i); });
-    DCBrake.on(&forms::OptionButton::Click, [this](int i) { DCBrake_Click(i); });
-    PID.on(&forms::OptionButton::Click, [this](int i) { PID_Click(i); });
-    VBoost.on(&forms::OptionButton::Click, [this](int i) { VBoost_Click(i); });
-    VBoost2.on(&forms::OptionButton::Click, [this](int i) { VBoost2_Click(i); });
-}
-
-forms::ControlArray<forms::OptionButton> &frmDocument::optionGroup(std::string_view name)
-{
-    for (forms::ControlArray<forms::OptionButton> *group : {&VBoost, &DCBrake, &PID, &AVR, &VBoost2})
-        if (group->Name() == name)
-            return *group;
-    forms::raise(forms::err::InvalidProcedureCall);
+    wireOptionGroups();
 }
 
 // Every selection in a list is an edit. The capacity and pole lists of a motor set then fill
@@ -133,10 +121,4 @@ void frmDocument::Combo_Click(int Number)
 }
 
 // The selected button's index is the value; the handlers need not look at it.
-void frmDocument::AVR_Click(int) { edited(); }
-void frmDocument::DCBrake_Click(int) { edited(); }
-void frmDocument::PID_Click(int) { edited(); }
-void frmDocument::VBoost_Click(int) { edited(); }
-void frmDocument::VBoost2_Click(int) { edited(); }
-
 } // namespace orvane::document::ro100

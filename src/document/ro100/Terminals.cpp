@@ -30,6 +30,22 @@ const std::string NormallyClosed = "NC";
 
 } // namespace
 
+// One input's row: its button (caption the input's name, tool tip its code), the function text and
+// the contact toggle.
+void frmDocument::createInputRow(const Parameter &input, const Parameter &contact)
+{
+    forms::CommandButton &button = InputButton.Load(input.label);
+    button.setCaption(std::string(input.description(language())));
+    button.setToolTipText(input.code);
+    forms::TextBox &function = createValueBox(input.index, input.initialText);
+    function.setAlignment(0);
+    forms::CommandButton &toggle = InputToggle.Load(contact.index);
+    toggle.setCaption(contact.initialText);
+    toggle.setToolTipText(contact.code);
+    placeRow(input.code,
+             Row{{{&button, 120, 0, 1215, 315}, {&function, 1395, 0, 1815, 315}, {&toggle, 3300, 0, 495, 315}}});
+}
+
 // Inputs 1 to 5 and the three output contact toggles in their design state; input 6 stands with
 // the variant rows. The handlers are bound once the design texts are in place.
 void frmDocument::createTerminalRows()
@@ -38,17 +54,7 @@ void frmDocument::createTerminalRows()
     for (const Parameter &p : parameters.all()) {
         if (p.kind != ValueKind::InputFunction || p.variant != Variant::All)
             continue;
-        const Parameter &contactParameter = *parameters.findByControl("InputToggle", p.label);
-        forms::CommandButton &button = InputButton.Load(p.label);
-        button.setCaption(std::string(p.description(language())));
-        button.setToolTipText(p.code);
-        forms::TextBox &function = createValueBox(p.index, p.initialText);
-        function.setAlignment(0);
-        forms::CommandButton &contact = InputToggle.Load(contactParameter.index);
-        contact.setCaption(contactParameter.initialText);
-        contact.setToolTipText(contactParameter.code);
-        placeRow(p.code, Row{{{&button, 120, 0, 1215, 315}, {&function, 1395, 0, 1815, 315},
-                              {&contact, 3300, 0, 495, 315}}});
+        createInputRow(p, *parameters.findByControl("InputToggle", p.label));
     }
     InputList.setToolTipText("Input Selection Available");
 

@@ -261,17 +261,7 @@ void frmDocument::createVariantRows()
     listRow("B92", "B92");
 
     // Input 6: ZN fulmar only.
-    const Parameter &c06 = *parameters.find("C06");
-    const Parameter &c16 = *parameters.find("C16");
-    forms::CommandButton &input6 = InputButton.Load(c06.label);
-    input6.setCaption(std::string(c06.description(language())));
-    input6.setToolTipText(c06.code);
-    forms::TextBox &function6 = createValueBox(c06.index, c06.initialText);
-    function6.setAlignment(0);
-    forms::CommandButton &contact6 = InputToggle.Load(c16.index);
-    contact6.setCaption(c16.initialText);
-    contact6.setToolTipText(c16.code);
-    placeRow("C06", Row{{{&input6, 120, 0, 1215, 315}, {&function6, 1395, 0, 1815, 315}, {&contact6, 3300, 0, 495, 315}}});
+    createInputRow(*parameters.find("C06"), *parameters.find("C16"));
 
     // Relay AL: its parameter code is given by the variant.
     listRow("C24", "");
@@ -453,17 +443,10 @@ void frmDocument::Multi_Click(int Index)
 {
     // A selection alone counts as a change of the document; the slider's handling marks.
     FileChange.setText("Yes");
-    for (int k = 0; k < MultiSpeedCount; ++k)
-        Multi(k).setFontBold(false);
-    Multi(Index).setFontBold(true);
-
     // A text above the slider's range (loaded above A04) puts the slider at its nearest limit,
     // and the row shows the slider's value even when the slider stood there already.
-    const SliderPlace place = multiSpeedPlace(HScroll1(MultiSpeedSlider), Tab1P(FirstMultiSpeedBox + Index).Text());
-    if (place.rewrite)
+    if (selectMultiSpeedRow(Multi, MultiSpeedCount, Index, MultiSpeedSlider, FirstMultiSpeedBox))
         HScroll1_Change(MultiSpeedSlider);
-    else
-        HScroll1(MultiSpeedSlider).setValue(place.value);
 }
 
 void frmDocument::setRatedCurrent(double amps)

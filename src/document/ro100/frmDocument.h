@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "document/common/ParameterCatalogue.h"
 #include "document/common/RowLayout.h"
 #include "document/common/SetupDocument.h"
 
@@ -38,13 +39,6 @@ public:
         Combo29{this, "Combo29"}, Combo30{this, "Combo30"}, Combo31{this, "Combo31"}, Combo32{this, "Combo32"},
         Combo33{this, "Combo33"};
 
-    // Option groups: the index of the selected button is the parameter value.
-    forms::ControlArray<forms::OptionButton> AVR{this, "AVR"};
-    forms::ControlArray<forms::OptionButton> DCBrake{this, "DCBrake"};
-    forms::ControlArray<forms::OptionButton> PID{this, "PID"};
-    forms::ControlArray<forms::OptionButton> VBoost{this, "VBoost"};
-    forms::ControlArray<forms::OptionButton> VBoost2{this, "VBoost2"};
-
     // Multi-speed rows A21 to A35: the label of the selected row is bold; the shared slider
     // HScroll1(9) edits the selected row's value box Tab1P(55 + k).
     forms::ControlArray<forms::Label> Multi{this, "Multi"};
@@ -76,14 +70,6 @@ public:
     void Combo_Click(int Number);
     // The list ComboNumber, 1 to 33.
     forms::ComboBox &choiceList(int Number);
-    // The option-button array of that name ("AVR", ...); raises 5 for another name.
-    forms::ControlArray<forms::OptionButton> &optionGroup(std::string_view name);
-    // Selecting a button of an option group is an edit.
-    void AVR_Click(int Index);
-    void DCBrake_Click(int Index);
-    void PID_Click(int Index);
-    void VBoost_Click(int Index);
-    void VBoost2_Click(int Index);
 
     // Terminals: an input button moves the selected free function onto its input; the contact
     // toggles switch between "NO" and "NC"; in the German window the pool shows the chosen
@@ -125,6 +111,7 @@ private:
     void createVariantRows();
     void createChoiceRows();
     void createTerminalRows();
+    void createInputRow(const Parameter &input, const Parameter &contact);
     // Writes the standard motor constants R1, R2, L and IO of motor set 1 or 2 from its capacity
     // and pole lists, the voltage class and the region; no entry gives 0 for all four.
     void SetStandardMotorConstants(int MotorSet);
