@@ -1,8 +1,9 @@
 # Precompiled headers: the standard, Qt Core and GoogleTest headers take most of each source's
 # compile time, so they are compiled once per tree. The program's libraries and executables, and
 # the helpers of the tests that do not use GoogleTest, share one precompiled header (made for
-# orvane_forms, whose compile definitions are the fewest); the tests, benchmarks and fuzz targets
-# that link GoogleTest share another (made for orvane_testsupport). A target may define more
+# orvane_forms, whose compile definitions are the fewest), and so do the benchmarks; the tests and
+# fuzz targets that link GoogleTest share another (made for orvane_testsupport, built as the
+# tests' own code is). A target may define more
 # macros than the one that made its header, never fewer. The shared library of the web engine
 # view keeps its own flags and goes without.
 
@@ -30,9 +31,6 @@ function(orvane_precompile_headers)
     target_precompile_headers(${_tests} PRIVATE "${PROJECT_SOURCE_DIR}/cmake/precompiled/tests.h")
     list(APPEND _dirs "${PROJECT_SOURCE_DIR}/tests")
   endif()
-  if(TARGET bench_view)
-    list(APPEND _dirs "${PROJECT_SOURCE_DIR}/bench")
-  endif()
   if(ORVANE_BUILD_FUZZ)
     list(APPEND _dirs "${PROJECT_SOURCE_DIR}/fuzz")
   endif()
@@ -52,4 +50,13 @@ function(orvane_precompile_headers)
       endif()
     endforeach()
   endforeach()
+  if(TARGET bench_view)
+    _orvane_targets_below("${PROJECT_SOURCE_DIR}/bench" _targets)
+    foreach(_target IN LISTS _targets)
+      get_target_property(_type ${_target} TYPE)
+      if(_type STREQUAL "EXECUTABLE")
+        set_target_properties(${_target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM ${_program})
+      endif()
+    endforeach()
+  endif()
 endfunction()

@@ -1,7 +1,7 @@
 // File, Open on a file of any bytes: the kind test chooses the family from the model text, and
 // that family's load procedure reads the file. Whatever the bytes, the file is never changed, at
 // most one document comes of it and it is of the family the kind test chose, a file that gives
-// no document is refused with a box, and the progress window and the progress steps are put back.
+// no document is refused with a box, the progress window is gone and the progress steps are on again.
 
 #include "FuzzProgram.h"
 #include "link/SetupFileRecords.h"
@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fuzz::check(after.back()->family() == family, "the document is not of the family the kind test chose");
     fuzz::check(forms::Workspace::current().loadedInstance<shell::frmComms>() == nullptr,
                 "the progress window stayed loaded");
-    fuzz::check(shell::ProgressSwitch == "OFF", "the progress steps were not put back");
+    fuzz::check(shell::ProgressSwitch == "ON", "the progress steps were not switched on again");
     fuzz::FuzzProgram::closeDocumentsBut(nullptr);
     return 0;
 }
