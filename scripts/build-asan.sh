@@ -3,7 +3,9 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer (optimised lightly, line tables only, frame
 # pointers kept, the first undefined behaviour ends the program). The code is also built with the
 # fuzzer's coverage counters, so that one tree serves both the test suite and the fuzz targets
-# (scripts/fuzz.sh). The benchmarks are left out: they are not part of the suite.
+# (scripts/fuzz.sh). Each test executable is one CTest test here (all its cases in one process:
+# the sanitizers make each process start slow). The benchmarks are left out: they are not part of
+# the suite.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/sanitizers.env
@@ -19,5 +21,5 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS="$sanitize -fsanitize=fuzzer-no-link" \
   -DCMAKE_EXE_LINKER_FLAGS="$sanitize" \
   -DCMAKE_SHARED_LINKER_FLAGS="$sanitize" \
-  -DORVANE_BUILD_BENCH=OFF -DORVANE_BUILD_FUZZ=ON >/dev/null
+  -DORVANE_BUILD_BENCH=OFF -DORVANE_BUILD_FUZZ=ON -DORVANE_TEST_PER_CASE=OFF >/dev/null
 cmake --build build-asan --parallel "$jobs"
