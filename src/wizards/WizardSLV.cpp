@@ -332,6 +332,18 @@ void WizardSLV::StartBut_Click()
         Question(SuccessPage).ZOrder(0);
 }
 
+bool WizardSLV::TuningPastLimit(int elapsed, int &status)
+{
+    if (elapsed >= TuningLimitSeconds) {
+        status = TuningFailure;
+        ShowProgressLine(FailureLine);
+        return true;
+    }
+    ProgressBar.setValue(elapsed);
+    Refresh();
+    return false;
+}
+
 void WizardSLV::ShowProgressLine(int k)
 {
     ProgressLabel(k).setVisible(true);
@@ -429,13 +441,8 @@ void WizardSLV::AutotuneRO100(std::string &Result)
                 ShowProgressLine(FailureLine);
                 check(flag);
             }
-            if (elapsed >= TuningLimitSeconds) {
-                status = TuningFailure;
-                ShowProgressLine(FailureLine);
+            if (TuningPastLimit(elapsed, status))
                 break;
-            }
-            ProgressBar.setValue(elapsed);
-            Refresh();
         }
 
         std::int16_t flag2 = 0;
@@ -539,13 +546,8 @@ void WizardSLV::AutotuneDA300(std::string &Result)
                 ShowProgressLine(FailureLine);
                 check(1);
             }
-            if (elapsed >= TuningLimitSeconds) {
-                status = TuningFailure;
-                ShowProgressLine(FailureLine);
+            if (TuningPastLimit(elapsed, status))
                 break;
-            }
-            ProgressBar.setValue(elapsed);
-            Refresh();
         }
 
         port.setPortOpen(false);

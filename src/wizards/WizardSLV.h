@@ -94,6 +94,9 @@ private:
     void AutotuneDA300(std::string &Result);
     // Makes progress line k visible and repaints the window at once.
     void ShowProgressLine(int k);
+    // The end of each pass of a tuning poll: past the time limit the tuning has failed (true: stop
+    // polling); before it the bar shows the seconds so far.
+    bool TuningPastLimit(int elapsed, int &status);
     // The box of a sequence that met a run-time error.
     void ReportRunTimeError(const forms::RunTimeError &e);
     // Runs the steps of a sequence with the tuning status, then ends the run by that status:

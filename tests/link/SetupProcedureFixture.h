@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/SerialPort.h"
+#include "support/ControlDump.h"
 #include "support/FileBytes.h"
 #include "support/RecordingPrinter.h"
 #include "support/ScriptedPeer.h"
@@ -45,6 +46,24 @@ protected:
         this->env.dialogs.fileAnswers.push_back(file);
         return load(kind);
     }
+    // An import whose file dialog is cancelled while the main window's dialog still holds an
+    // earlier file: the import answers its kind and leaves the document, the boxes and the
+    // change marking (marks, the family's record of marking runs) as they were.
+    template <class Document, class Marks>
+    void expectCancelledImportChangesNothing(Document &doc, const std::string &earlier, const std::string &kind,
+                                             Marks &marks)
+    {
+        doc.FileChange.setText("Yes");
+        const auto dump = testsupport::dumpLines(doc);
+        Base::mainForm().dlgCommonDialog.FileName = earlier;
+        this->env.dialogs.fileAnswers.push_back("");
+        marks.clear();
+        EXPECT_EQ(load(kind), kind);
+        EXPECT_TRUE(testsupport::sameLines(dump, testsupport::dumpLines(doc)));
+        EXPECT_TRUE(this->env.messageBox.calls.empty());
+        EXPECT_TRUE(marks.empty());
+    }
+
     // Writes text as the file of that name in the folder; its path.
     std::string writeTextFile(const std::string &name, const std::string &text)
     {

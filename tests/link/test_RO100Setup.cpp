@@ -742,15 +742,7 @@ TEST_F(KYVPlusTest, ASizeMismatchBeepsAndKeepsFileChange)
 TEST_F(KYVPlusTest, ACancelledDialogChangesNothing)
 {
     frmDocument &doc = create(kMarabou);
-    doc.FileChange.setText("Yes");
-    const auto dump = testsupport::dumpLines(doc);
-    mainForm().dlgCommonDialog.FileName = "earlier.ISF";
-    env.dialogs.fileAnswers.push_back("");
-    marks.clear();
-    EXPECT_EQ(load("KYVPlus"), "KYVPlus");
-    EXPECT_TRUE(testsupport::sameLines(dump, testsupport::dumpLines(doc)));
-    EXPECT_TRUE(env.messageBox.calls.empty());
-    EXPECT_TRUE(marks.empty());
+    expectCancelledImportChangesNothing(doc, "earlier.ISF", "KYVPlus", marks);
 }
 
 } // namespace

@@ -821,15 +821,7 @@ TEST_F(VPXTest, ACancelledDialogChangesNothingAndDoesNotTakeTheEarlierFile)
     frmDocTitan &doc = edited();
     const std::string earlier = vpxFile("earlier.VPX", "earlier", encode(create(kTitan22)), {});
     forms::Workspace::current().activate(&doc);
-    doc.FileChange.setText("Yes");
-    const auto dump = testsupport::dumpLines(doc);
-    mainForm().dlgCommonDialog.FileName = earlier;
-    env.dialogs.fileAnswers.push_back("");
-    titanMarks.clear();
-    EXPECT_EQ(load("VPX"), "VPX");
-    EXPECT_TRUE(testsupport::sameLines(dump, testsupport::dumpLines(doc)));
-    EXPECT_TRUE(env.messageBox.calls.empty());
-    EXPECT_TRUE(titanMarks.empty());
+    expectCancelledImportChangesNothing(doc, earlier, "VPX", titanMarks);
 }
 
 } // namespace
