@@ -456,7 +456,9 @@ TEST_F(CompareReportTest, AReportOverAnExistingFileReplacesItWhole)
     const std::string a = saved(Marabou07, "a.ISF");
     writeBytes(pathOf("report.txt"), QByteArray(5000, 'z'));
     const QByteArray bytes = report({a, a}, false);
-    EXPECT_FALSE(bytes.contains('z'));
+    // A run of the old bytes, not one 'z': the report names the files, and the random name of the
+    // temporary folder may hold a 'z'.
+    EXPECT_FALSE(bytes.contains(QByteArray(16, 'z')));
     EXPECT_TRUE(bytes.startsWith("Date:1/5/26\r\n"));
 }
 
