@@ -1,6 +1,7 @@
 #include "link/KYVPlusImport.h"
 
 #include <array>
+#include <cmath>
 
 #include <QString>
 
@@ -25,12 +26,13 @@ constexpr std::array<DriveTypeRow, 4> DriveTypeMessages = {{
     {"KYV Plus File for RO100. Incompatible with Selected Form", "KYV Plus Datei für RO100. Nicht kompatibel."},
 }};
 
-// The drive type as a whole number, or 0 when the item is no number.
+// The drive type 1 to 5, or 0 when the item is no whole number in that range (a number of any
+// size may stand in a damaged file: it is compared before it is converted).
 int driveType(const std::string &item)
 {
     bool ok = false;
     const double v = QString::fromStdString(item).trimmed().toDouble(&ok);
-    if (!ok || v != static_cast<int>(v))
+    if (!ok || !(v >= 1 && v <= 5) || v != std::floor(v))
         return 0;
     return static_cast<int>(v);
 }

@@ -586,6 +586,8 @@ TEST_F(KYVPlusTest, DriveTypesAgainstEachVariant)
     const char *z100 = "KYV Plus File for Z100. Incompatible with Selected Form";
     const char *ro100 = "KYV Plus File for RO100. Incompatible with Selected Form";
     const char *format = "File Format Not Recognized as KYV Plus File.";
+    // Far past the range of a whole number (found by fuzzing a damaged file).
+    const std::string huge(95, '3');
     const struct {
         ModelText model;
         const char *type;
@@ -606,6 +608,9 @@ TEST_F(KYVPlusTest, DriveTypesAgainstEachVariant)
         {kMarabou, "0", format, "Incompatibilty"},
         {kFulmar, "6", format, "Incompatibilty"},
         {kMarabou, "one", format, "Incompatibilty"},
+        {kMarabou, huge.c_str(), format, "Incompatibilty"},
+        {kFulmar, "-1e300", format, "Incompatibilty"},
+        {kFulmar, "4.5", format, "Incompatibilty"},
     };
     for (const auto &c : cases) {
         document::SetupDocument &doc = newDocument(c.model.model, c.model.voltageClass, false);
