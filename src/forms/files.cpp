@@ -1,8 +1,8 @@
 #include "forms/files.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <limits>
 #include <optional>
