@@ -19,6 +19,12 @@ RunTimeError &RunTimeError::withHelp(std::string file, int context)
     return *this;
 }
 
+RunTimeError &RunTimeError::withReason(std::string reason)
+{
+    m_reason = std::move(reason);
+    return *this;
+}
+
 std::string RunTimeError::classicDescription(int number)
 {
     switch (number) {

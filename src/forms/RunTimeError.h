@@ -20,6 +20,11 @@ public:
 
     RunTimeError &withHelp(std::string file, int context);
 
+    // The system's own words for why a file or device operation failed ("Permission denied"),
+    // empty when the error has none.
+    const std::string &reason() const noexcept { return m_reason; }
+    RunTimeError &withReason(std::string reason);
+
     // The source every error raised by the program names.
     static std::string defaultSource() { return "Orvane"; }
 
@@ -33,6 +38,7 @@ private:
     std::string m_description;
     std::string m_helpFile;
     int m_helpContext = 0;
+    std::string m_reason;
 };
 
 // The error numbers the program raises or expects by name.

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <limits>
+#include <optional>
 
 #include <QDir>
 #include <QFile>
@@ -52,16 +54,20 @@ bool isBlank(char c)
     return c == ' ' || c == '\t';
 }
 
+// The error of a failed file operation with the system's reason for it.
+RunTimeError fileError(int number, const QFileDevice &file)
+{
+    return std::move(RunTimeError(number).withReason(file.errorString().toStdString()));
+}
+
 QByteArray readWholeFile(const std::string &path)
 {
     QFile file(QString::fromStdString(path));
-    if (!file.exists())
-        raise(err::FileNotFound);
     if (!file.open(QIODevice::ReadOnly))
-        raise(err::PathFileAccessError);
+        throw fileError(file.exists() ? err::PathFileAccessError : err::FileNotFound, file);
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        raise(err::PathFileAccessError);
+        throw fileError(err::PathFileAccessError, file);
     return bytes;
 }
 
@@ -327,19 +333,33 @@ std::string BinaryFile::getVariantString(qint64 pos, qint64 *next) const
 void atomicWrite(const std::string &path, const QByteArray &bytes)
 {
     const QString fileName = QString::fromStdString(path);
-    if (!QFileInfo(fileName).absoluteDir().exists())
+    const QFileInfo target(fileName);
+    if (!target.absoluteDir().exists())
         throw RunTimeError(76);
+    // The file replaced keeps its mode bits. One whose owner may not write it is refused, also
+    // when the system would let this user (root) write it anyway.
+    std::optional<QFileDevice::Permissions> kept;
+    if (target.exists() && !target.isDir()) {
+        constexpr QFileDevice::Permissions modeBits =
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+            | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther
+            | QFileDevice::ExeOther;
+        kept = target.permissions() & modeBits;
+        if (!kept->testFlag(QFileDevice::WriteOwner))
+            throw std::move(RunTimeError(err::PathFileAccessError).withReason(qt_error_string(EACCES).toStdString()));
+    }
     QSaveFile file(fileName);
     // Unbuffered, so that a write the disk cuts short (full, or over a size limit) shows here:
     // a buffered flush that writes only part of the bytes still commits the cut file.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        raise(err::PathFileAccessError);
-    if (file.write(bytes) != bytes.size()) {
+        throw fileError(err::PathFileAccessError, file);
+    if ((kept && !file.setPermissions(*kept)) || file.write(bytes) != bytes.size()) {
+        const RunTimeError failure = fileError(err::PathFileAccessError, file);
         file.cancelWriting();
-        raise(err::PathFileAccessError);
+        throw failure;
     }
     if (!file.commit())
-        raise(err::PathFileAccessError);
+        throw fileError(err::PathFileAccessError, file);
 }
 
 } // namespace orvane::forms

@@ -122,8 +122,10 @@ private:
 // --- Saving -------------------------------------------------------------------------------
 
 // Writes bytes to a temporary file in the target's folder and renames it over the target, so a
-// failed write leaves the old file intact. Raises Path not found (76) when the folder does not
-// exist and Path/File access error (75) for any other failure.
+// failed write leaves the old file intact. A file replaced keeps its mode bits; one that its owner
+// may not write is refused (75), whoever saves. Raises Path not found (76) when the folder does
+// not exist and Path/File access error (75) for any other failure. Errors 53 and 75 of these file
+// helpers carry the system's reason.
 void atomicWrite(const std::string &path, const QByteArray &bytes);
 
 } // namespace orvane::forms

@@ -7,6 +7,7 @@
 
 #include "document/common/Region.h"
 #include "document/common/SetupDocument.h"
+#include "document/common/ValueText.h"
 #include "document/ro100/RO100Catalogue.h"
 #include "document/ro100/frmDocument.h"
 #include "forms/RunTimeError.h"
@@ -349,7 +350,7 @@ void applyMaximumFrequency(frmDocument &doc, double f)
     for (int k = 0; k < document::ro100::MultiSpeedCount; ++k) {
         forms::TextBox &box = doc.Tab1P(document::ro100::FirstMultiSpeedBox + k);
         if (ParseNumber(box.Text()) > f)
-            box.setText(forms::NumText(f));
+            box.setText(document::numberText(f));
     }
 }
 
@@ -403,7 +404,7 @@ void decodeSection(const ImageSection &s, ImageLayout layout, frmDocument &doc, 
     case Coding::MultiSpeeds: {
         const Parameter &first = parameterOf(s);
         for (int k = 0; k < s.count; ++k)
-            doc.Tab1P(first.index + k).setText(forms::NumText(pairAt(image, multiSpeedPos(layout, k)) / 100.0));
+            doc.Tab1P(first.index + k).setText(document::numberText(pairAt(image, multiSpeedPos(layout, k)) / 100.0));
         return;
     }
     case Coding::InputFunctions: {

@@ -82,6 +82,12 @@ void Printer::NewPage()
     newSheet();
 }
 
+void Printer::NewCopy()
+{
+    NewPage();
+    m_page = 1;
+}
+
 void Printer::EndDoc()
 {
     if (!m_inJob)

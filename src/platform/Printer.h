@@ -37,6 +37,11 @@ public:
     void NewPage();
     // Ends the job and hands it to the printer; with no job open it does nothing.
     void EndDoc();
+    // Starts the next copy of a print-out inside the same job: a new sheet, numbered 1 again.
+    void NewCopy();
+    // True when the device writes a file that each job starts anew (a PDF file), so that the
+    // copies of one print-out must share a job.
+    virtual bool printsToFile() const { return false; }
 
     // The sheet of the job being printed, from 1 (also before the job's first item): raised by
     // every new sheet, those the printer starts by itself included.

@@ -49,6 +49,11 @@ std::string QtPrinter::DeviceName() const
     return m_printer->printerName().toStdString();
 }
 
+bool QtPrinter::printsToFile() const
+{
+    return m_printer->outputFormat() == QPrinter::PdfFormat || !m_printer->outputFileName().isEmpty();
+}
+
 QFont QtPrinter::qfont() const
 {
     QFont f(QString::fromStdString(font().name));

@@ -24,6 +24,8 @@ public:
     // The device printed to; the printer dialog shows and changes it.
     QPrinter &device() { return *m_printer; }
     std::string DeviceName() const override;
+    // True for a PDF file, named here or chosen in the printer dialog.
+    bool printsToFile() const override;
     // How many lines of the current font a sheet holds.
     int linesPerSheet() const;
 

@@ -115,14 +115,21 @@ std::string shortDateText()
 
 void printJobs(const float &Copies, const std::function<void()> &body)
 {
+    // A file would keep only the last job: there the copies follow one another in one job.
+    const bool oneJob = printer().printsToFile();
     for (float copy = 1; copy <= Copies; ++copy) {
         platform::Printer &p = printer();
+        if (oneJob && copy > 1)
+            p.NewCopy();
         p.setCopies(1);
         p.setFontName("Arial");
         p.setFontSize(8);
         body();
-        printer().EndDoc();
+        if (!oneJob)
+            printer().EndDoc();
     }
+    if (oneJob)
+        printer().EndDoc();
 }
 
 void printCopies(const float &Copies, const std::function<void()> &body)

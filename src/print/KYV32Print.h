@@ -58,13 +58,15 @@ std::string shortDateText();
 
 // The copy loop of every print-out: for copy 1 to Copies (nothing below 1), the printer's copy
 // count 1, "Arial" 8 points, then the body, then the end of the document: one print job per copy.
-// Errors pass to the caller; a copy cut short keeps what it printed (the caller ends the document).
+// A printer that writes a file gets all copies in one job instead, each from a new sheet numbered
+// 1. Errors pass to the caller; a copy cut short keeps what it printed (the caller ends the
+// document).
 void printJobs(const float &Copies, const std::function<void()> &body);
 
 // The copy loop both set-up print-outs share: for copy 1 to Copies (nothing below 1), the printer's
 // copy count 1, "Arial" 8 points, the page header, then the body, then the end of the document:
-// one print job per copy. Errors pass to the caller; a copy cut short keeps what it printed
-// (the caller ends the document).
+// one print job per copy (all in one job on a printer that writes a file, as printJobs). Errors
+// pass to the caller; a copy cut short keeps what it printed (the caller ends the document).
 void printCopies(const float &Copies, const std::function<void()> &body);
 
 // The end of a print command: ends the printer's document, so that what a failure cut short

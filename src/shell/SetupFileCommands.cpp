@@ -57,6 +57,18 @@ bool StoreAt(const document::SetupDocument &doc, const std::string &path)
     return target == path;
 }
 
+// A failure that Open, Save or Save As caught: a critical box titled after the command, with the
+// error-report text, the file and the system's reason.
+void reportFileFailure(const forms::RunTimeError &e, const std::string &path, const char *englishTitle,
+                       const char *germanTitle)
+{
+    const bool german = !english();
+    std::string text = forms::errorReportText(e, german) + "\r" + path;
+    if (!e.reason().empty())
+        text += "\r" + e.reason();
+    forms::MsgBox(text, forms::mb::Critical, german ? germanTitle : englishTitle);
+}
+
 } // namespace
 
 std::string SavedCaption(const std::string &caption, const std::string &path)
@@ -88,6 +100,7 @@ void OpenCommand(frmMain &main)
         LoadSetup(family, source);
     } catch (const forms::RunTimeError &e) {
         qCDebug(lcFiles) << "open failed:" << e.number() << e.description().c_str();
+        reportFileFailure(e, path, "Open", "Öffnen");
     }
     UnloadProgressWindow();
 }
@@ -105,14 +118,16 @@ void SaveCommand(frmMain &main)
     }
 
     ProgressStepsOff steps;
+    std::string path;
     try {
-        const std::string path = doc->FileSave.Text();
+        path = doc->FileSave.Text();
         showSaving(main, path);
         if (StoreAt(*doc, path))
             doc->FileChange.setText("No");
         showIdle(main);
     } catch (const forms::RunTimeError &e) {
         qCDebug(lcFiles) << "save failed:" << e.number() << e.description().c_str();
+        reportFileFailure(e, path, "Save", "Speichern");
     }
 }
 
@@ -154,6 +169,7 @@ void SaveAsCommand(frmMain &main)
         showIdle(main);
     } catch (const forms::RunTimeError &e) {
         qCDebug(lcFiles) << "save as failed:" << e.number() << e.description().c_str();
+        reportFileFailure(e, path, "Save As", "Speichern unter");
     }
 }
 

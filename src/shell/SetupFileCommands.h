@@ -26,6 +26,10 @@ std::string SavedCaption(const std::string &caption, const std::string &path);
 
 // File, Open: the set-up file the user chooses becomes a new document through its family's load
 // procedure. A cancelled dialog changes nothing.
+//
+// Open, Save and Save As let no error out. One that the family's procedure did not report itself
+// (a file that cannot be read for the kind test, ...) is shown in a critical box titled after the
+// command, naming the file and the system's reason.
 void OpenCommand(frmMain &main);
 
 // File, Save: the active set-up document to the file in its FileSave, or Save As while it has

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -340,6 +342,82 @@ TEST(AtomicWrite, AWriteTheDiskCutsShortKeepsTheOldFile)
     EXPECT_EQ(readFile(path), QByteArray("old"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"data.txt"});
+}
+
+// The error a call raises (a default one when none).
+RunTimeError raised(const std::function<void()> &call)
+{
+    try {
+        call();
+    } catch (const RunTimeError &e) {
+        return e;
+    }
+    return RunTimeError(0, "none");
+}
+
+mode_t modeOf(const std::string &path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
+}
+
+TEST(FileReads, AFileThatCannotBeReadRaisesWithTheSystemsReason)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const struct {
+        std::string path;
+        int number;
+    } cases[] = {
+        {pathIn(dir, "missing.bin"), err::FileNotFound},
+        {dir.path().toStdString(), err::PathFileAccessError}, // a folder: unreadable as a file, also for root
+    };
+    for (const auto &c : cases) {
+        for (const auto &read : std::vector<std::function<void()>>{[&] { BinaryFile::load(c.path); },
+                                                                   [&] { SequentialReader::fromFile(c.path); }}) {
+            const RunTimeError e = raised(read);
+            EXPECT_EQ(e.number(), c.number) << c.path;
+            EXPECT_FALSE(e.reason().empty()) << c.path;
+        }
+    }
+}
+
+// A replaced file keeps its mode bits, whoever saves (root included); one whose owner may not
+// write it is refused with the system's reason and stays as it was.
+TEST(AtomicWrite, AReplacedFileKeepsItsModeAndOneItsOwnerMayNotWriteIsRefused)
+{
+    const struct {
+        mode_t mode;
+        bool written;
+    } cases[] = {
+        {0644, true}, {0600, true}, {0640, true}, {0660, true}, {0666, true}, {0755, true}, {0200, true},
+        {0444, false}, {0400, false}, {0000, false}, {0466, false}, {0555, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE("mode " + QString::number(c.mode, 8).toStdString());
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const std::string path = pathIn(dir, "setup.isf");
+        writeFile(path, "old");
+        ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+        const RunTimeError e = raised([&] { atomicWrite(path, "new contents"); });
+        if (c.written) {
+            EXPECT_EQ(e.number(), 0) << e.description();
+            ::chmod(path.c_str(), 0600);
+            EXPECT_EQ(readFile(path), QByteArray("new contents"));
+            ::chmod(path.c_str(), c.mode);
+        } else {
+            EXPECT_EQ(e.number(), err::PathFileAccessError);
+            EXPECT_FALSE(e.reason().empty());
+            ::chmod(path.c_str(), 0600);
+            EXPECT_EQ(readFile(path), QByteArray("old"));
+            ::chmod(path.c_str(), c.mode);
+        }
+        EXPECT_EQ(modeOf(path), c.mode);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{"setup.isf"});
+        ::chmod(path.c_str(), 0600);
+    }
 }
 
 } // namespace

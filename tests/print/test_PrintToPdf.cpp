@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QFile>
 #include <QPageSize>
 #include <QPrinter>
@@ -76,6 +78,58 @@ TEST_F(PrintTest, PrintedToAPdfFileAFulmarAndATitanHaveTheSheetsTheRecordingPrin
         EXPECT_EQ(pdfPages(file), sheets);
         doc.Unload();
     }
+}
+
+// A PDF file is written anew by every job: all copies of a print-out go into the one file,
+// each from a sheet numbered 1, as the recording printer shows for a printer that writes a file.
+TEST_F(PrintTest, EveryCopyPrintedToAPdfFileIsInTheFile)
+{
+    testsupport::ensureGuiApplication();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("copies.pdf"));
+    const platform::PrinterFactory recording =
+        platform::installPrinterFactory([&file] { return std::make_unique<platform::QtPrinter>(file.toStdString()); });
+    struct Case {
+        bool titan;
+        int copies;
+    };
+    std::vector<int> singleSheets;
+    for (const Case c : {Case{false, 1}, Case{false, 3}, Case{true, 1}, Case{true, 2}}) {
+        SCOPED_TRACE(std::string(c.titan ? "titan, " : "fulmar, ") + std::to_string(c.copies) + " copies");
+        SetupDocument &doc = c.titan ? static_cast<SetupDocument &>(createTitan(">kTORVA< ZN titan 22"))
+                                     : create(">kTORVA< ZN fulmar 2.2", "400V");
+        EXPECT_TRUE(platform::ThePrinter().printsToFile());
+        print::PrintSetup(doc, float(c.copies));
+        print::finishPrintCommand(std::nullopt, false);
+        const int sheets = pdfPages(file);
+        if (c.copies == 1)
+            singleSheets.push_back(sheets);
+        ASSERT_FALSE(singleSheets.empty());
+        EXPECT_EQ(sheets, c.copies * singleSheets.back());
+        doc.Unload();
+    }
+    platform::installPrinterFactory(recording);
+    EXPECT_TRUE(env.messageBox.calls.empty());
+}
+
+TEST_F(PrintTest, CopiesForAPrinterThatWritesAFileShareOneJobEachFromSheetOne)
+{
+    SetupDocument &doc = create(">kTORVA< ZN marabou 2.2", "400V");
+    printer().linesPerSheet = 60;
+    print::PrintSetup(doc, 1);
+    ASSERT_EQ(printer().jobs.size(), 1u);
+    const std::vector<std::vector<std::string>> one = printer().jobs[0].pages;
+
+    printer().jobs.clear();
+    printer().toFile = true;
+    print::PrintSetup(doc, 3);
+    ASSERT_EQ(printer().jobs.size(), 1u);
+    EXPECT_TRUE(printer().jobs[0].ended);
+    const auto &pages = printer().jobs[0].pages;
+    ASSERT_EQ(pages.size(), 3 * one.size());
+    for (std::size_t copy = 0; copy < 3; ++copy)
+        for (std::size_t sheet = 0; sheet < one.size(); ++sheet)
+            EXPECT_EQ(pages[copy * one.size() + sheet], one[sheet]) << "copy " << copy + 1 << ", sheet " << sheet + 1;
 }
 
 } // namespace

@@ -38,6 +38,8 @@ public:
     int failAfter = -1;
     int linesPerSheet = 0;
     std::string deviceName = "Recording Printer";
+    // Stands for a printer that writes a file (printsToFile).
+    bool toFile = false;
     // Runs when a job begins.
     std::function<void()> onJob;
 
@@ -50,6 +52,7 @@ public:
     std::vector<std::string> transcript() const;
 
     std::string DeviceName() const override { return deviceName; }
+    bool printsToFile() const override { return toFile; }
 
 protected:
     void beginJob() override;

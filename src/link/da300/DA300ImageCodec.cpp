@@ -7,6 +7,7 @@
 
 #include "document/common/Region.h"
 #include "document/common/SetupDocument.h"
+#include "document/common/ValueText.h"
 #include "document/da300/DA300Catalogue.h"
 #include "document/da300/frmDocTitan.h"
 #include "forms/Hook.h"
@@ -245,7 +246,7 @@ void readNumber(const EepromSection &s, const Parameter &p, frmDocTitan &doc, co
 {
     const double x = decodedNumber(s, image, pos);
     if (p.kind == ValueKind::MultiSpeed) {
-        p.valueBox(doc).setText(forms::NumText(x));
+        p.valueBox(doc).setText(document::numberText(x));
         return;
     }
     forms::ScrollBar &slider = p.slider(doc);
