@@ -109,6 +109,8 @@ private:
     void ensureMenus();
     void applyFormColors();
     void reportScaleSize();
+    // Tells the model which of its controls the user gave the focus.
+    void reportFocus(QWidget *now);
 
     forms::Form *m_form;
     std::weak_ptr<forms::Form> m_weak;
