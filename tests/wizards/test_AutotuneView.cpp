@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 
 #include "AutotuneFixture.h"
@@ -43,6 +44,24 @@ TEST_F(AutotuneTest, TheViewShowsEachProgressLineAtItsRepaint)
     });
     // The widgets as each repaint finds them.
     EXPECT_EQ(drawn, (std::vector<std::string>{"", "0", "01", "012", "0123", "01234", "012346", "0123467"}));
+}
+
+TEST_F(AutotuneTest, EscLeavesTheWizardAsExitDoes)
+{
+    uitest::app();
+    fulmar();
+    bool closed = false;
+    withSLV([&](WizardSLV &w) {
+        ui::FormView view(w);
+        view.show();
+        view.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+        w.Q1But.userClick();
+        QWidget *focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : &view, Qt::Key_Escape);
+        closed = !w.isLoaded();
+    });
+    EXPECT_TRUE(closed);
 }
 
 } // namespace
