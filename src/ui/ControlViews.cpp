@@ -791,10 +791,10 @@ private:
         if (box().BorderStyle())
             drawSunkenBorder(p, r.adjusted(0, 0, -1, -1));
         if (m_widget->hasFocus()) {
-            QStyleOptionFocusRect focus;
-            focus.initFrom(m_widget);
-            focus.rect = r.adjusted(3, 3, -3, -3);
-            m_widget->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, m_widget);
+            // A key with the focus is ringed in the highlight colour, plain to see on any picture.
+            p.setPen(QPen(m_widget->palette().color(QPalette::Highlight), 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRectF(r).adjusted(1, 1, -1, -1));
         }
     }
     PaintedWidget *m_widget;
