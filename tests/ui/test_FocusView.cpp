@@ -101,12 +101,7 @@ protected:
         view->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(view.get()));
     }
-    // A key as the user types it: to the widget that has the focus.
-    void type(Qt::Key key)
-    {
-        QWidget *focused = QApplication::focusWidget();
-        QTest::keyClick(focused ? focused : view.get(), key);
-    }
+    void type(Qt::Key key) { uitest::typeKey(view.get(), key); }
     bool focusedOn(const forms::Control &c) const
     {
         QWidget *w = view->widgetFor(c);
@@ -204,8 +199,7 @@ TEST(AboutKeys, EscClosesTheAboutBoxAsOkDoes)
         view.show();
         view.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
-        QWidget *focused = QApplication::focusWidget();
-        QTest::keyClick(focused ? focused : &view, Qt::Key_Escape);
+        uitest::typeKey(&view, Qt::Key_Escape);
         EXPECT_FALSE(about.isLoaded());
     }
 }

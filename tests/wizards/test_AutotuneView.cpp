@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QTest>
 
 #include "AutotuneFixture.h"
@@ -57,8 +56,7 @@ TEST_F(AutotuneTest, EscLeavesTheWizardAsExitDoes)
         view.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
         w.Q1But.userClick();
-        QWidget *focused = QApplication::focusWidget();
-        QTest::keyClick(focused ? focused : &view, Qt::Key_Escape);
+        uitest::typeKey(&view, Qt::Key_Escape);
         closed = !w.isLoaded();
     });
     EXPECT_TRUE(closed);

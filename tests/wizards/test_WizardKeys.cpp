@@ -25,12 +25,7 @@ public:
         m_view.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&m_view));
     }
-    // A key as the user types it: to the widget that has the focus.
-    void type(Qt::Key key)
-    {
-        QWidget *focused = QApplication::focusWidget();
-        QTest::keyClick(focused ? focused : &m_view, key);
-    }
+    void type(Qt::Key key) { uitest::typeKey(&m_view, key); }
     bool focusedOn(const forms::Control &c) const
     {
         QWidget *w = m_view.widgetFor(c);
