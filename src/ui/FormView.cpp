@@ -54,12 +54,18 @@ FormView::FormView(Form &form, QWidget *parent, Chrome chrome)
     ensureMenus();
     resize(designSize());
     // The user moves the focus (Tab, a click): the model learns which control has it.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { reportFocus(now); });
+    m_focusReports =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { reportFocus(now); });
     if (Control *active = form.ActiveControl())
         onFormEvent(FormEvent::Focus, active);
 }
 
-FormView::~FormView() { letGo(!formDying()); }
+FormView::~FormView()
+{
+    // The widgets that go with the view move the focus as they go: nothing is reported any more.
+    disconnect(m_focusReports);
+    letGo(!formDying());
+}
 
 bool FormView::formDying() const { return m_managed && m_weak.expired(); }
 

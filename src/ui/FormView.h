@@ -133,6 +133,7 @@ private:
     std::set<const QWidget *> m_docked;
     bool m_buildQueued = false;
     bool m_layersDirty = false;
+    QMetaObject::Connection m_focusReports;
 };
 
 } // namespace orvane::ui

@@ -383,12 +383,12 @@ TEST(FocusTest, NoControlTakesTheFocusWhileItOrAContainerItSitsInIsHiddenOrDisab
 
 TEST(FocusTest, TheUsersFocusIsRecordedWithoutSendingTheViewAnywhere)
 {
+    int told = 0; // outlives the controls, which tell the form as they go
     Form form("frmFocus");
     Form elsewhere("frmElsewhere");
     CommandButton a(&form, "cmdA");
     TextBox b(&form, "txtB");
     CommandButton foreign(&elsewhere, "cmdForeign");
-    int told = 0;
     form.addObserver([&](Form &, FormEvent e, Control *) { told += e == FormEvent::Focus; });
     a.SetFocus();
     EXPECT_EQ(told, 1);
