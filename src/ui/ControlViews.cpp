@@ -106,6 +106,31 @@ private:
     bool m_pressed = false;
 };
 
+// Rings a widget that has the focus in the highlight colour, where the style shows no focus of its
+// own (sliders, panel keys drawn as pictures).
+void drawFocusRing(QPainter &p, const QWidget &w)
+{
+    if (!w.hasFocus())
+        return;
+    p.setPen(QPen(w.palette().color(QPalette::Highlight), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(w.rect()).adjusted(1, 1, -1, -1));
+}
+
+// A slider that shows when it has the focus.
+class FocusScrollBar : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QScrollBar::paintEvent(event);
+        QPainter p(this);
+        drawFocusRing(p, *this);
+    }
+};
+
 // Option buttons and check boxes take a click anywhere in their rectangle, not only on the
 // indicator and the text.
 template <class Button>
@@ -167,7 +192,7 @@ namespace {
 
 class ScrollBarBinding : public ControlBinding {
 public:
-    ScrollBarBinding(ScrollBar &c, FormView &v, QWidget *parent) : ControlBinding(c, v), m_bar(new QScrollBar(parent))
+    ScrollBarBinding(ScrollBar &c, FormView &v, QWidget *parent) : ControlBinding(c, v), m_bar(new FocusScrollBar(parent))
     {
         setWidget(m_bar);
         m_bar->setTracking(true);
@@ -790,12 +815,7 @@ private:
         }
         if (box().BorderStyle())
             drawSunkenBorder(p, r.adjusted(0, 0, -1, -1));
-        if (m_widget->hasFocus()) {
-            // A key with the focus is ringed in the highlight colour, plain to see on any picture.
-            p.setPen(QPen(m_widget->palette().color(QPalette::Highlight), 2));
-            p.setBrush(Qt::NoBrush);
-            p.drawRect(QRectF(r).adjusted(1, 1, -1, -1));
-        }
+        drawFocusRing(p, *m_widget);
     }
     PaintedWidget *m_widget;
 };
