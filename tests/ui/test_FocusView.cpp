@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
@@ -186,6 +187,23 @@ TEST_F(FocusViewTest, APanelKeyIsPressedWithSpaceOrEnterAndEscPressesCancel)
     type(Qt::Key_Return);
     type(Qt::Key_Escape);
     EXPECT_EQ(form.log, (std::vector<std::string>{"Key", "Key", "Cancel"}));
+}
+
+TEST_F(FocusViewTest, ASliderAndAPanelKeyShowWhenTheyHaveTheFocus)
+{
+    // Their styles draw no focus of their own: a ring in the highlight colour shows it.
+    for (forms::Control *c : std::initializer_list<forms::Control *>{&form.Level(0), &form.Key}) {
+        SCOPED_TRACE(c->displayName());
+        QWidget *w = view->widgetFor(*c);
+        ASSERT_NE(w, nullptr);
+        const QColor ring = w->palette().color(QPalette::Highlight);
+        auto edge = [w] { return w->grab().toImage().pixelColor(w->width() / 2, 1); };
+        form.Cancel.SetFocus();
+        EXPECT_NE(edge(), ring);
+        c->SetFocus();
+        ASSERT_TRUE(focusedOn(*c));
+        EXPECT_EQ(edge(), ring);
+    }
 }
 
 TEST(AboutKeys, EscClosesTheAboutBoxAsOkDoes)
