@@ -112,7 +112,7 @@ void Control::ZOrder(int position)
 
 void Control::SetFocus()
 {
-    if (!m_visible || !m_enabled)
+    if (!canTakeFocus())
         raise(err::InvalidProcedureCall);
     if (m_form)
         m_form->setActiveControl(this);
@@ -155,14 +155,16 @@ void Control::userFire(const std::function<void()> &handler)
     });
 }
 
-bool Control::userCanAct() const
+bool Control::canTakeFocus() const
 {
     if (!m_enabled || !m_visible)
         return false;
     for (Control *c = m_container; c; c = c->Container())
         if (!c->Enabled() || !c->Visible())
             return false;
-    return !m_form || m_form->Enabled();
+    return true;
 }
+
+bool Control::userCanAct() const { return canTakeFocus() && (!m_form || m_form->Enabled()); }
 
 } // namespace orvane::forms

@@ -183,9 +183,12 @@ public:
 
     // 0 brings the control to the front of its siblings, 1 sends it to the back.
     void ZOrder(int position = 0);
-    // Gives the control the focus (it becomes its form's ActiveControl); error 5 while it is
-    // invisible or disabled.
+    // Gives the control the focus (it becomes its form's ActiveControl); error 5 while it cannot
+    // take it.
     void SetFocus();
+    // Whether the control can have the focus and take keys: it and every container it sits in are
+    // visible and enabled.
+    bool canTakeFocus() const;
 
     int addObserver(Observer observer);
     void removeObserver(int id);

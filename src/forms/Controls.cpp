@@ -475,6 +475,30 @@ void OptionButton::userClick()
     });
 }
 
+void OptionButton::userArrow(int step)
+{
+    runUserAction(form(), [this, step] {
+        if (!userCanAct())
+            return;
+        // The group as the user sees it: top to bottom, then left to right.
+        std::vector<OptionButton *> buttons = group();
+        std::stable_sort(buttons.begin(), buttons.end(), [](const OptionButton *a, const OptionButton *b) {
+            return a->Top() != b->Top() ? a->Top() < b->Top() : a->Left() < b->Left();
+        });
+        const auto count = static_cast<std::ptrdiff_t>(buttons.size());
+        const std::ptrdiff_t here = std::find(buttons.begin(), buttons.end(), this) - buttons.begin();
+        for (std::ptrdiff_t k = 1; k < count; ++k) {
+            OptionButton *next = buttons[static_cast<size_t>(((here + step * k) % count + count) % count)];
+            if (!next->canTakeFocus())
+                continue;
+            next->SetFocus();
+            if (!next->Value())
+                next->setValue(true);
+            return;
+        }
+    });
+}
+
 // ---------------------------------------------------------------- CheckBox
 
 CheckBox::CheckBox(Form *form, std::string name, int index)
@@ -548,6 +572,12 @@ void PictureBox::Cls()
 }
 
 void PictureBox::userClick() { userFire(Click); }
+
+void PictureBox::userKeyPress(int keyAscii)
+{
+    if (m_tabStop && (keyAscii == 32 || keyAscii == 13))
+        userClick();
+}
 
 void PictureBox::userDblClick() { userFire(DblClick); }
 

@@ -240,6 +240,10 @@ public:
     std::vector<OptionButton *> group() const;
 
     void userClick();
+    // An arrow key on the button: the focus moves to the next button of its group (step 1) or
+    // the previous one (step -1), top to bottom and round, past those that cannot take the focus,
+    // and that button is selected as a click selects it.
+    void userArrow(int step);
 
     Handler Click;
 
@@ -329,8 +333,16 @@ public:
     void Print(const std::string &line);
     void Cls();
 
+    // A picture box that serves as a key of a panel takes the focus from the keyboard, and Space
+    // or Enter on it is a click.
+    bool TabStop() const { return m_tabStop; }
+    void setTabStop(bool b) { assign(m_tabStop, b, Prop::Other); }
+
     void userClick();
     void userDblClick();
+    // A key the user typed on the box, as its character code: Space (32) or Enter (13) clicks a
+    // box that is a tab stop; any other key does nothing.
+    void userKeyPress(int keyAscii);
 
     Handler Click;
     Handler DblClick;
@@ -339,6 +351,7 @@ private:
     std::string m_picture;
     bool m_border = true;
     bool m_autoSize = false;
+    bool m_tabStop = false;
     std::vector<std::string> m_printed;
 };
 

@@ -255,6 +255,12 @@ void Form::setActiveControl(Control *c)
     notify(FormEvent::Focus, c);
 }
 
+void Form::userFocus(Control *c)
+{
+    if (c && std::find(m_controls.begin(), m_controls.end(), c) != m_controls.end())
+        m_activeControl = c;
+}
+
 void Form::unregisterControl(Control *c)
 {
     auto it = std::find(m_controls.begin(), m_controls.end(), c);

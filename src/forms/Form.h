@@ -112,8 +112,11 @@ public:
 
     // The control that has (or was last given) the focus; null when none was.
     Control *ActiveControl() const { return m_activeControl; }
-    // Control::SetFocus lands here.
+    // Control::SetFocus lands here; the view moves the focus to it.
     void setActiveControl(Control *c);
+    // The view's report that the user moved the focus (Tab, a click) to one of the form's
+    // controls: records it without asking the view to move the focus.
+    void userFocus(Control *c);
 
     // The view's requests: the user closed the window or activated it.
     void userClose();

@@ -88,6 +88,8 @@ frmAbout::frmAbout(shell::Language language)
 
     cmdOK.setCaption("OK");
     cmdOK.Move(4245, 2625, 1260, 345);
+    // Esc closes the box as OK does.
+    cmdOK.setCancel(true);
     cmdOK.Click = [this] { cmdOK_Click(); };
 
     cmdSysInfo.setCaption(german ? "&Systeminfo..." : "&System Info...");

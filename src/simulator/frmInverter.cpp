@@ -108,6 +108,9 @@ frmInverter::frmInverter() : Form("frmInverter")
     StopPicture.Move(1440, 960, 690, 705);
     StopPicture.setPicture("StopKey");
     inInverter(StopPicture);
+    // The panel's keys are pressed from the keyboard too: Tab to them, then Space or Enter.
+    RunPicture.setTabStop(true);
+    StopPicture.setTabStop(true);
 
     struct SliderDesign {
         forms::ScrollBar *slider;

@@ -106,6 +106,31 @@ private:
     bool m_pressed = false;
 };
 
+// Rings a widget that has the focus in the highlight colour, where the style shows no focus of its
+// own (sliders, panel keys drawn as pictures).
+void drawFocusRing(QPainter &p, const QWidget &w)
+{
+    if (!w.hasFocus())
+        return;
+    p.setPen(QPen(w.palette().color(QPalette::Highlight), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(w.rect()).adjusted(1, 1, -1, -1));
+}
+
+// A slider that shows when it has the focus.
+class FocusScrollBar : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QScrollBar::paintEvent(event);
+        QPainter p(this);
+        drawFocusRing(p, *this);
+    }
+};
+
 // Option buttons and check boxes take a click anywhere in their rectangle, not only on the
 // indicator and the text.
 template <class Button>
@@ -167,7 +192,7 @@ namespace {
 
 class ScrollBarBinding : public ControlBinding {
 public:
-    ScrollBarBinding(ScrollBar &c, FormView &v, QWidget *parent) : ControlBinding(c, v), m_bar(new QScrollBar(parent))
+    ScrollBarBinding(ScrollBar &c, FormView &v, QWidget *parent) : ControlBinding(c, v), m_bar(new FocusScrollBar(parent))
     {
         setWidget(m_bar);
         m_bar->setTracking(true);
@@ -590,6 +615,21 @@ public:
         listen(m_button, &QAbstractButton::clicked, [this] {
             userActionThenFollow(Prop::Value, [this] { option().userClick(); });
         });
+        // The arrow keys move through the group and select as they go; the model decides where.
+        m_button->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_button && event->type() == QEvent::KeyPress && control()) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Up || key == Qt::Key_Left || key == Qt::Key_Down || key == Qt::Key_Right) {
+                const int step = key == Qt::Key_Up || key == Qt::Key_Left ? -1 : 1;
+                userAction([this, step] { option().userArrow(step); });
+                return true;
+            }
+        }
+        return ControlBinding::eventFilter(watched, event);
     }
 
 protected:
@@ -726,13 +766,32 @@ public:
         new ClickFilter(
             m_widget, [this] { userAction([this] { box().userClick(); }); },
             [this] { userAction([this] { box().userDblClick(); }); });
+        m_widget->installEventFilter(this);
     }
     bool isContainer() const override { return true; }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_widget && event->type() == QEvent::KeyPress && control() && box().TabStop()) {
+            const int key = keyAsciiOf(static_cast<QKeyEvent &>(*event));
+            if (key == 32 || key == 13) {
+                userAction([this, key] { box().userKeyPress(key); });
+                return true;
+            }
+        }
+        return ControlBinding::eventFilter(watched, event);
+    }
 
 protected:
     PictureBox &box() const { return static_cast<PictureBox &>(*control()); }
     void update(Prop p) override
     {
+        if (p == Prop::Other) {
+            // A box that is a key of a panel is in the tab chain; the others never take the focus.
+            const Qt::FocusPolicy policy = box().TabStop() ? Qt::StrongFocus : Qt::NoFocus;
+            if (m_widget->focusPolicy() != policy)
+                m_widget->setFocusPolicy(policy);
+        }
         if (p == Prop::Picture || p == Prop::Other)
             m_widget->update();
     }
@@ -756,6 +815,7 @@ private:
         }
         if (box().BorderStyle())
             drawSunkenBorder(p, r.adjusted(0, 0, -1, -1));
+        drawFocusRing(p, *m_widget);
     }
     PaintedWidget *m_widget;
 };

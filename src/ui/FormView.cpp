@@ -1,5 +1,6 @@
 #include "ui/FormView.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -52,9 +53,19 @@ FormView::FormView(Form &form, QWidget *parent, Chrome chrome)
     relayer();
     ensureMenus();
     resize(designSize());
+    // The user moves the focus (Tab, a click): the model learns which control has it.
+    m_focusReports =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { reportFocus(now); });
+    if (Control *active = form.ActiveControl())
+        onFormEvent(FormEvent::Focus, active);
 }
 
-FormView::~FormView() { letGo(!formDying()); }
+FormView::~FormView()
+{
+    // The widgets that go with the view move the focus as they go: nothing is reported any more.
+    disconnect(m_focusReports);
+    letGo(!formDying());
+}
 
 bool FormView::formDying() const { return m_managed && m_weak.expired(); }
 
@@ -166,8 +177,12 @@ bool within(const Control &inner, const Control &outer)
            outer.Top() + outer.Height() >= inner.Top() + inner.Height();
 }
 
-// A picture box paints all of its rectangle: what lies behind it cannot be seen.
-bool hidesWhatIsBehind(const Control &c) { return c.kind() == ControlKind::PictureBox && c.Visible(); }
+// A picture box paints all of its rectangle, and so does a frame (frames stacked as pages show
+// only the one in front): what lies behind them cannot be seen, and takes neither focus nor keys.
+bool hidesWhatIsBehind(const Control &c)
+{
+    return (c.kind() == ControlKind::PictureBox || c.kind() == ControlKind::Frame) && c.Visible();
+}
 
 } // namespace
 
@@ -411,6 +426,21 @@ void FormView::onControl(Control *c, Prop p)
             refollowInside(c, p);
         break;
     default: break;
+    }
+}
+
+void FormView::reportFocus(QWidget *now)
+{
+    if (!m_form || formDying() || !now || !m_client || !m_client->isAncestorOf(now))
+        return;
+    // The innermost control whose widget holds the focus widget (a combo box's line edit).
+    for (QWidget *w = now; w && w != m_client; w = w->parentWidget()) {
+        for (const auto &[c, b] : m_bindings) {
+            if (b->widget() == w && b->control()) {
+                m_form->userFocus(c);
+                return;
+            }
+        }
     }
 }
 

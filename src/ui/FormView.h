@@ -34,6 +34,11 @@ bool hasTitleBar(const forms::Form &form);
 // controls inside a hidden or covered frame or picture box get their widgets only when it is
 // first shown, made from the model as it is then. Widgets inherit the form's font and colours
 // unless their control asks for others.
+//
+// The focus follows the model: a control given the focus by the program gets it on the screen,
+// and the control the user focuses (Tab, a click) is reported back as the form's ActiveControl.
+// What cannot be seen (hidden, in a hidden container, on a page behind another) is never in the
+// tab chain and takes no key.
 class FormView : public QWidget {
     Q_OBJECT
 public:
@@ -109,6 +114,8 @@ private:
     void ensureMenus();
     void applyFormColors();
     void reportScaleSize();
+    // Tells the model which of its controls the user gave the focus.
+    void reportFocus(QWidget *now);
 
     forms::Form *m_form;
     std::weak_ptr<forms::Form> m_weak;
@@ -126,6 +133,7 @@ private:
     std::set<const QWidget *> m_docked;
     bool m_buildQueued = false;
     bool m_layersDirty = false;
+    QMetaObject::Connection m_focusReports;
 };
 
 } // namespace orvane::ui

@@ -59,6 +59,8 @@ WizardWindow::WizardWindow(std::string name, Language language, const char *capt
     FinishBut.setEnabled(false);
     CancelBut.setCaption(t("Cancel", "Abbrechen"));
     CancelBut.Move(4440, 3480, 1455, 495);
+    // Esc closes the wizard as Cancel does.
+    CancelBut.setCancel(true);
 
     Picture1.setPicture(picture);
     Picture1.Move(6000, 120, 3135, 3810);

@@ -116,6 +116,7 @@ void WizardFan::PageButton_Click(int Index)
     if (page == LastPage) {
         BuildSummary();
         FinishBut.setEnabled(true);
+        FinishBut.SetFocus();
     }
     Question(page).ZOrder(0);
 }

@@ -135,6 +135,7 @@ void WizardPID::PageButton_Click(int Index)
 {
     const int shown = forms::CInt(forms::Val(PageText.Text()));
     FinishBut.setEnabled(false);
+    CancelBut.SetFocus();
     int page = std::clamp(shown + (Index == 0 ? -1 : 1), 0, SummaryPage);
 
     // Page 3 is skipped both ways while "No Scale" is chosen.
@@ -152,6 +153,7 @@ void WizardPID::PageButton_Click(int Index)
     else if (page == SummaryPage) {
         BuildSummary();
         FinishBut.setEnabled(true);
+        FinishBut.SetFocus();
     }
     Question(page).ZOrder(0);
     LastPage.setText(std::to_string(page));

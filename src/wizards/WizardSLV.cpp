@@ -259,6 +259,8 @@ WizardSLV::WizardSLV(Language language)
     ProgressBar.Move(120, 3600, 4215, 255);
     CancelBut.setCaption(t("Exit", "Beenden"));
     CancelBut.Move(4440, 3480, 1455, 495);
+    // Esc closes the wizard as Exit does (not while a tuning runs: Exit is disabled then).
+    CancelBut.setCancel(true);
     Picture1.setPicture("WizardSLV");
     Picture1.Move(6000, 120, 3135, 3810);
 

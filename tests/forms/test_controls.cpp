@@ -306,6 +306,70 @@ TEST_F(ControlsTest, OptionGroupSelectsOneAndClicksOnChange)
     EXPECT_FALSE(f.Mode(0).Value() || f.Mode(1).Value() || f.Mode(2).Value());
 }
 
+TEST_F(ControlsTest, ArrowKeysMoveThroughAnOptionGroupTopToBottomAndSelectAsTheyGo)
+{
+    // Mode(3) stands between Mode(0) and Mode(1); Mode(2), at the bottom, is disabled.
+    f.Mode.Load(3);
+    for (int i : {0, 1, 2})
+        f.Mode(i).Move(120, 120 + 600 * i, 2000, 255);
+    f.Mode(3).Move(120, 420, 2000, 255);
+    f.Mode(2).setEnabled(false);
+    struct Case {
+        int from, step, to;
+    };
+    const Case cases[] = {{0, 1, 3}, {3, 1, 1}, {1, 1, 0}, {0, -1, 1}, {1, -1, 3}, {3, -1, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " by " + std::to_string(c.step));
+        f.Mode(c.from).setValue(true);
+        f.Mode(c.from).SetFocus();
+        f.log.clear();
+        f.Mode(c.from).userArrow(c.step);
+        EXPECT_EQ(f.ActiveControl(), &f.Mode(c.to));
+        for (int i : {0, 1, 2, 3})
+            EXPECT_EQ(f.Mode(i).Value(), i == c.to) << i;
+        EXPECT_EQ(f.log, std::vector<std::string>{"Mode" + std::to_string(c.to)});
+    }
+
+    // In a hidden page the group takes no key.
+    Frame page(&f, "Page");
+    for (int i : {0, 1, 3})
+        f.Mode(i).setContainer(&page);
+    f.Mode(0).setValue(true);
+    f.Mode(0).SetFocus();
+    page.setVisible(false);
+    f.log.clear();
+    f.Mode(0).userArrow(1);
+    EXPECT_TRUE(f.Mode(0).Value());
+    EXPECT_EQ(f.ActiveControl(), &f.Mode(0));
+    EXPECT_TRUE(f.log.empty());
+}
+
+TEST_F(ControlsTest, APictureThatIsATabStopTakesSpaceAndEnterAsAClick)
+{
+    PictureBox key(&f, "Key");
+    int clicks = 0;
+    key.Click = [&] { ++clicks; };
+    struct Case {
+        const char *what;
+        bool tabStop, visible;
+        int keyAscii;
+        int clicks;
+    };
+    const Case cases[] = {
+        {"Space", true, true, 32, 1},           {"Enter", true, true, 13, 1},
+        {"another key", true, true, 'a', 0},    {"no tab stop", false, true, 32, 0},
+        {"hidden", true, false, 13, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        key.setTabStop(c.tabStop);
+        key.setVisible(c.visible);
+        clicks = 0;
+        key.userKeyPress(c.keyAscii);
+        EXPECT_EQ(clicks, c.clicks);
+    }
+}
+
 TEST_F(ControlsTest, ControlArrayAddressing)
 {
     EXPECT_EQ(f.Rows.Count(), 2);

@@ -341,4 +341,63 @@ TEST(FocusTest, TheFocusGoesToAnEnabledVisibleControlAndLeavesWithIt)
     EXPECT_EQ(form.ActiveControl(), nullptr);
 }
 
+TEST(FocusTest, NoControlTakesTheFocusWhileItOrAContainerItSitsInIsHiddenOrDisabled)
+{
+    Form form("frmFocus");
+    Frame outer(&form, "Outer");
+    Frame inner(&form, "Inner");
+    inner.setContainer(&outer);
+    CommandButton button(&form, "cmdInner");
+    button.setContainer(&inner);
+    CommandButton other(&form, "cmdOther");
+    struct Case {
+        const char *what;
+        Control &control;
+        bool visible, enabled;
+    };
+    const Case cases[] = {
+        {"the button hidden", button, false, true},       {"the button disabled", button, true, false},
+        {"its frame hidden", inner, false, true},         {"its frame disabled", inner, true, false},
+        {"the frame around that hidden", outer, false, true}, {"the frame around that disabled", outer, true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        other.SetFocus();
+        c.control.setVisible(c.visible);
+        c.control.setEnabled(c.enabled);
+        EXPECT_FALSE(button.canTakeFocus());
+        try {
+            button.SetFocus();
+            ADD_FAILURE() << "the button took the focus";
+        } catch (const RunTimeError &e) {
+            EXPECT_EQ(e.number(), err::InvalidProcedureCall);
+        }
+        EXPECT_EQ(form.ActiveControl(), &other);
+        c.control.setVisible(true);
+        c.control.setEnabled(true);
+        EXPECT_TRUE(button.canTakeFocus());
+        button.SetFocus();
+        EXPECT_EQ(form.ActiveControl(), &button);
+    }
+}
+
+TEST(FocusTest, TheUsersFocusIsRecordedWithoutSendingTheViewAnywhere)
+{
+    int told = 0; // outlives the controls, which tell the form as they go
+    Form form("frmFocus");
+    Form elsewhere("frmElsewhere");
+    CommandButton a(&form, "cmdA");
+    TextBox b(&form, "txtB");
+    CommandButton foreign(&elsewhere, "cmdForeign");
+    form.addObserver([&](Form &, FormEvent e, Control *) { told += e == FormEvent::Focus; });
+    a.SetFocus();
+    EXPECT_EQ(told, 1);
+    form.userFocus(&b);
+    EXPECT_EQ(form.ActiveControl(), &b);
+    form.userFocus(&foreign);
+    form.userFocus(nullptr);
+    EXPECT_EQ(form.ActiveControl(), &b);
+    EXPECT_EQ(told, 1);
+}
+
 } // namespace

@@ -334,6 +334,26 @@ TEST_F(SimulatorTest, RunAndStopKeys)
     }
 }
 
+TEST_F(SimulatorTest, RunAndStopArePressedFromTheKeyboard)
+{
+    SetupDocument &doc = newDocument(Marabou);
+    chooseNumber(doc, "Combo2", 2);
+    frmInverter *w = toggle();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->RunPicture.TabStop());
+    EXPECT_TRUE(w->StopPicture.TabStop());
+    // Space or Enter on a key presses it.
+    for (const int key : {32, 13}) {
+        SCOPED_TRACE(key);
+        sim().SimRunState = "Done";
+        w->RunPicture.userKeyPress(key);
+        EXPECT_EQ(sim().SimRunState, "ON");
+        w->StopPicture.userKeyPress(key);
+        EXPECT_EQ(sim().SimRunState, "OFF");
+    }
+    toggle();
+}
+
 TEST_F(SimulatorTest, StopNeverSwitchesTheTimer)
 {
     SetupDocument &doc = newDocument(Marabou);

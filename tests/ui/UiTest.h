@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTest>
 
 namespace orvane::uitest {
 
@@ -15,6 +16,13 @@ inline QApplication &app()
     // Never destroyed: Qt's own clean-up at exit must not run after the test framework's.
     static QApplication *instance = new QApplication(argc, argv);
     return *instance;
+}
+
+// A key as the user types it: to the widget that has the focus, or to the window when none has.
+inline void typeKey(QWidget *window, Qt::Key key)
+{
+    QWidget *focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : window, key);
 }
 
 } // namespace orvane::uitest

@@ -45,5 +45,22 @@ TEST_F(AutotuneTest, TheViewShowsEachProgressLineAtItsRepaint)
     EXPECT_EQ(drawn, (std::vector<std::string>{"", "0", "01", "012", "0123", "01234", "012346", "0123467"}));
 }
 
+TEST_F(AutotuneTest, EscLeavesTheWizardAsExitDoes)
+{
+    uitest::app();
+    fulmar();
+    bool closed = false;
+    withSLV([&](WizardSLV &w) {
+        ui::FormView view(w);
+        view.show();
+        view.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+        w.Q1But.userClick();
+        uitest::typeKey(&view, Qt::Key_Escape);
+        closed = !w.isLoaded();
+    });
+    EXPECT_TRUE(closed);
+}
+
 } // namespace
 } // namespace orvane::wizardtest

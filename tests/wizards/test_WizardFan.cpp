@@ -251,11 +251,15 @@ TEST_F(WizardTest, FanPageButtonsMoveWithinThreePages)
     withFan([&](WizardFan &w) {
         for (const Step &s : steps) {
             w.ParaList.Clear();
+            // The user focuses the button and presses it; Finish takes the focus on the summary.
+            w.userFocus(&w.PageButton(s.button));
             press(w.PageButton(s.button));
             EXPECT_EQ(w.shownPage(), s.page);
             EXPECT_EQ(w.PageText.Text(), std::to_string(s.page));
             EXPECT_EQ(w.FinishBut.Enabled(), s.finish);
             EXPECT_EQ(w.ParaList.ListCount(), s.page == 2 ? 9 : 0);
+            EXPECT_EQ(w.ActiveControl(), s.page == 2 ? static_cast<forms::Control *>(&w.FinishBut)
+                                                     : &w.PageButton(s.button));
         }
         w.CancelBut.userClick();
     });

@@ -73,12 +73,16 @@ TEST_F(WizardTest, PIDPagesSkipTheScalePageBothWaysWithoutScaling)
             for (size_t i = 0; i < f.buttons.size(); ++i) {
                 SCOPED_TRACE(i);
                 w.ParaList.Clear();
+                // Every page change takes the focus from the pressed button to Cancel, and to
+                // Finish on the summary.
+                w.userFocus(&w.PageButton(f.buttons[i]));
                 press(w.PageButton(f.buttons[i]));
                 EXPECT_EQ(w.shownPage(), f.pages[i]);
                 EXPECT_EQ(w.PageText.Text(), std::to_string(f.pages[i]));
                 EXPECT_EQ(w.LastPage.Text(), std::to_string(f.pages[i]));
                 EXPECT_EQ(w.FinishBut.Enabled(), f.pages[i] == 4);
                 EXPECT_EQ(w.ParaList.ListCount(), f.pages[i] == 4 ? 7 : 0);
+                EXPECT_EQ(w.ActiveControl(), f.pages[i] == 4 ? &w.FinishBut : &w.CancelBut);
             }
             w.CancelBut.userClick();
         });
