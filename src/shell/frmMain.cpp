@@ -29,6 +29,7 @@
 #include "wizards/WizardPID.h"
 #include "wizards/WizardSLV.h"
 #include "simulator/frmInverter.h"
+#include "platform/QtTranslations.h"
 
 namespace orvane::shell {
 
@@ -286,6 +287,8 @@ std::array<forms::Menu *, 12> frmMain::DocumentMenuItems()
 void frmMain::ApplyLanguage(Language language)
 {
     const bool german = language == Language::German;
+    // The standard boxes and dialogs speak the chosen language too.
+    platform::useQtTranslations(german);
     for (const MenuText &text : kMenuTexts)
         (this->*text.item).setCaption(german ? text.german : text.english);
     for (const ButtonText &b : kButtonTexts)
