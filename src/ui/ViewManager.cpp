@@ -182,7 +182,7 @@ void ViewManager::drop(Form *form, bool touchForm)
             }
         }
         e.window->removeEventFilter(this);
-        e.window->hide();
+        hideWindow(e);
         e.window->deleteLater();
     }
     if (e.main) {
@@ -233,7 +233,7 @@ void ViewManager::onFormEvent(Form &form, FormEvent e)
         if (form.Visible())
             showWindow(entry);
         else
-            entry.window->hide();
+            hideWindow(entry);
         break;
     case FormEvent::Caption: entry.window->setWindowTitle(QString::fromStdString(form.Caption())); break;
     case FormEvent::Geometry: placeWindow(entry); break;
@@ -318,6 +318,21 @@ void ViewManager::showWindow(Entry &entry)
     applyWindowState(entry);
     if (entry.mdiChild && m_main && m_workspace->ActiveForm() == &form)
         m_main->showActive(&form);
+}
+
+void ViewManager::hideWindow(const Entry &entry)
+{
+    QWidget *window = entry.window;
+    const bool active = !entry.mdiChild && window->isActiveWindow();
+    window->hide();
+    if (!active)
+        return;
+    // The keyboard goes back to the window this one was over (its owner, else the main window), as
+    // a desktop's window manager would arrange; without one, the keys (menu shortcuts included)
+    // would reach no window until a click.
+    QWidget *back = window->parentWidget() ? window->parentWidget()->window() : m_main.data();
+    if (back && back != window && back->isVisible())
+        back->activateWindow();
 }
 
 void ViewManager::placeWindow(Entry &entry)

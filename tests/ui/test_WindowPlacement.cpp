@@ -206,23 +206,27 @@ TEST_F(ProgramViewTest, ClosingADialogHandsTheKeyboardBackToItsOwner)
         EXPECT_FALSE(env.dialogs.shown.empty()) << what;
     };
 
-    // A modal form of the program, closed by its own code.
+    // A modal form of the program, in its own event loop, closed by its own code.
+    ui::QtModalHost modalHost;
+    forms::Services services = env.formServices();
+    services.modalHost = &modalHost;
+    const forms::Services previous = forms::installServices(services);
     for (bool unload : {false, true}) {
         auto &dialog = Workspace::current().create<Plain>("Dialog");
-        env.modalHost.onShow = [&](Form &shown) {
-            QWidget *window = views->windowFor(shown);
+        QTimer::singleShot(0, [&] {
+            QWidget *window = views->windowFor(dialog);
             ASSERT_NE(window, nullptr);
             window->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+            EXPECT_TRUE(QTest::qWaitForWindowActive(window));
             if (unload)
-                shown.Unload();
+                dialog.Unload();
             else
-                shown.Hide();
-        };
+                dialog.Hide();
+        });
         dialog.Show(ShowMode::Modal, &mainForm());
-        env.modalHost.onShow = nullptr;
         expectKeysReachTheMainWindow(unload ? "modal form unloaded" : "modal form hidden");
     }
+    forms::installServices(previous);
 
     // A standard file dialog, cancelled.
     ui::QtDialogs dialogs;
