@@ -190,6 +190,8 @@ TEST_F(ProgramViewTest, MenuShortcutsWorkFromADocumentWindow)
 // server, which is how this case runs in its second registration.)
 TEST_F(ProgramViewTest, ClosingADialogHandsTheKeyboardBackToItsOwner)
 {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "the offscreen platform activates windows of its own accord";
     mainForm().Show();
     select::frmSelect::LoadInverter3(">kTORVA< ZN titan 11", "400V", "NotFiled");
     ASSERT_NE(active(), nullptr);
