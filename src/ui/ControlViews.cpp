@@ -152,7 +152,7 @@ QFont captionFont(const QFont &font, const QString &text, const QSize &box, bool
 {
     if (text.isEmpty() || box.isEmpty() || captionFits(font, text, box, wrap))
         return font;
-    // Narrower, down to three quarters of the width; never smaller.
+    // Narrower, down to half the width; never smaller.
     QFont f = font;
     for (int stretch = 95; stretch >= 50; stretch -= 5) {
         f.setStretch(stretch);
@@ -167,10 +167,6 @@ QSize captionRoom(const Control &control, const QSize &size, const QStyle &style
     QStyleOptionButton button;
     button.rect = QRect(QPoint(0, 0), size);
     switch (control.kind()) {
-    case ControlKind::Label: {
-        const int frame = static_cast<const Label &>(control).BorderStyle() ? 2 : 0;
-        return size - QSize(2 * frame, 2 * frame);
-    }
     case ControlKind::OptionButton:
         if (static_cast<const OptionButton &>(control).Style() == 1)
             return style.subElementRect(QStyle::SE_PushButtonContents, &button).size();
@@ -186,11 +182,11 @@ QSize captionRoom(const Control &control, const QSize &size, const QStyle &style
     }
 }
 
-void CaptionFitter::fit(QWidget *widget, const Control &control, const QString &text, bool wrap)
+void CaptionFitter::fit(QWidget *widget, const QString &text, const QSize &room, bool wrap)
 {
     if (!m_fitted)
         m_font = widget->font();
-    const QFont fitted = captionFont(m_font, text, captionRoom(control, widget->size(), *widget->style()), wrap);
+    const QFont fitted = captionFont(m_font, text, room, wrap);
     m_fitted = fitted != m_font;
     if (widget->font() != fitted)
         widget->setFont(fitted);
@@ -453,7 +449,7 @@ protected:
 private:
     // A caption that does not fit its box in the font in use (a word cut at the right edge, or a
     // line that the wrapping pushes below the bottom) is drawn narrower, as far as that helps.
-    void fitCaption() { m_fitter.fit(m_label, label(), m_label->text(), true); }
+    void fitCaption() { m_fitter.fit(m_label, m_label->text(), m_label->contentsRect().size(), true); }
 
     QLabel *m_label;
     CaptionFitter m_fitter;
@@ -618,7 +614,7 @@ void fitButtonCaption(CaptionFitter &fitter, QAbstractButton *button, const Cont
     if (p == Prop::Font)
         fitter.fontChanged(button);
     if (p == Prop::Caption || p == Prop::Geometry || p == Prop::Font || p == Prop::Other)
-        fitter.fit(button, control, labelText(caption), false);
+        fitter.fit(button, labelText(caption), captionRoom(control, button->size(), *button->style()), false);
 }
 
 class OptionBinding : public ControlBinding {

@@ -111,14 +111,15 @@ bool captionFits(const QFont &font, const QString &text, const QSize &box, bool 
 // The font a caption is drawn in, in a box of this pixel size: the font itself when the caption
 // fits; otherwise the font drawn narrower until it fits (or as narrow as it goes). Never smaller.
 QFont captionFont(const QFont &font, const QString &text, const QSize &box, bool wrap = true);
-// The room a control of this pixel size has for its caption: a label's box within its border, a
-// button's face within its bevel, an option button's or check box's beside its mark.
+// The room a button of this pixel size has for its caption on one line: a button's face within its
+// bevel, an option button's or check box's beside its mark.
 QSize captionRoom(const forms::Control &control, const QSize &size, const QStyle &style);
 
 // Keeps a widget's caption within its room: in the widget's own font when it fits, else narrower.
 class CaptionFitter {
 public:
-    void fit(QWidget *widget, const forms::Control &control, const QString &text, bool wrap);
+    // Fits the caption into the room (in pixels) that the widget has for it.
+    void fit(QWidget *widget, const QString &text, const QSize &room, bool wrap);
     // The widget was given a new font of its own: the caption is fitted from that one.
     void fontChanged(QWidget *widget);
 
