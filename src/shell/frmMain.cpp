@@ -15,6 +15,7 @@
 #include "marking/frmCompareFile.h"
 #include "platform/DataFolder.h"
 #include "platform/ProcessLauncher.h"
+#include "platform/QtTranslations.h"
 #include "platform/UserSettings.h"
 #include "shell/ConnectedDrive.h"
 #include "shell/KYV32Main.h"
@@ -29,7 +30,6 @@
 #include "wizards/WizardPID.h"
 #include "wizards/WizardSLV.h"
 #include "simulator/frmInverter.h"
-#include "platform/QtTranslations.h"
 
 namespace orvane::shell {
 
