@@ -9,6 +9,7 @@ packages=(
   libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool socat fonts-dejavu-core fonts-liberation2
+  qt6-translations-l10n libxcb1-dev fonts-wine
   clang libclang-rt-14-dev
 )
 

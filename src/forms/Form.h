@@ -64,6 +64,14 @@ public:
     void setMaxButton(bool b) { m_maxButton = b; }
     bool KeyPreview() const { return m_keyPreview; }
     void setKeyPreview(bool b) { m_keyPreview = b; }
+    // Where a window that was never placed opens: centred over its owner (or the screen when it
+    // has none), or centred on the screen.
+    enum class StartUp { CenterOwner, CenterScreen };
+    StartUp StartUpPosition() const { return m_startUpPosition; }
+    void setStartUpPosition(StartUp p) { m_startUpPosition = p; }
+    // Whether the window has a button of its own in the task bar.
+    bool ShowInTaskbar() const { return m_showInTaskbar; }
+    void setShowInTaskbar(bool b) { m_showInTaskbar = b; }
     const std::string &Icon() const { return m_icon; }
     void setIcon(const std::string &i) { m_icon = i; }
     Color BackColor() const { return m_backColor; }
@@ -168,6 +176,8 @@ private:
     bool m_minButton = true;
     bool m_maxButton = true;
     bool m_keyPreview = false;
+    StartUp m_startUpPosition = StartUp::CenterOwner;
+    bool m_showInTaskbar = true;
     std::string m_icon;
     Color m_backColor = colors::ButtonFace;
     int m_left = 0, m_top = 0, m_width = 4800, m_height = 3600;

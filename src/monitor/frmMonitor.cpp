@@ -161,6 +161,7 @@ frmMonitor::frmMonitor(Language language)
     setControlBox(false);
     setMinButton(false);
     setMaxButton(false);
+    setStartUpPosition(StartUp::CenterScreen);
     // The client area is 7320 x 5130; the outer size adds the frame and the title bar.
     setScaleSize(7320, 5130);
     setWidth(7410);

@@ -15,6 +15,7 @@
 #include "marking/frmCompareFile.h"
 #include "platform/DataFolder.h"
 #include "platform/ProcessLauncher.h"
+#include "platform/QtTranslations.h"
 #include "platform/UserSettings.h"
 #include "shell/ConnectedDrive.h"
 #include "shell/KYV32Main.h"
@@ -286,6 +287,8 @@ std::array<forms::Menu *, 12> frmMain::DocumentMenuItems()
 void frmMain::ApplyLanguage(Language language)
 {
     const bool german = language == Language::German;
+    // The standard boxes and dialogs speak the chosen language too.
+    platform::useQtTranslations(german);
     for (const MenuText &text : kMenuTexts)
         (this->*text.item).setCaption(german ? text.german : text.english);
     for (const ButtonText &b : kButtonTexts)

@@ -61,6 +61,7 @@ frmInverter::frmInverter() : Form("frmInverter")
     setBorderStyle(3);
     setMinButton(false);
     setMaxButton(false);
+    setShowInTaskbar(false);
     Move(0, 0, 3945, 6090);
 
     Inverter.Move(120, 0, 3615, 5535);
@@ -100,6 +101,8 @@ frmInverter::frmInverter() : Form("frmInverter")
     Display.setBackColor(forms::colors::Black);
     Display.setFontSize(24);
     Display.setFontName("Sans Serif");
+    // The display and the read-outs only show values.
+    Display.setLocked(true);
     inInverter(Display);
 
     RunPicture.Move(480, 960, 690, 705);
@@ -135,6 +138,7 @@ frmInverter::frmInverter() : Form("frmInverter")
         forms::TextBox &box = Ref.Load(i);
         box.Move(2880, s.top, 615, 285);
         box.setText(s.readOut);
+        box.setLocked(true);
         inInverter(box);
     }
 

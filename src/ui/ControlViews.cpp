@@ -15,6 +15,8 @@
 #include <QComboBox>
 #include <QDate>
 #include <QEvent>
+#include <QFile>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -31,6 +33,7 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTimer>
@@ -156,34 +159,68 @@ Qt::Alignment horizontal(int alignment)
     }
 }
 
-// Whether a caption, broken at the width, fits a box in this font.
-bool captionFits(const QFont &font, const QString &text, const QSize &box)
-{
-    QFontMetrics metrics(font);
-    QRect need = metrics.boundingRect(QRect(0, 0, box.width(), QWIDGETSIZE_MAX), Qt::TextWordWrap, text);
-    // A box lower than one line still shows one line.
-    return need.width() <= box.width() && need.height() <= std::max(box.height(), metrics.height());
-}
-
 } // namespace
 
-QFont captionFont(const QFont &font, const QString &text, const QSize &box)
+bool captionFits(const QFont &font, const QString &text, const QSize &box, bool wrap)
 {
-    if (text.isEmpty() || box.isEmpty() || captionFits(font, text, box))
+    QFontMetrics metrics(font);
+    if (!wrap)
+        return metrics.horizontalAdvance(text) <= box.width();
+    const QRect bounds(0, 0, box.width(), QWIDGETSIZE_MAX);
+    QRect need = metrics.boundingRect(bounds, Qt::TextWordWrap, text);
+    // A box lower than one line still shows one line.
+    const int oneLine = metrics.boundingRect(bounds, Qt::TextWordWrap, QStringLiteral("X")).height();
+    return need.width() <= box.width() && need.height() <= std::max(box.height(), oneLine);
+}
+
+QFont captionFont(const QFont &font, const QString &text, const QSize &box, bool wrap)
+{
+    if (text.isEmpty() || box.isEmpty() || captionFits(font, text, box, wrap))
         return font;
-    // First narrower (down to 75 % of the width), then smaller (down to 6 points).
+    // Narrower, down to half the width; never smaller.
     QFont f = font;
-    for (int stretch = 95; stretch >= 75; stretch -= 5) {
+    for (int stretch = 95; stretch >= 50; stretch -= 5) {
         f.setStretch(stretch);
-        if (captionFits(f, text, box))
-            return f;
-    }
-    for (double size = font.pointSizeF() - 0.25; size >= 6.0 && font.pointSizeF() > 0; size -= 0.25) {
-        f.setPointSizeF(size);
-        if (captionFits(f, text, box))
+        if (captionFits(f, text, box, wrap))
             return f;
     }
     return f;
+}
+
+QSize captionRoom(const Control &control, const QSize &size, const QStyle &style)
+{
+    QStyleOptionButton button;
+    button.rect = QRect(QPoint(0, 0), size);
+    switch (control.kind()) {
+    case ControlKind::OptionButton:
+        if (static_cast<const OptionButton &>(control).Style() == 1)
+            return style.subElementRect(QStyle::SE_PushButtonContents, &button).size();
+        return size - QSize(style.pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                                style.pixelMetric(QStyle::PM_RadioButtonLabelSpacing),
+                            0);
+    case ControlKind::CheckBox:
+        return size - QSize(style.pixelMetric(QStyle::PM_IndicatorWidth) +
+                                style.pixelMetric(QStyle::PM_CheckBoxLabelSpacing),
+                            0);
+    case ControlKind::CommandButton: return style.subElementRect(QStyle::SE_PushButtonContents, &button).size();
+    default: return size;
+    }
+}
+
+void CaptionFitter::fit(QWidget *widget, const QString &text, const QSize &room, bool wrap)
+{
+    if (!m_fitted)
+        m_font = widget->font();
+    const QFont fitted = captionFont(m_font, text, room, wrap);
+    m_fitted = fitted != m_font;
+    if (widget->font() != fitted)
+        widget->setFont(fitted);
+}
+
+void CaptionFitter::fontChanged(QWidget *widget)
+{
+    m_fitted = false;
+    m_font = widget->font();
 }
 
 namespace {
@@ -338,8 +375,11 @@ protected:
         case Prop::Text:
             if (m_line) {
                 QString text = qs(box().Text());
-                if (m_line->text() != text)
+                if (m_line->text() != text) {
                     m_line->setText(text);
+                    // A text set by code shows its beginning, however long it is.
+                    m_line->setCursorPosition(0);
+                }
             } else {
                 QString text = qs(box().Text());
                 text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -349,15 +389,21 @@ protected:
             }
             break;
         case Prop::Locked:
-            if (m_line)
+            if (m_line) {
+                // A locked line only shows a value: it takes no typing, no focus and no cursor.
                 m_line->setReadOnly(box().Locked());
-            else
+                m_line->setFocusPolicy(box().Locked() ? Qt::NoFocus : Qt::StrongFocus);
+            } else {
                 m_plain->setReadOnly(box().Locked());
+            }
             break;
         case Prop::Other:
             if (m_line) {
                 m_line->setAlignment(horizontal(box().Alignment()) | Qt::AlignVCenter);
+                // A new limit sets the text again, which moves the cursor: it stays where it was.
+                const int cursor = m_line->cursorPosition();
                 m_line->setMaxLength(box().MaxLength() > 0 ? box().MaxLength() : 32767);
+                m_line->setCursorPosition(cursor);
             }
             break;
         default:
@@ -410,8 +456,7 @@ protected:
             break;
         }
         case Prop::Font:
-            m_font = m_label->font();
-            m_fitted = false;
+            m_fitter.fontChanged(m_label);
             fitCaption();
             break;
         case Prop::Geometry: fitCaption(); break;
@@ -427,24 +472,12 @@ protected:
     }
 
 private:
-    // The boxes of the labels were laid out for a narrower classic font. A caption that does not
-    // fit its box in the font in use (a word cut at the right edge, or a line that the wrapping
-    // pushes below the bottom) is set narrower and then smaller, as far as that makes it fit.
-    void fitCaption()
-    {
-        const QFont base = m_fitted ? m_font : m_label->font();
-        const QFont fitted = captionFont(base, m_label->text(), m_label->contentsRect().size());
-        if (fitted == m_label->font())
-            return;
-        if (!m_fitted)
-            m_font = base;
-        m_fitted = fitted != m_font;
-        m_label->setFont(fitted);
-    }
+    // A caption that does not fit its box in the font in use (a word cut at the right edge, or a
+    // line that the wrapping pushes below the bottom) is drawn narrower, as far as that helps.
+    void fitCaption() { m_fitter.fit(m_label, m_label->text(), m_label->contentsRect().size(), true); }
 
     QLabel *m_label;
-    QFont m_font;         // the label's own font, before any fitting
-    bool m_fitted = false; // the label shows a fitted font in place of m_font
+    CaptionFitter m_fitter;
 };
 
 // ---------------------------------------------------------------- drop-down list and list box
@@ -598,6 +631,17 @@ void buttonColors(QWidget *w, const Control &c, bool ownBackground)
     setRole(w, QPalette::ButtonText, c.ForeColor());
 }
 
+// A button's caption stays on its one line within the button: when the caption, the place or
+// the font changes, it is drawn narrower where it would be cut.
+void fitButtonCaption(CaptionFitter &fitter, QAbstractButton *button, const Control &control,
+                      const std::string &caption, Prop p)
+{
+    if (p == Prop::Font)
+        fitter.fontChanged(button);
+    if (p == Prop::Caption || p == Prop::Geometry || p == Prop::Font || p == Prop::Other)
+        fitter.fit(button, labelText(caption), captionRoom(control, button->size(), *button->style()), false);
+}
+
 class OptionBinding : public ControlBinding {
 public:
     OptionBinding(OptionButton &c, FormView &v, QWidget *parent) : ControlBinding(c, v)
@@ -640,11 +684,13 @@ protected:
             m_button->setText(qs(option().Caption()));
         else if (p == Prop::Value)
             m_button->setChecked(option().Value());
+        fitButtonCaption(m_fitter, m_button, option(), option().Caption(), p);
     }
     void applyColors() override { buttonColors(m_button, option(), option().Style() != 1); }
 
 private:
     QAbstractButton *m_button;
+    CaptionFitter m_fitter;
 };
 
 class CheckBinding : public ControlBinding {
@@ -669,11 +715,13 @@ protected:
                                  : check().Value() == 2 ? Qt::PartiallyChecked
                                                         : Qt::Unchecked);
         }
+        fitButtonCaption(m_fitter, m_box, check(), check().Caption(), p);
     }
     void applyColors() override { buttonColors(m_box, check(), true); }
 
 private:
     QCheckBox *m_box;
+    CaptionFitter m_fitter;
 };
 
 class CommandBinding : public ControlBinding {
@@ -701,6 +749,7 @@ protected:
         }
         default: break;
         }
+        fitButtonCaption(m_fitter, m_button, command(), command().Caption(), p);
     }
     void applyColors() override
     {
@@ -711,6 +760,7 @@ protected:
 
 private:
     QPushButton *m_button;
+    CaptionFitter m_fitter;
 };
 
 // ---------------------------------------------------------------- containers and pictures
@@ -1351,10 +1401,31 @@ void ControlBinding::applyGeometry()
     m_widget->setGeometry(pixelGeometry());
 }
 
+QString windowFontFamily()
+{
+    // The windows' boxes were laid out in twips for a narrow classic sans serif of 8.25 points.
+    // Tahoma was drawn to its widths; Debian installs it (package fonts-wine) outside the
+    // system's font list, so the program adds it itself. Where it is missing, Liberation Sans
+    // (the widths of Arial, a little wider), else the desktop's own face.
+    static const QString family = [] {
+        for (const char *file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
+            if (QFile::exists(QString::fromLatin1(file)))
+                QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        const QStringList installed = QFontDatabase::families();
+        for (const char *candidate : {"Tahoma", "Liberation Sans", "Arial"})
+            if (installed.contains(QLatin1String(candidate)))
+                return QString::fromLatin1(candidate);
+        return QApplication::font().family();
+    }();
+    return family;
+}
+
 QFont controlFont(const std::string &name, double size, bool bold)
 {
     QFont font = QApplication::font();
-    if (!name.empty() && name != "Sans Serif" && name != "MS Sans Serif")
+    if (name.empty() || name == "Sans Serif" || name == "MS Sans Serif")
+        font.setFamily(windowFontFamily());
+    else
         font.setFamily(QString::fromStdString(name));
     if (size > 0)
         font.setPointSizeF(size);

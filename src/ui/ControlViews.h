@@ -13,6 +13,7 @@
 #include <functional>
 
 class QKeyEvent;
+class QStyle;
 
 #include "forms/Control.h"
 
@@ -78,7 +79,10 @@ private:
     bool m_covered = false;
 };
 
-// The font a control asks for: the application's font with the control's name, size and weight.
+// The face of the windows' default font (the font a control has unless it names another).
+QString windowFontFamily();
+// The font a control asks for: the application's font with the control's name, size and weight;
+// the windows' face for the default names.
 QFont controlFont(const std::string &name, double size, bool bold);
 QFont controlFont(const forms::Control &control);
 // Gives a widget a palette role unless it already has that colour (from its own palette or
@@ -101,10 +105,28 @@ int keyAsciiOf(const QKeyEvent &event);
 // A caption as a label shows it: "&&" is one ampersand, a single "&" (the access-key mark) goes.
 QString labelText(const std::string &caption);
 
-// The font a label shows its caption in, in a box of this pixel size: the font itself when the
-// caption, broken at the width, fits; otherwise the font narrowed and then made smaller until it
-// fits (or as small as it goes).
-QFont captionFont(const QFont &font, const QString &text, const QSize &box);
+// Whether a caption fits a box of this pixel size in the font: broken at the width (wrap) and no
+// taller than the box (a box lower than one line shows one line), or on one line.
+bool captionFits(const QFont &font, const QString &text, const QSize &box, bool wrap = true);
+// The font a caption is drawn in, in a box of this pixel size: the font itself when the caption
+// fits; otherwise the font drawn narrower until it fits (or as narrow as it goes). Never smaller.
+QFont captionFont(const QFont &font, const QString &text, const QSize &box, bool wrap = true);
+// The room a button of this pixel size has for its caption on one line: a button's face within its
+// bevel, an option button's or check box's beside its mark.
+QSize captionRoom(const forms::Control &control, const QSize &size, const QStyle &style);
+
+// Keeps a widget's caption within its room: in the widget's own font when it fits, else narrower.
+class CaptionFitter {
+public:
+    // Fits the caption into the room (in pixels) that the widget has for it.
+    void fit(QWidget *widget, const QString &text, const QSize &room, bool wrap);
+    // The widget was given a new font of its own: the caption is fitted from that one.
+    void fontChanged(QWidget *widget);
+
+private:
+    QFont m_font;          // the widget's own font, before any fitting
+    bool m_fitted = false; // the widget shows a narrower font in place of m_font
+};
 
 // While paused, the timers of the forms do not tick (the view runs the event loop only to get a
 // window onto the screen).

@@ -465,17 +465,24 @@ bool hasTitleBar(const Form &form)
     return form.BorderStyle() != 0 && (!form.Caption().empty() || form.ControlBox());
 }
 
+ClassicFrame classicFrame(const Form &form)
+{
+    const int style = form.BorderStyle();
+    if (style == 0)
+        return {0, 0};
+    const bool tool = style == 4 || style == 5;
+    const int border = (style == 2 || style == 5) ? 4 : 3;
+    return {border, !hasTitleBar(form) ? 0 : tool ? 16 : 19};
+}
+
 QSize FormView::designSize() const
 {
     if (!m_form)
         return size();
     Twips t = twips();
-    int style = m_form->BorderStyle();
-    bool tool = style == 4 || style == 5;
-    int border = style == 0 ? 0 : (style == 2 || style == 5) ? 4 : 3;
-    int caption = !hasTitleBar(*m_form) ? 0 : tool ? 16 : 19;
-    int w = t.toPixelsX(m_form->Width()) - 2 * border;
-    int h = t.toPixelsY(m_form->Height()) - 2 * border - caption;
+    const ClassicFrame frame = classicFrame(*m_form);
+    int w = t.toPixelsX(m_form->Width()) - 2 * frame.border;
+    int h = t.toPixelsY(m_form->Height()) - 2 * frame.border - frame.caption;
     return QSize(std::max(w, 1), std::max(h, 1));
 }
 

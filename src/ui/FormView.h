@@ -24,6 +24,14 @@ class MenuBinder;
 // Whether the form's window has a title bar (it may have a frame without one).
 bool hasTitleBar(const forms::Form &form);
 
+// The classic frame that a form's outer size includes around its client area, in pixels: the
+// border on each side and the title bar (none when the window has no title bar).
+struct ClassicFrame {
+    int border;
+    int caption;
+};
+ClassicFrame classicFrame(const forms::Form &form);
+
 // Draws one form of the model: a widget for each control at its twips place, inside its frame
 // or picture box, kept in step with the model; controls loaded later get their widgets as they
 // come and lose them as they go. The view never keeps the form alive: once the form unloads (or

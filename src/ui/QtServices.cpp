@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -26,6 +27,24 @@ QWidget *dialogParent()
     QWidget *w = QApplication::activeWindow();
     return w && w->isVisible() ? w : nullptr;
 }
+
+// Once the dialog has closed, the window it opened over has the keyboard again, as a desktop's
+// window manager would arrange; without one the keys (menu shortcuts included) would reach no
+// window until a click.
+class KeyboardBack {
+public:
+    explicit KeyboardBack(QWidget *owner) : m_owner(owner) {}
+    ~KeyboardBack()
+    {
+        if (m_owner && m_owner->isVisible())
+            m_owner->activateWindow();
+    }
+    KeyboardBack(const KeyboardBack &) = delete;
+    KeyboardBack &operator=(const KeyboardBack &) = delete;
+
+private:
+    QPointer<QWidget> m_owner;
+};
 } // namespace
 
 QString messageText(const std::string &text)
@@ -115,6 +134,7 @@ int QtMessageBox::answerOf(const QMessageBox &box)
 
 int QtMessageBox::show(const std::string &text, int flags, const std::string &title)
 {
+    KeyboardBack back(dialogParent());
     QMessageBox box(dialogParent());
     configure(box, text, flags, title);
     box.exec();
@@ -196,6 +216,7 @@ void QtDialogs::takeChoice(const QFileDialog &fd, CommonDialog &dialog)
 
 bool QtDialogs::runFileDialog(CommonDialog &dialog, bool save)
 {
+    KeyboardBack back(dialogParent());
     QFileDialog fd(dialogParent());
     configure(fd, dialog, save);
     if (fd.exec() != QDialog::Accepted || fd.selectedFiles().isEmpty())
@@ -218,6 +239,7 @@ bool QtDialogs::showPrinter(CommonDialog &dialog)
     printer.setCopyCount(dialog.Copies > 0 ? dialog.Copies : 1);
     // The printer dialog keeps its own title: the shared control's title belongs to the file
     // dialog shown last.
+    KeyboardBack back(dialogParent());
     QPrintDialog pd(&printer, dialogParent());
     if (pd.exec() != QDialog::Accepted)
         return false;

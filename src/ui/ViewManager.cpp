@@ -14,25 +14,58 @@
 #include "ui/MdiMainWindow.h"
 #include "ui/Pictures.h"
 
+#ifdef ORVANE_HAVE_XCB
+#include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <xcb/xcb.h>
+#endif
+
 namespace orvane::ui {
 
 using namespace orvane::forms;
 
 namespace {
 
-// The classic frame a form's outer size includes around its client area, in pixels.
-struct FrameSize {
-    int border;
-    int caption;
-};
-
-FrameSize classicFrame(const Form &form)
+// Asks the window manager to leave a window that is about to be shown out of the task bar (some
+// give a tool window a button there). Only X11 needs saying it; elsewhere a tool window has none.
+void keepOutOfTaskbar(QWidget *window)
 {
-    int style = form.BorderStyle();
-    if (style == 0)
-        return {0, 0};
-    bool tool = style == 4 || style == 5;
-    return {(style == 2 || style == 5) ? 4 : 3, tool ? 16 : 19};
+#ifdef ORVANE_HAVE_XCB
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return;
+    xcb_connection_t *connection = x11->connection();
+    auto atom = [connection](const char *name) -> xcb_atom_t {
+        xcb_intern_atom_reply_t *reply =
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name), nullptr);
+        const xcb_atom_t a = reply ? reply->atom : XCB_ATOM_NONE;
+        free(reply);
+        return a;
+    };
+    const xcb_atom_t state = atom("_NET_WM_STATE");
+    const xcb_atom_t skip = atom("_NET_WM_STATE_SKIP_TASKBAR");
+    if (state == XCB_ATOM_NONE || skip == XCB_ATOM_NONE)
+        return;
+    // Set before the window is mapped: the toolkit keeps the states it finds and adds its own.
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, id, state, XCB_ATOM_ATOM, 0, 1024), nullptr);
+    bool present = false;
+    if (reply && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
+        const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
+        const int count = xcb_get_property_value_length(reply) / int(sizeof(xcb_atom_t));
+        present = std::find(atoms, atoms + count, skip) != atoms + count;
+    }
+    free(reply);
+    if (!present)
+        xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, 1, &skip);
+    xcb_flush(connection);
+#else
+    Q_UNUSED(window);
+#endif
 }
 
 // Counts nested model-driven changes, so that the window's own events are not reported back.
@@ -149,7 +182,7 @@ void ViewManager::drop(Form *form, bool touchForm)
             }
         }
         e.window->removeEventFilter(this);
-        e.window->hide();
+        hideWindow(e);
         e.window->deleteLater();
     }
     if (e.main) {
@@ -200,7 +233,7 @@ void ViewManager::onFormEvent(Form &form, FormEvent e)
         if (form.Visible())
             showWindow(entry);
         else
-            entry.window->hide();
+            hideWindow(entry);
         break;
     case FormEvent::Caption: entry.window->setWindowTitle(QString::fromStdString(form.Caption())); break;
     case FormEvent::Geometry: placeWindow(entry); break;
@@ -242,7 +275,7 @@ void ViewManager::showWindow(Entry &entry)
         if (owner == window)
             owner = nullptr;
         int style = form.BorderStyle();
-        bool tool = style == 4 || style == 5 || (!modal && form.owner());
+        bool tool = style == 4 || style == 5 || (!modal && (form.owner() || !form.ShowInTaskbar()));
         Qt::WindowFlags flags = modal ? Qt::Dialog : tool ? Qt::Tool : Qt::Window;
         if (!hasTitleBar(form)) {
             flags |= Qt::FramelessWindowHint;
@@ -263,6 +296,8 @@ void ViewManager::showWindow(Entry &entry)
             window->setParent(owner, flags);
             window->installEventFilter(this);
         }
+        if (!form.ShowInTaskbar() && !window->isVisible())
+            keepOutOfTaskbar(window);
         if (window->windowModality() != modality) {
             window->hide();
             window->setWindowModality(modality);
@@ -285,6 +320,21 @@ void ViewManager::showWindow(Entry &entry)
         m_main->showActive(&form);
 }
 
+void ViewManager::hideWindow(const Entry &entry)
+{
+    QWidget *window = entry.window;
+    const bool active = !entry.mdiChild && window->isActiveWindow();
+    window->hide();
+    if (!active)
+        return;
+    // The keyboard goes back to the window this one was over (its owner, else the main window), as
+    // a desktop's window manager would arrange; without one, the keys (menu shortcuts included)
+    // would reach no window until a click.
+    QWidget *back = window->parentWidget() ? window->parentWidget()->window() : m_main.data();
+    if (back && back != window && back->isVisible())
+        back->activateWindow();
+}
+
 void ViewManager::placeWindow(Entry &entry)
 {
     Following following(m_following);
@@ -299,7 +349,7 @@ void ViewManager::placeWindow(Entry &entry)
         window->setGeometry(t.toPixels(form.Left(), form.Top(), form.Width(), form.Height()));
         return;
     }
-    FrameSize frame = classicFrame(form);
+    ClassicFrame frame = classicFrame(form);
     QSize inner(t.toPixelsX(form.Width()) - 2 * frame.border,
                 t.toPixelsY(form.Height()) - 2 * frame.border - frame.caption);
     inner = inner.expandedTo(QSize(1, 1));
@@ -310,8 +360,9 @@ void ViewManager::placeWindow(Entry &entry)
     QPoint pos(t.toPixelsX(form.Left()), t.toPixelsY(form.Top()));
     if (!entry.main && form.Left() == 0 && form.Top() == 0) {
         // A form that was never placed opens centred over its owner (or the screen).
-        QRect over = window->parentWidget() ? window->parentWidget()->window()->frameGeometry()
-                                            : (window->screen() ? window->screen()->availableGeometry() : QRect());
+        const bool overOwner = window->parentWidget() && form.StartUpPosition() == Form::StartUp::CenterOwner;
+        QRect over = overOwner ? window->parentWidget()->window()->frameGeometry()
+                               : (window->screen() ? window->screen()->availableGeometry() : QRect());
         if (over.isValid()) {
             QSize outer = inner + QSize(2 * frame.border, 2 * frame.border + frame.caption);
             pos = over.center() - QPoint(outer.width() / 2, outer.height() / 2);
@@ -370,7 +421,7 @@ void ViewManager::reportBounds(Entry &entry)
         return;
     }
     // The inverse of placeWindow, so that reporting a placement back does not change it.
-    FrameSize frame = classicFrame(form);
+    ClassicFrame frame = classicFrame(form);
     QRect g = window->geometry();
     QPoint pos = window->pos();
     form.userBounds(t.toTwipsX(pos.x()), t.toTwipsY(pos.y()), t.toTwipsX(g.width() + 2 * frame.border),

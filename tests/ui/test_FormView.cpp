@@ -21,6 +21,7 @@
 #include "shell/frmComms.h"
 #include "shell/frmMain.h"
 #include "shell/frmSplash.h"
+#include "simulator/frmInverter.h"
 #include "ui/ControlViews.h"
 #include "ui/FormView.h"
 #include "ui/Pictures.h"
@@ -284,6 +285,69 @@ TEST_F(FormViewTest, LockedDisabledAndLimitedBoxesTakeOnlyWhatTheModelAllows)
     form.cmdApply.setEnabled(false);
     QTest::mouseClick(widget<QPushButton>(form.cmdApply), Qt::LeftButton);
     EXPECT_TRUE(form.log.empty() || form.log.back() != "cmdApply");
+}
+
+// A text longer than its box, set by code, shows its beginning: the function code of an input
+// terminal stays in sight. The text set before the widget exists and the text set afterwards.
+TEST_F(FormViewTest, ATextSetByCodeShowsItsBeginning)
+{
+    const std::string longText = "08-2CH 2nd accel./decel. function (switch-over to ref. 4-20mA)";
+    auto &late = form.txtName;
+    auto &early = forms::Workspace::current().create<DemoForm>().txtName;
+    early.setText(longText);
+    ui::FormView earlyView(*early.form());
+    earlyView.show();
+    late.setText(longText);
+    for (auto [control, shown] : {std::pair{&late, view.get()}, std::pair{&early, &earlyView}}) {
+        auto *edit = shown->widgetAs<QLineEdit>(*control);
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->text().toStdString(), longText);
+        EXPECT_EQ(edit->cursorPosition(), 0);
+        // What is drawn is the beginning: the box shows the first characters in its first quarter.
+        QImage shot(edit->size(), QImage::Format_ARGB32);
+        edit->render(&shot);
+        EXPECT_EQ(edit->cursorPositionAt(QPoint(edit->width() / 4, edit->height() / 2)) < 10, true);
+    }
+}
+
+// Read-outs (a locked line) only show values: typing changes nothing, and neither a click nor Tab
+// gives them the focus or a cursor.
+TEST_F(FormViewTest, ALockedLineTakesNoTypingAndNoFocus)
+{
+    form.txtName.setText("20%");
+    form.txtName.setLocked(true);
+    auto *edit = widget<QLineEdit>(form.txtName);
+    EXPECT_EQ(edit->focusPolicy(), Qt::NoFocus);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    EXPECT_FALSE(edit->hasFocus());
+    QTest::keyClicks(edit, "zz");
+    EXPECT_EQ(form.txtName.Text(), "20%");
+    EXPECT_EQ(edit->text().toStdString(), "20%");
+    form.txtName.setLocked(false);
+    EXPECT_NE(edit->focusPolicy(), Qt::NoFocus);
+}
+
+TEST(VirtualInverterView, ReadOutsAndDisplayOnlyShowValues)
+{
+    uitest::app();
+    testsupport::ScriptedServices env;
+    auto &inverter = forms::Workspace::current().create<simulator::frmInverter>();
+    ui::FormView view(inverter);
+    view.show();
+    std::vector<forms::TextBox *> boxes{&inverter.Display};
+    inverter.Ref.forEach([&](int, forms::TextBox &box) { boxes.push_back(&box); });
+    EXPECT_EQ(boxes.size(), 5u);
+    for (forms::TextBox *box : boxes) {
+        auto *edit = view.widgetAs<QLineEdit>(*box);
+        ASSERT_NE(edit, nullptr) << box->displayName();
+        const std::string before = box->Text();
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClicks(edit, "zz");
+        EXPECT_EQ(box->Text(), before) << box->displayName();
+        EXPECT_TRUE(edit->isReadOnly()) << box->displayName();
+        EXPECT_EQ(edit->focusPolicy(), Qt::NoFocus) << box->displayName();
+        EXPECT_FALSE(edit->hasFocus()) << box->displayName();
+    }
 }
 
 TEST_F(FormViewTest, CodeChangesShowWithoutComingBackAsUserInput)

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include "UiTest.h"
+#include "forms/Controls.h"
+#include "forms/Workspace.h"
+#include "monitor/frmMonitor.h"
+#include "select/SelectFixture.h"
+#include "select/frmSelect.h"
+#include "shell/frmAbout.h"
+#include "shell/frmSplash.h"
+#include "simulator/frmInverter.h"
+#include "support/ScriptedServices.h"
+#include "ui/FormView.h"
+#include "ui/QtServices.h"
+#include "ui/Twips.h"
+#include "ui/ViewManager.h"
+
+using namespace orvane;
+using namespace orvane::forms;
+
+namespace {
+
+class Plain : public Form {
+public:
+    explicit Plain(const char *caption) : Form("frmPlain")
+    {
+        setCaption(caption);
+        setBorderStyle(3);
+        Move(0, 0, 3600, 2400);
+    }
+};
+
+class PlacementTest : public ::testing::Test {
+protected:
+    QApplication &app = uitest::app();
+    testsupport::ScriptedServices env;
+    ui::ViewManager views;
+    Workspace &ws = Workspace::current();
+};
+
+// A window's client area is its outer size less the frame it has: a window without a title bar
+// (the splash) keeps the height of the title bar it does not have.
+TEST_F(PlacementTest, AWindowShowsItsWholeClientArea)
+{
+    struct Case {
+        Form *form;
+        int clientWidth;  // twips
+        int clientHeight; // twips
+    };
+    auto &splash = ws.create<shell::frmSplash>();
+    auto &about = ws.create<shell::frmAbout>(shell::Language::English);
+    const ui::Twips t;
+    for (const Case &c : {Case{&splash, 5805, 3930},
+                          Case{&about, about.Width() - 6 * 15, about.Height() - 6 * 15 - 19 * 15}}) {
+        c.form->Show();
+        QWidget *window = views.windowFor(*c.form);
+        ASSERT_NE(window, nullptr) << c.form->Name();
+        EXPECT_EQ(window->size(), QSize(t.toPixelsX(c.clientWidth), t.toPixelsY(c.clientHeight))) << c.form->Name();
+        c.form->Hide();
+    }
+    // The splash's frame, bottom edge included, lies within it.
+    EXPECT_GE(t.toPixelsY(3930), t.toPixelsY(splash.fraMainFrame.Top() + splash.fraMainFrame.Height()));
+}
+
+// A window that was never placed opens centred over its owner, or on the screen when it asks
+// for that (the online monitor).
+TEST_F(PlacementTest, AWindowOpensCentredOverItsOwnerOrOnTheScreen)
+{
+    auto &owner = ws.create<Plain>("Owner");
+    owner.Move(300, 300, 4500, 3000);
+    owner.Show();
+    QWidget *ownerWindow = views.windowFor(owner);
+    ASSERT_NE(ownerWindow, nullptr);
+    const QRect screen = ownerWindow->screen()->availableGeometry();
+    ASSERT_NE(ownerWindow->frameGeometry().center(), screen.center());
+
+    auto &overOwner = ws.create<Plain>("Over the owner");
+    overOwner.Show(ShowMode::Modeless, &owner);
+    auto &onScreen = ws.create<Plain>("On the screen");
+    onScreen.setStartUpPosition(Form::StartUp::CenterScreen);
+    onScreen.Show(ShowMode::Modeless, &owner);
+
+    auto centre = [this](const Form &f) { return views.windowFor(f)->geometry().center(); };
+    EXPECT_LE((centre(overOwner) - ownerWindow->frameGeometry().center()).manhattanLength(), 20);
+    EXPECT_LE((centre(onScreen) - screen.center()).manhattanLength(), 20);
+
+    EXPECT_EQ(ws.create<monitor::frmMonitor>().StartUpPosition(), Form::StartUp::CenterScreen);
+    EXPECT_EQ(ws.create<monitor::frmMonitor2>().StartUpPosition(), Form::StartUp::CenterScreen);
+}
+
+// A window that has no button in the task bar is a tool window, owned or not: the virtual
+// inverter.
+TEST_F(PlacementTest, AWindowKeptOutOfTheTaskbarIsAToolWindow)
+{
+    auto &tool = ws.create<Plain>("Tool");
+    tool.setShowInTaskbar(false);
+    tool.Show();
+    ASSERT_NE(views.windowFor(tool), nullptr);
+    EXPECT_EQ(views.windowFor(tool)->windowType(), Qt::Tool);
+
+    auto &ordinary = ws.create<Plain>("Ordinary");
+    ordinary.Show();
+    EXPECT_EQ(views.windowFor(ordinary)->windowType(), Qt::Window);
+
+    EXPECT_FALSE(ws.create<simulator::frmInverter>().ShowInTaskbar());
+}
+
+// The whole program, with its views: the language option and the menus' shortcuts.
+class ProgramViewTest : public selecttest::SelectTest {
+protected:
+    QApplication &app = uitest::app();
+    std::unique_ptr<ui::ViewManager> views = std::make_unique<ui::ViewManager>();
+
+    ~ProgramViewTest() override
+    {
+        mainForm().ApplyLanguage(shell::Language::English);
+        views.reset();
+    }
+};
+
+// The standard boxes and dialogs that Qt draws speak the chosen language.
+TEST_F(ProgramViewTest, QtsOwnButtonsFollowTheLanguageOption)
+{
+    auto cancelText = [] {
+        QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Yes |
+                             QDialogButtonBox::No);
+        QString texts = box.button(QDialogButtonBox::Cancel)->text() + "|" + box.button(QDialogButtonBox::No)->text();
+        return texts.remove(QLatin1Char('&')).toStdString();
+    };
+    mainForm().ApplyLanguage(shell::Language::German);
+    EXPECT_EQ(cancelText(), "Abbrechen|Nein");
+    mainForm().ApplyLanguage(shell::Language::English);
+    EXPECT_EQ(cancelText(), "Cancel|No");
+}
+
+// The main window's menu shortcuts work whichever control of a document has the focus.
+TEST_F(ProgramViewTest, MenuShortcutsWorkFromADocumentWindow)
+{
+    mainForm().Show();
+    select::frmSelect::LoadInverter3(">kTORVA< ZN titan 11", "400V", "NotFiled");
+    auto *doc = active();
+    ASSERT_NE(doc, nullptr);
+    ui::FormView *view = views->viewFor(*doc);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(views->mainWindow()));
+    QApplication::setActiveWindow(views->mainWindow());
+
+    // The virtual inverter floats beside the document.
+    mainForm().Simulator_Click();
+    auto *inverter = Workspace::current().loadedInstance<simulator::frmInverter>();
+    ASSERT_NE(inverter, nullptr);
+    ui::FormView *inverterView = views->viewFor(*inverter);
+    ASSERT_NE(inverterView, nullptr);
+
+    struct Case {
+        ui::FormView *view;
+        forms::Control *control;
+        Qt::Key key;
+        const char *dialog;
+    };
+    for (const Case &c : {Case{view, &doc->ProjectText, Qt::Key_T, "save:"},
+                          Case{view, &doc->HScroll1(0), Qt::Key_T, "save:"},
+                          Case{view, &doc->TabSetup, Qt::Key_T, "save:"},
+                          Case{view, &doc->ProjectText, Qt::Key_S, "save:"},
+                          Case{view, &doc->HScroll1(0), Qt::Key_O, "open:"},
+                          Case{inverterView, &inverter->PotRef, Qt::Key_T, "save:"},
+                          Case{inverterView, &inverter->PotRef, Qt::Key_O, "open:"}}) {
+        QWidget *target = c.view->widgetFor(*c.control);
+        ASSERT_NE(target, nullptr) << c.control->displayName();
+        QApplication::setActiveWindow(target->window());
+        target->setFocus(Qt::OtherFocusReason);
+        env.dialogs.shown.clear();
+        QTest::keyClick(target, c.key, Qt::ControlModifier);
+        ASSERT_FALSE(env.dialogs.shown.empty()) << c.control->displayName() << " Ctrl+" << char(c.key);
+        EXPECT_EQ(env.dialogs.shown.front().rfind(c.dialog, 0), 0u) << env.dialogs.shown.front();
+    }
+}
+
+// A window that goes while it is the active one (a modal form of the program, a standard dialog)
+// hands the keyboard back to the window it opened over, so that the keys and the menu shortcuts
+// work at once, without a click. (Seen only where no window manager does it: under a bare X
+// server, which is how this case runs in its second registration.)
+TEST_F(ProgramViewTest, ClosingADialogHandsTheKeyboardBackToItsOwner)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "the offscreen platform activates windows of its own accord";
+    mainForm().Show();
+    select::frmSelect::LoadInverter3(">kTORVA< ZN titan 11", "400V", "NotFiled");
+    ASSERT_NE(active(), nullptr);
+    QWidget *main = views->mainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+
+    auto expectKeysReachTheMainWindow = [&](const char *what) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(main, 2000)) << what;
+        env.dialogs.shown.clear();
+        if (QWidget *focus = QApplication::focusWidget())
+            QTest::keyClick(focus, Qt::Key_T, Qt::ControlModifier);
+        EXPECT_FALSE(env.dialogs.shown.empty()) << what;
+    };
+
+    // A modal form of the program, in its own event loop, closed by its own code.
+    ui::QtModalHost modalHost;
+    forms::Services services = env.formServices();
+    services.modalHost = &modalHost;
+    const forms::Services previous = forms::installServices(services);
+    for (bool unload : {false, true}) {
+        auto &dialog = Workspace::current().create<Plain>("Dialog");
+        QTimer::singleShot(0, [&] {
+            QWidget *window = views->windowFor(dialog);
+            ASSERT_NE(window, nullptr);
+            window->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+            if (unload)
+                dialog.Unload();
+            else
+                dialog.Hide();
+        });
+        dialog.Show(ShowMode::Modal, &mainForm());
+        expectKeysReachTheMainWindow(unload ? "modal form unloaded" : "modal form hidden");
+    }
+    forms::installServices(previous);
+
+    // A standard file dialog, cancelled.
+    ui::QtDialogs dialogs;
+    auto &holder = Workspace::current().create<Plain>("Holder");
+    forms::CommonDialog request(&holder, "dlgCommonDialog");
+    QTimer::singleShot(300, [] {
+        if (QWidget *shown = QApplication::activeModalWidget())
+            shown->close();
+    });
+    EXPECT_FALSE(dialogs.showSave(request));
+    expectKeysReachTheMainWindow("file dialog");
+}
+
+} // namespace
