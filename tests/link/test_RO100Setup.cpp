@@ -50,15 +50,26 @@ protected:
         image.Block2[at] = std::uint8_t(word >> 8);
         image.Block2[at + 1] = std::uint8_t(word & 255);
     }
-    // The drive answers both block reads with the image.
+    // The drive answers both readings of the blocks (an image is read twice before it is used)
+    // with the image.
     void scriptRead(const RO100ParameterImage &image) { scriptRead(peer, image); }
     static void scriptRead(testsupport::ScriptedPeer &drive, const RO100ParameterImage &image)
     {
-        drive.exchange(ReadHeader1, ReadFrame1, asBytes(image.Block1));
+        for (int reading = 0; reading < 2; ++reading) {
+            drive.exchange(ReadHeader1, ReadFrame1, asBytes(image.Block1));
+            drive.exchange(ReadHeader2, ReadFrame2, asBytes(image.Block2));
+        }
+    }
+    // The drive takes both block writes of the image (or refuses block 1), then answers the
+    // read-back with what it took (block 2 alone after a refusal).
+    static void scriptWrite(testsupport::ScriptedPeer &drive, const RO100ParameterImage &image, bool refuse)
+    {
+        scriptWriteOnly(drive, image, refuse);
+        if (!refuse)
+            drive.exchange(ReadHeader1, ReadFrame1, asBytes(image.Block1));
         drive.exchange(ReadHeader2, ReadFrame2, asBytes(image.Block2));
     }
-    // The drive takes both block writes of the image (or refuses block 1).
-    static void scriptWrite(testsupport::ScriptedPeer &drive, const RO100ParameterImage &image, bool refuse)
+    static void scriptWriteOnly(testsupport::ScriptedPeer &drive, const RO100ParameterImage &image, bool refuse)
     {
         const auto frames = [](std::uint8_t command, std::uint16_t address, const std::array<std::uint8_t, 130> &b) {
             return link::exchangeFrames(command, link::commandBody(0x80, address, Bytes(b.begin() + 1, b.begin() + 129)));
@@ -367,8 +378,10 @@ TEST_F(SetupTest, TheSizeCheckPassesMinAndMaxAndRefusesOneBeyond)
                 EXPECT_EQ(link::hexBytes(reads),
                           link::hexBytes([&] {
                               Bytes all;
+                              // Both readings of the blocks.
                               for (const Bytes &b : {ReadHeader1, ReadFrame1, Bytes{link::ACK}, ReadHeader2, ReadFrame2,
-                                                     Bytes{link::ACK}})
+                                                     Bytes{link::ACK}, ReadHeader1, ReadFrame1, Bytes{link::ACK},
+                                                     ReadHeader2, ReadFrame2, Bytes{link::ACK}})
                                   all.insert(all.end(), b.begin(), b.end());
                               return all;
                           }()));

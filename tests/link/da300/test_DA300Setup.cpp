@@ -119,14 +119,26 @@ protected:
         return doc;
     }
 
+    // The drive answers both readings of the image (an image is read twice before it is used).
     void scriptRead(testsupport::ScriptedPeer &p, const DA300EepromImage &image)
+    {
+        scriptReading(p, image);
+        scriptReading(p, image);
+    }
+    static void scriptReading(testsupport::ScriptedPeer &p, const DA300EepromImage &image)
     {
         for (const link::da300::EepromBlock &b : link::da300::eepromBlocks()) {
             const auto f = link::exchangeFrames(link::CmdReadEeprom, link::commandBody(std::uint8_t(b.bytesRead), b.start));
             p.exchange(f.header, f.data, image.*b.array);
         }
     }
+    // The drive takes the four block writes, then answers the read-back with what it took.
     void scriptWrite(testsupport::ScriptedPeer &p, const DA300EepromImage &image)
+    {
+        scriptWriteOnly(p, image);
+        scriptReading(p, image);
+    }
+    static void scriptWriteOnly(testsupport::ScriptedPeer &p, const DA300EepromImage &image)
     {
         for (const link::da300::EepromBlock &b : link::da300::eepromBlocks()) {
             const Bytes &a = image.*b.array;
@@ -136,15 +148,18 @@ protected:
             p.exchange(f.header, f.data, {0x00, 0x00});
         }
     }
-    // The frames of the four reads alone, as the drive sees them.
+    // The frames of the four reads alone, as the drive sees them, for both readings of the image.
     static Bytes readFramesSent()
     {
         Bytes all;
-        for (const link::da300::EepromBlock &b : link::da300::eepromBlocks()) {
-            const auto f = link::exchangeFrames(link::CmdReadEeprom, link::commandBody(std::uint8_t(b.bytesRead), b.start));
-            all.insert(all.end(), f.header.begin(), f.header.end());
-            all.insert(all.end(), f.data.begin(), f.data.end());
-            all.push_back(link::ACK);
+        for (int reading = 0; reading < 2; ++reading) {
+            for (const link::da300::EepromBlock &b : link::da300::eepromBlocks()) {
+                const auto f =
+                    link::exchangeFrames(link::CmdReadEeprom, link::commandBody(std::uint8_t(b.bytesRead), b.start));
+                all.insert(all.end(), f.header.begin(), f.header.end());
+                all.insert(all.end(), f.data.begin(), f.data.end());
+                all.push_back(link::ACK);
+            }
         }
         return all;
     }
