@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,6 +16,7 @@
 #include "link/LinkExchange.h"
 #include "link/RO100Setup.h"
 #include "link/RO100SetupFile.h"
+#include "link/TransferCheck.h"
 #include "shell/SetupTransfer.h"
 #include "support/ControlDump.h"
 #include "support/FileBytes.h"
@@ -317,6 +320,85 @@ TEST_F(SetupTest, AnOpenThatStopsInASectionLeavesNoDocument)
 }
 
 // ---------------------------------------------------------------------------- download road
+
+// What the drive holds after a write is read back. A drive whose memory does not hold what was
+// sent fails the download and names the first parameter whose bytes differ; two readings of the
+// image that differ fail a download before anything is written, and an upload before anything is
+// loaded.
+TEST_F(SetupTest, ChecksOfTheDrivesAnswersFailTheTransferAndSayWhy)
+{
+    frmDocument &doc = edited(kFulmar);
+    RO100ParameterImage inverter = encode(create(kFulmar));
+    setSize(inverter, doc, doc.HScroll1(33).Value());
+    RO100ParameterImage sent = inverter;
+    link::EncodeRO100Image(doc, sent);
+    forms::Workspace::current().activate(&doc);
+    struct Case {
+        const char *what;
+        const char *road;
+        std::function<void(testsupport::ScriptedPeer &)> script;
+        link::CheckFault fault;
+        std::string parameter;
+    } cases[] = {
+        {"A04 read back wrong", "Download",
+         [&](testsupport::ScriptedPeer &p) {
+             scriptRead(p, inverter);
+             RO100ParameterImage held = sent;
+             held.Block1[5] ^= 0x01; // the low byte of A04
+             scriptWriteOnly(p, sent, false);
+             p.exchange(ReadHeader1, ReadFrame1, asBytes(held.Block1));
+             p.exchange(ReadHeader2, ReadFrame2, asBytes(held.Block2));
+         },
+         link::CheckFault::Differs, "A04"},
+        {"no read-back", "Download",
+         [&](testsupport::ScriptedPeer &p) {
+             scriptRead(p, inverter);
+             scriptWriteOnly(p, sent, false);
+         },
+         link::CheckFault::NotReadBack, ""},
+        {"readings differ", "Download",
+         [&](testsupport::ScriptedPeer &p) {
+             RO100ParameterImage other = inverter;
+             other.Block2[100] ^= 0xFF;
+             p.exchange(ReadHeader1, ReadFrame1, asBytes(inverter.Block1));
+             p.exchange(ReadHeader2, ReadFrame2, asBytes(inverter.Block2));
+             p.exchange(ReadHeader1, ReadFrame1, asBytes(other.Block1));
+             p.exchange(ReadHeader2, ReadFrame2, asBytes(other.Block2));
+         },
+         link::CheckFault::Inconsistent, ""},
+        {"upload readings differ", "Upload",
+         [&](testsupport::ScriptedPeer &p) {
+             RO100ParameterImage other = inverter;
+             other.Block1[0] ^= 0xFF; // the lead byte alone
+             p.exchange(ReadHeader1, ReadFrame1, asBytes(inverter.Block1));
+             p.exchange(ReadHeader2, ReadFrame2, asBytes(inverter.Block2));
+             p.exchange(ReadHeader1, ReadFrame1, asBytes(other.Block1));
+             p.exchange(ReadHeader2, ReadFrame2, asBytes(other.Block2));
+         },
+         link::CheckFault::Inconsistent, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::ScriptedPort fresh{env.clock};
+        c.script(fresh.peer);
+        doc.FileChange.setText("Yes");
+        const auto before = testsupport::dumpLines(doc);
+        env.messageBox.calls.clear();
+        link::takeTransferCheck();
+        EXPECT_EQ(std::string(c.road) == "Upload" ? load(c.road) : store(c.road), "Failed");
+        EXPECT_FALSE(fresh.peer.mismatch);
+        EXPECT_EQ(fresh.peer.stepsLeft(), 0u);
+        const auto check = link::takeTransferCheck();
+        ASSERT_TRUE(check.has_value());
+        EXPECT_EQ(check->fault, c.fault);
+        EXPECT_EQ(check->parameter, c.parameter);
+        EXPECT_EQ(check->download, std::string(c.road) == "Download");
+        EXPECT_TRUE(env.messageBox.calls.empty());
+        EXPECT_TRUE(testsupport::sameLines(before, testsupport::dumpLines(doc)));
+        EXPECT_EQ(doc.FileChange.Text(), "Yes");
+        expectPortClosedInTextMode(fresh.peer, c.what);
+    }
+}
 
 TEST_F(SetupTest, ADownloadGivesEachResultWordAndClosesThePort)
 {
