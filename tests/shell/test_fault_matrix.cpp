@@ -20,6 +20,7 @@
 #include "link/RO100SetupFile.h"
 #include "link/da300/DA300ImageCodec.h"
 #include "link/da300/DA300SetupFile.h"
+#include "monitor/frmMonitor.h"
 #include "platform/UserSettings.h"
 #include "select/SelectFixture.h"
 #include "shell/DriveMemory.h"
@@ -29,6 +30,7 @@
 #include "support/DriveSimulator.h"
 #include "support/LineClock.h"
 #include "support/PtyPortFixture.h"
+#include "wizards/WizardSLV.h"
 
 namespace orvane::shelltest {
 namespace {
@@ -588,6 +590,88 @@ TEST_F(FaultMatrix, GermanTextsOfTheFailures)
         {DA300, Upload, ExtraBytes, {UploadDoneDe}, Done, Line::Instant, -1, -1, 0, true},
     };
     runCells(cells);
+}
+
+// The online monitor and the SLV autotune wizard on a drive that falls silent, garbles its
+// replies or vanishes with its port: each ends without a hang, with its own report, the port
+// closed and the status bar offline; a silent or vanished drive is never written.
+TEST_F(FaultMatrix, TheMonitorAndTheAutotuneWizardOnAFaultyLine)
+{
+    struct Case {
+        Family family;
+        FaultKind fault;
+    };
+    const Case cases[] = {
+        {Family::RO100, FaultKind::NoReply}, {Family::RO100, FaultKind::Garbage}, {Family::RO100, FaultKind::Vanish},
+        {Family::DA300, FaultKind::NoReply}, {Family::DA300, FaultKind::Garbage}, {Family::DA300, FaultKind::Vanish},
+    };
+    mainForm().mnuSLV.setEnabled(true);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(name(c.family)) + ", fault " + std::to_string(static_cast<int>(c.fault)));
+
+        // The monitor: switched on against a sound drive, then the drive goes wrong.
+        startDrive(c.family);
+        env.messageBox.calls.clear();
+        bool stillPolling = true;
+        env.modalHost.onShow = [&](forms::Form &form) {
+            auto *m = dynamic_cast<monitor::frmMonitor *>(&form);
+            if (!m)
+                return;
+            m->CommsOn.press();
+            ASSERT_TRUE(m->Timer1.Enabled());
+            m->Timer1.tick();
+            pty.sim->injectFault({c.fault, -1, 0, -1});
+            for (int tick = 0; tick < 3 && m->Timer1.Enabled(); ++tick)
+                m->Timer1.tick();
+            stillPolling = m->Timer1.Enabled();
+            m->ExitButton.press();
+        };
+        mainForm().mnuMonOnline_Click();
+        env.modalHost.onShow = nullptr;
+        if (c.fault != FaultKind::Garbage) {
+            EXPECT_FALSE(stillPolling);
+            ASSERT_FALSE(env.messageBox.calls.empty());
+            EXPECT_EQ(env.messageBox.calls.back().text, "Communications Error!");
+        }
+        EXPECT_FALSE(mainForm().MSComm1.PortOpen());
+        EXPECT_EQ(mainForm().sbStatusBar.PanelText(4), "Offline");
+        EXPECT_EQ(mainForm().sbStatusBar.PanelText(1), "Offline Programming Mode");
+
+        // The wizard on a set-up of the family (the DA300 family's tuning is a plain DA300 set-up's),
+        // the drive wrong from the start.
+        SetupDocument &doc = document(c.family, c.family == Family::DA300 ? Trouble::MismatchD : Trouble::NoReply);
+        startDrive(c.family);
+        pty.sim->setTuningDisplay({"Tuning END", "TUNING    OK"});
+        pty.sim->injectFault({c.fault, -1, 0, -1});
+        const std::vector<Bytes> memoryBefore = driveMemory();
+        env.messageBox.calls.clear();
+        int page = -1;
+        env.modalHost.onShow = [&](forms::Form &form) {
+            auto *w = dynamic_cast<wizards::WizardSLV *>(&form);
+            if (!w)
+                return;
+            w->Q1But.userClick();
+            for (int i = 0; i < 3; ++i)
+                w->Check(i).userClick();
+            w->StartBut.userClick();
+            page = w->shownPage();
+            w->CancelBut.userClick();
+        };
+        // The menu offers the wizard for a fulmar; a titan set-up reaches it directly.
+        if (c.family == Family::RO100)
+            mainForm().mnuSLV_Click();
+        else
+            wizards::ShowWizardSLV(wizards::Language::English, &mainForm());
+        env.modalHost.onShow = nullptr;
+        // The failure page.
+        EXPECT_EQ(page, 4);
+        EXPECT_FALSE(mainForm().MSComm1.PortOpen());
+        if (c.fault != FaultKind::Garbage) {
+            EXPECT_EQ(driveMemory(), memoryBefore);
+        }
+        doc.FileChange.setText("No");
+        ASSERT_TRUE(doc.Unload());
+    }
 }
 
 } // namespace
