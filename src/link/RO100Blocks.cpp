@@ -91,6 +91,7 @@ ReadCheck ReadParameterBlocksTwice(platform::SerialPort &port, int timeoutSecond
     ReadParameterBlocks(port, timeoutSeconds, first1, first2, status);
     if (status != BlocksDone)
         return ReadCheck::TimedOut;
+    SettleLine(port, SettleQuietMs, SettleLimitMs);
     ReadParameterBlocks(port, timeoutSeconds, Block1, Block2, status);
     if (status != BlocksDone)
         return ReadCheck::TimedOut;
@@ -105,6 +106,7 @@ ReadBack ReadBackParameterBlocks(platform::SerialPort &port, int timeoutSeconds,
                                  const Bytes &Block2, bool block1Refused)
 {
     announceVerifying();
+    SettleLine(port, SettleQuietMs, SettleLimitMs);
     const Deadline deadline = Deadline::perWait(timeoutSeconds);
     const struct {
         Command command;

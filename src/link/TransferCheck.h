@@ -14,6 +14,11 @@
 // shows the note after its "Failed" report.
 namespace orvane::link {
 
+// Before a reading that is compared, the line is left to settle: quiet this long (some eight
+// characters at 4800 baud), or at most this long when it never falls quiet (SettleLine).
+inline constexpr int SettleQuietMs = 20;
+inline constexpr int SettleLimitMs = 1000;
+
 // The outcome of a checked read or read-back.
 enum class ReadCheck { Same, Differs, TimedOut };
 

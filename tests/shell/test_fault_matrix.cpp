@@ -63,6 +63,8 @@ enum class Trouble {
     DeviceMissing,
     // A device that is no drive: it streams 00 to FF at line speed and answers nothing.
     Streaming,
+    // No fault: a sound drive (at line speed, its late check bytes still come after the waits).
+    Sound,
     // The drive holds the thermal level of another size.
     OtherSize,
     // Documents of the other model of the family: a linnet document before an RO100 (A), a plain
@@ -82,7 +84,7 @@ const char *name(Trouble t)
 {
     static const char *const names[] = {"no header answer", "no data answer", "no reply", "slow", "short reply",
                                         "extra bytes", "garbage", "babble", "refusal", "wrong model",
-                                        "port vanishes", "device busy", "device missing", "streaming",
+                                        "port vanishes", "device busy", "device missing", "streaming", "sound",
                                         "other size", "mismatch A", "mismatch D"};
     return names[static_cast<int>(t)];
 }
@@ -324,6 +326,7 @@ void FaultMatrix::runCells(const std::vector<Cell> &cells)
             break;
         case DeviceMissing: platform::saveSetting("Ports", "COM1", pty.sim->devicePath() + "-gone"); break;
         case Streaming: pty.sim->setStreaming(true); break;
+        case Sound: break;
         case OtherSize: ASSERT_TRUE(pty.sim->setSizeWord(doc.HScroll1(33).Max() + 1)); break;
         case MismatchA: break;
         case MismatchD: break;
@@ -555,6 +558,11 @@ TEST_F(FaultMatrix, AtLineSpeedNothingMisalignedIsTakenForDone)
     const std::vector<std::string> uploadDA300 = {UploadDone, Failed, Inconsistent, LinkFailed, Unrecognised,
                                                   MismatchDA300Upload, BadValueDA300};
     const std::vector<Cell> cells = {
+        // A sound drive at line speed: the check byte of the last EEPROM block comes after its wait.
+        {RO100, Download, Sound, {DownloadDoneRO100}, Done, Paced},
+        {DA300, Download, Sound, {DownloadDoneDA300}, Done, Paced},
+        {RO100, Upload, Sound, {UploadDone}, Done, Paced},
+        {DA300, Upload, Sound, {UploadDone}, Done, Paced},
         {RO100, Download, ExtraBytes, failedRO100, Either, Paced, 1, -1, 0},
         {RO100, Download, ExtraBytes, failedRO100, Either, Paced, 5, -1, 0},
         {DA300, Download, ExtraBytes, failedDA300, Either, Paced, 1, -1, 0},

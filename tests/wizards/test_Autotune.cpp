@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "AutotuneFixture.h"
+#include "link/TransferCheck.h"
 
 namespace orvane::wizardtest {
 namespace {
@@ -103,7 +104,8 @@ TEST_F(AutotuneTest, ThePortModeFollowsTheExchangesAndThePausesLastFiveSeconds)
     ASSERT_GE(opens.size(), 4u);
     EXPECT_EQ((Lines{opens.begin(), opens.begin() + 4}), (Lines{"open text", "open binary", "open text", "open binary"}));
     // The 5 s after the preparation and after reopening for the final write.
-    EXPECT_EQ(tuning->timeOf("key 0100", 15) - tuning->timeOf("write block2"), 5000);
+    // (The prepared write is read back first: its second read of block 2.)
+    EXPECT_EQ(tuning->timeOf("key 0100", 15) - tuning->timeOf("read block2", 2), 5000);
     // (The second read of block 1 verifies the prepared write; the third fetches the tuned image.)
     EXPECT_EQ(tuning->timeOf("read block1", 3) - tuning->timeOf("key 0004"), 5000);
 }
@@ -396,7 +398,8 @@ TEST_F(DA300AutotuneTest, TheOnlyPauseIsTheFiveSecondsAfterThePoll)
         if (log[i] == "read eeprom 000" && ++reads == 3)
             readBack = tuning->at[i];
     }
-    EXPECT_EQ(word, lastWrite);
+    // Between them only the read-back of the write, after the line has settled.
+    EXPECT_EQ(word - lastWrite, link::SettleQuietMs);
     // The poll's read takes 1 s.
     EXPECT_EQ(readBack - lastPoll, 1000 + 5000);
     EXPECT_EQ(page, 6);

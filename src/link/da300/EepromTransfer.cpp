@@ -84,7 +84,11 @@ int WriteEepromImage(const LinkContext &link, const DA300EepromImage &image)
 ReadCheck ReadEepromImageTwice(const LinkContext &link, const std::string &projectText, DA300EepromImage &image)
 {
     DA300EepromImage first;
-    if (ReadEepromImage(link, projectText, first) == 1 || ReadEepromImage(link, {}, image) == 1)
+    if (ReadEepromImage(link, projectText, first) == 1)
+        return ReadCheck::TimedOut;
+    // The check byte of the last block comes after its wait.
+    SettleLine(link.port, SettleQuietMs, SettleLimitMs);
+    if (ReadEepromImage(link, {}, image) == 1)
         return ReadCheck::TimedOut;
     for (const EepromBlock &block : eepromBlocks()) {
         if (firstDifference(first.*block.array, image.*block.array, 0, block.bytesRead) >= 0) {
@@ -98,6 +102,7 @@ ReadCheck ReadEepromImageTwice(const LinkContext &link, const std::string &proje
 ReadBack ReadBackEepromImage(const LinkContext &link, const DA300EepromImage &sent)
 {
     announceVerifying();
+    SettleLine(link.port, SettleQuietMs, SettleLimitMs);
     DA300EepromImage back;
     if (ReadEepromImage(link, {}, back) == 1)
         return {ReadCheck::TimedOut, 0, 0, {}};
