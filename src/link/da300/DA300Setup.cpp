@@ -16,8 +16,8 @@
 #include "link/da300/DA300ImageCodec.h"
 #include "link/da300/DA300ImageOwners.h"
 #include "link/da300/DA300SetupFile.h"
-#include "link/da300/VPXImport.h"
 #include "link/da300/EepromTransfer.h"
+#include "link/da300/VPXImport.h"
 #include "platform/SerialPort.h"
 
 Q_LOGGING_CATEGORY(lcTitanSetup, "orvane.link.da300.setup", QtWarningMsg)
