@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QCoreApplication>
@@ -117,6 +118,11 @@ void runCommand(benchmark::State &state, bool download)
     double commandMs = 0, lineMs = 0, turnMs = 0, stepMs = 0;
     int runs = 0, reads = 0;
     for (auto _ : state) {
+        // A user's next command comes well after the last byte of the one before (the drive's
+        // late check byte of the last EEPROM block, 2.3 ms after the wait that read the block).
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        state.ResumeTiming();
         b.sim->clearFrameLog();
         b.steps = 0;
         b.program.env.messageBox.calls.clear();
