@@ -175,6 +175,9 @@ struct DriveSimulator::Impl {
     Clock::time_point lastActivity = Clock::now();
     bool pendingIn = false;
     Clock::time_point nextEvent = Clock::time_point::max();
+    std::uint64_t bytesIn = 0;
+    std::uint64_t bytesOut = 0;
+    bool vanished = false;
 
     std::atomic<bool> stop{false};
     std::thread thread;
@@ -509,6 +512,10 @@ struct DriveSimulator::Impl {
     // is read or answered.
     void vanish()
     {
+        {
+            std::lock_guard lock(mutex);
+            vanished = true;
+        }
         for (int *fd : {&slave, &master})
             if (*fd >= 0) {
                 ::close(*fd);
@@ -574,14 +581,12 @@ struct DriveSimulator::Impl {
                 out.push_back(tx.front().byte);
                 tx.pop_front();
             }
-            if (!out.empty()) {
-                std::size_t done = 0;
-                while (done < out.size()) {
-                    const ssize_t n = ::write(master, out.data() + done, out.size() - done);
-                    if (n <= 0)
-                        break;
-                    done += static_cast<std::size_t>(n);
-                }
+            std::size_t written = 0;
+            while (written < out.size()) {
+                const ssize_t n = ::write(master, out.data() + written, out.size() - written);
+                if (n <= 0)
+                    break;
+                written += static_cast<std::size_t>(n);
             }
             babbleTick(now);
             Clock::time_point scheduled = nextBabble;
@@ -593,6 +598,7 @@ struct DriveSimulator::Impl {
                 std::lock_guard lock(mutex);
                 if (!out.empty())
                     lastActivity = Clock::now();
+                bytesOut += written;
                 pendingIn = !rx.empty();
                 nextEvent = scheduled;
             }
@@ -614,6 +620,7 @@ struct DriveSimulator::Impl {
                     std::lock_guard lock(mutex);
                     lastActivity = arrived;
                     pendingIn = true;
+                    bytesIn += static_cast<std::uint64_t>(n);
                 }
                 for (ssize_t i = 0; i < n; ++i) {
                     Clock::time_point due = arrived;
@@ -722,6 +729,9 @@ DriveSimulator::Quiet DriveSimulator::quiet() const
     q.idleMs = d->pendingIn ? 0 : std::max(0.0, msBetween(d->lastActivity, now));
     if (d->nextEvent != Clock::time_point::max())
         q.nextMs = std::max(0.0, msBetween(now, d->nextEvent));
+    q.bytesIn = d->bytesIn;
+    q.bytesOut = d->bytesOut;
+    q.vanished = d->vanished;
     return q;
 }
 

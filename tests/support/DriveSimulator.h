@@ -118,9 +118,13 @@ public:
     // which nothing can arrive: how long the simulator has neither taken in nor sent a byte (0
     // while a byte it took in is unhandled), and in how many milliseconds it will next act of its
     // own accord (a queued answer or byte, a babble), -1 for never.
+    // With them the bytes it has taken in and sent so far, and whether its port has vanished.
     struct Quiet {
         double idleMs = 0;
         double nextMs = -1;
+        std::uint64_t bytesIn = 0;
+        std::uint64_t bytesOut = 0;
+        bool vanished = false;
     };
     Quiet quiet() const;
 

@@ -19,6 +19,14 @@ public:
     {
         m_inner->open(portNumber);
         touched();
+        // The simulator's counts from here on are this line's.
+        if (const DriveSimulator *sim = m_sim ? m_sim() : nullptr) {
+            const DriveSimulator::Quiet q = sim->quiet();
+            m_simIn0 = q.bytesIn;
+            m_simOut0 = q.bytesOut;
+        }
+        m_sent = m_taken = 0;
+        m_seen = 0;
     }
     void close() override { m_inner->close(); }
     std::string device() const override { return m_inner->device(); }
@@ -34,6 +42,7 @@ public:
     platform::SerialBytes takeAll() override
     {
         platform::SerialBytes bytes = m_inner->takeAll();
+        m_taken += bytes.size();
         m_seen = 0;
         touched();
         return bytes;
@@ -41,6 +50,7 @@ public:
     void send(const platform::SerialBytes &bytes) override
     {
         m_inner->send(bytes);
+        m_sent += bytes.size();
         touched();
     }
     bool waitForBytes(int n, std::int64_t deadlineMs) override
@@ -70,6 +80,12 @@ private:
         const double hostIdle =
             std::chrono::duration<double, std::milli>(LineClock::Steady::now() - m_lastIo).count();
         const DriveSimulator::Quiet q = sim->quiet();
+        if (q.vanished)
+            return true;
+        // Every byte sent has been taken in by the simulator, and every byte it sent has come
+        // (counted, so that no delay of a busy machine passes for silence).
+        if (q.bytesIn - m_simIn0 < m_sent || m_taken + static_cast<std::uint64_t>(m_seen) < q.bytesOut - m_simOut0)
+            return false;
         return hostIdle >= LineClock::GraceMs && q.idleMs >= LineClock::GraceMs &&
                (q.nextMs < 0 || static_cast<double>(now) + q.nextMs >= static_cast<double>(deadlineMs));
     }
@@ -78,6 +94,7 @@ private:
     LineClock &m_clock;
     std::function<const DriveSimulator *()> m_sim;
     int m_seen = 0;
+    std::uint64_t m_sent = 0, m_taken = 0, m_simIn0 = 0, m_simOut0 = 0;
     LineClock::Steady::time_point m_lastIo = LineClock::Steady::now();
 };
 

@@ -14,9 +14,9 @@ namespace orvane::testsupport {
 // A clock for the program against the drive simulator that never races the machine: it runs at
 // real speed while bytes can move, and jumps where nothing can. A wait of the host (through
 // the line that skippingLineFactory makes) whose bytes cannot come before its deadline jumps
-// there at once: the simulator has taken in everything and has been idle for the grace time, it
-// has nothing scheduled before the deadline, and the host has neither sent nor received a byte
-// for as long. A busy wait (the progress window's pause) passes at once. So the time-out of a
+// there at once: the simulator has taken in every byte the host sent and the host has received
+// every byte the simulator sent (both counted), both have been still for the grace time, and the
+// simulator has nothing scheduled before the deadline (or its port has vanished). A busy wait (the progress window's pause) passes at once. So the time-out of a
 // silent drive costs the grace time, not the time-out, and a real budget is never spent by a slow
 // machine: the line's own time comes from the simulator's schedule.
 class LineClock : public forms::ClockService {
