@@ -1,6 +1,8 @@
 // File, Download and File, Upload of a set-up of each family as the user runs them (the
-// identification of the drive, the progress window, the store or load procedure, the report)
-// against the drive simulator paced at 4800 baud on a pseudo-terminal. Each run is set against
+// identification of the drive, the progress window, the store or load procedure with its checks,
+// the report) against the drive simulator paced at 4800 baud on a pseudo-terminal. A download
+// reads the drive's image twice, writes it and reads it back to verify it; an upload reads the
+// image twice and loads it when both readings agree: the image reads of each run are counted. Each run is set against
 // what the line and the drive impose on it: the line time of every byte on the wire (11 bits at
 // 4800 baud), the drive's turnaround before each of its answers, and 5 ms for each progress
 // step. The target is a ratio of at most 1.05; run on a quiet machine, since the scheduling
@@ -8,6 +10,7 @@
 
 #include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QCoreApplication>
@@ -15,6 +18,7 @@
 
 #include "BenchShell.h"
 #include "document/common/SetupDocument.h"
+#include "link/InverterLink.h"
 #include "platform/QtSerialLine.h"
 #include "platform/UserSettings.h"
 #include "shell/DriveMemory.h"
@@ -74,15 +78,22 @@ struct TransferBench {
         program.main.MSComm1.setPortOpen(false);
     }
 
-    // The line time of everything on the wire since the log was cleared, and the drive's answers.
-    void lineAndAnswers(double &lineMs, int &answers) const
+    // The line time of everything on the wire since the log was cleared, the drive's answers and
+    // the reads of whole images (the second block or EEPROM block of each reading).
+    void lineAndAnswers(double &lineMs, int &answers, int &imageReads) const
     {
         lineMs = 0;
         answers = 0;
+        imageReads = 0;
         for (const FrameRecord &r : sim->frameLog()) {
             lineMs += static_cast<double>(r.bytes.size()) * CharacterMs;
             if (!r.fromHost)
                 ++answers;
+            else if (r.kind == "header" && r.command == link::CmdReadBlock2)
+                ++imageReads;
+            // The read of the last EEPROM block: 31 bytes.
+            else if (r.kind == "data" && r.command == link::CmdReadEeprom && r.bytes.size() > 1 && r.bytes[1] == 0x1F)
+                ++imageReads;
         }
     }
 
@@ -105,8 +116,13 @@ void runCommand(benchmark::State &state, bool download)
     const std::string complete =
         download ? variant.downloadComplete : "Connected to >kTORVA< ZN Inverter & Upload Complete.";
     double commandMs = 0, lineMs = 0, turnMs = 0, stepMs = 0;
-    int runs = 0;
+    int runs = 0, reads = 0;
     for (auto _ : state) {
+        // A user's next command comes well after the last byte of the one before (the drive's
+        // late check byte of the last EEPROM block, 2.3 ms after the wait that read the block).
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        state.ResumeTiming();
         b.sim->clearFrameLog();
         b.steps = 0;
         b.program.env.messageBox.calls.clear();
@@ -119,8 +135,9 @@ void runCommand(benchmark::State &state, bool download)
             return;
         }
         double line = 0;
-        int answers = 0;
-        b.lineAndAnswers(line, answers);
+        int answers = 0, imageReads = 0;
+        b.lineAndAnswers(line, answers, imageReads);
+        reads += imageReads;
         lineMs += line;
         turnMs += answers * turnaroundMs;
         stepMs += b.steps * StepMs;
@@ -132,10 +149,11 @@ void runCommand(benchmark::State &state, bool download)
     state.counters["line_ms"] = lineMs / n;
     state.counters["turnaround_ms"] = turnMs / n;
     state.counters["steps"] = stepMs / n / StepMs;
+    state.counters["image_reads"] = reads / n;
     state.counters["budget_ms"] = budget;
     // The target: at most 1.05.
     state.counters["ratio"] = commandMs / n / budget;
-    state.SetLabel(std::string(variant.model).substr(12) + (download ? " download" : " upload"));
+    state.SetLabel(std::string(variant.model).substr(12) + (download ? " download+verify" : " upload, read twice"));
 }
 
 void BM_Download(benchmark::State &state) { runCommand(state, true); }

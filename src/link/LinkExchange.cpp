@@ -1,5 +1,7 @@
 #include "link/LinkExchange.h"
 
+#include <algorithm>
+
 #include "forms/Services.h"
 
 namespace orvane::link {
@@ -48,6 +50,23 @@ bool WaitForBytes(platform::SerialPort &port, int n, const Deadline &deadline)
         if (port.InBufferCount() >= n)
             return true;
         port.waitForBytes(n, expiry);
+    }
+}
+
+void SettleLine(platform::SerialPort &port, int quietMs, int limitMs)
+{
+    forms::ClockService &clock = *forms::services().clock;
+    const std::int64_t start = clock.msecs();
+    std::int64_t quietSince = start;
+    for (;;) {
+        if (port.InBufferCount() > 0) {
+            readAnswer(port, "late bytes");
+            quietSince = clock.msecs();
+        }
+        const std::int64_t now = clock.msecs();
+        if (now - quietSince >= quietMs || now - start >= limitMs)
+            return;
+        port.waitForBytes(1, std::min(quietSince + quietMs, start + limitMs));
     }
 }
 

@@ -35,6 +35,14 @@ private:
 // arrive in the pass in which the deadline passes time out. Reads nothing.
 bool WaitForBytes(platform::SerialPort &port, int n, const Deadline &deadline);
 
+// Lets the line settle before a reading that is compared with another: reads and discards every
+// byte that comes until none has come for quietMs, or until limitMs have passed (a line that never
+// falls quiet is left to the comparison). A drive's bytes that come after the wait that took its
+// reply (the check byte of the 31-byte EEPROM block, stray bytes) would otherwise fall into the
+// next exchange and shift its answers. Sends nothing; time is the clock service's. The port must
+// be open.
+void SettleLine(platform::SerialPort &port, int quietMs, int limitMs);
+
 // The two frames the host sends for one command.
 struct ExchangeFrames {
     std::uint8_t command = 0;

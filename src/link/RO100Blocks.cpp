@@ -1,6 +1,9 @@
 #include "link/RO100Blocks.h"
 
+#include <optional>
+
 #include "link/LinkExchange.h"
+#include "link/TransferSteps.h"
 
 namespace orvane::link {
 
@@ -23,6 +26,17 @@ Bytes blockData(const Bytes &block)
     return Bytes(block.begin() + 1, block.begin() + 1 + ParameterBlockSize);
 }
 
+// Reads one block: the whole reply, or nullopt on a time-out.
+std::optional<Bytes> readBlock(platform::SerialPort &port, Command command, std::uint16_t address,
+                               const Deadline &deadline)
+{
+    const ExchangeResult result =
+        LinkExchange(port, command, commandBody(BlockCount, address), replyLength(command), deadline);
+    if (result.timedOut)
+        return std::nullopt;
+    return platform::bytesOf(result.reply);
+}
+
 } // namespace
 
 void ReadParameterBlocks(platform::SerialPort &port, int timeoutSeconds, Bytes &Block1, Bytes &Block2,
@@ -36,13 +50,12 @@ void ReadParameterBlocks(platform::SerialPort &port, int timeoutSeconds, Bytes &
         Bytes &block;
     } reads[] = {{CmdReadBlock1, Block1Address, Block1}, {CmdReadBlock2, Block2Address, Block2}};
     for (const auto &read : reads) {
-        const ExchangeResult result = LinkExchange(port, read.command, commandBody(BlockCount, read.address),
-                                                   replyLength(read.command), deadline);
-        if (result.timedOut) {
+        std::optional<Bytes> reply = readBlock(port, read.command, read.address, deadline);
+        if (!reply) {
             Status = BlocksTimedOut;
             return;
         }
-        read.block = platform::bytesOf(result.reply);
+        read.block = std::move(*reply);
     }
 }
 
@@ -69,6 +82,56 @@ void WriteParameterBlocks(platform::SerialPort &port, int timeoutSeconds, forms:
                                                replyLength(CmdWriteBlock2), deadline);
     if (second.timedOut)
         Status = BlocksTimedOut;
+}
+
+ReadCheck ReadParameterBlocksTwice(platform::SerialPort &port, int timeoutSeconds, Bytes &Block1, Bytes &Block2)
+{
+    std::int16_t status = BlocksDone;
+    Bytes first1, first2;
+    ReadParameterBlocks(port, timeoutSeconds, first1, first2, status);
+    if (status != BlocksDone)
+        return ReadCheck::TimedOut;
+    SettleLine(port, SettleQuietMs, SettleLimitMs);
+    ReadParameterBlocks(port, timeoutSeconds, Block1, Block2, status);
+    if (status != BlocksDone)
+        return ReadCheck::TimedOut;
+    const bool same = firstDifference(first1, Block1, 0, ParameterBlockSize) < 0 &&
+                      firstDifference(first2, Block2, 0, ParameterBlockSize) < 0;
+    if (!same)
+        qCDebug(lcLink, "two readings of the parameter blocks differ");
+    return same ? ReadCheck::Same : ReadCheck::Differs;
+}
+
+ReadBack ReadBackParameterBlocks(platform::SerialPort &port, int timeoutSeconds, const Bytes &Block1,
+                                 const Bytes &Block2, bool block1Refused)
+{
+    announceVerifying();
+    SettleLine(port, SettleQuietMs, SettleLimitMs);
+    const Deadline deadline = Deadline::perWait(timeoutSeconds);
+    const struct {
+        Command command;
+        std::uint16_t address;
+        const Bytes &sent;
+    } reads[] = {{CmdReadBlock1, Block1Address, Block1}, {CmdReadBlock2, Block2Address, Block2}};
+    ReadBack result;
+    result.arrays.resize(2);
+    for (int b = block1Refused ? 1 : 0; b < 2; ++b) {
+        std::optional<Bytes> back = readBlock(port, reads[b].command, reads[b].address, deadline);
+        if (!back)
+            return {ReadCheck::TimedOut, b + 1, 0, {}};
+        result.arrays[static_cast<std::size_t>(b)] = std::move(*back);
+    }
+    for (int b = block1Refused ? 1 : 0; b < 2; ++b) {
+        const int at = firstDifference(reads[b].sent, result.arrays[static_cast<std::size_t>(b)], 1, ParameterBlockSize);
+        if (at >= 0) {
+            qCDebug(lcLink, "block %d read back differs at element %d", b + 1, at);
+            result.outcome = ReadCheck::Differs;
+            result.block = b + 1;
+            result.index = at;
+            break;
+        }
+    }
+    return result;
 }
 
 } // namespace orvane::link

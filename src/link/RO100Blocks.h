@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "forms/Controls.h"
+#include "link/TransferCheck.h"
 #include "platform/SerialPort.h"
 
 // The transfer of the two 128-byte parameter blocks of a Z100/RO100 drive.
@@ -29,5 +30,17 @@ void ReadParameterBlocks(platform::SerialPort &port, int timeoutSeconds, platfor
 void WriteParameterBlocks(platform::SerialPort &port, int timeoutSeconds, forms::StatusBar &statusBar,
                           const platform::SerialBytes &Block1, const platform::SerialBytes &Block2,
                           std::int16_t &Status);
+
+// Reads both blocks twice and keeps the second reading: TimedOut at the first time-out, Differs
+// when a block's two readings differ in its lead byte or its 128 bytes (a misaligned or garbled
+// answer), Same otherwise. The port must be open in binary mode; port errors reach the caller.
+ReadCheck ReadParameterBlocksTwice(platform::SerialPort &port, int timeoutSeconds, platform::SerialBytes &Block1,
+                                   platform::SerialBytes &Block2);
+
+// Reads back what WriteParameterBlocks sent and compares elements 1 to 128 with Block1 and Block2:
+// both blocks, or block 2 alone when the drive refused block 1 (it keeps its own block 1).
+// Announces the verification to the progress window first. The port must be open in binary mode.
+ReadBack ReadBackParameterBlocks(platform::SerialPort &port, int timeoutSeconds, const platform::SerialBytes &Block1,
+                                 const platform::SerialBytes &Block2, bool block1Refused);
 
 } // namespace orvane::link

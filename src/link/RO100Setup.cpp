@@ -14,11 +14,13 @@
 #include "forms/files.h"
 #include "link/KYVPlusImport.h"
 #include "link/RO100Blocks.h"
+#include "link/RO100ImageOwners.h"
 #include "link/RO100ParameterImage.h"
 #include "link/RO100SetupFile.h"
 #include "link/SetupFileRecords.h"
 #include "link/SetupHost.h"
 #include "link/SetupRoads.h"
+#include "link/TransferCheck.h"
 #include "platform/Printer.h"
 #include "platform/SerialPort.h"
 
@@ -100,6 +102,22 @@ void finishMarking()
 
 enum class Road { Upload, KYVPlus, Open };
 
+// Reads back what a download wrote: the result word of a write that the drive holds ("OK", or
+// "SoftOn" after a refused block 1, of which only block 2 is compared), else "Failed" with the
+// first parameter that differs noted for the command.
+std::string verifyWrite(platform::SerialPort &port, int timeout, ImageLayout layout, const SerialBytes &Block1,
+                        const SerialBytes &Block2, bool refused)
+{
+    const ReadBack back = ReadBackParameterBlocks(port, timeout, Block1, Block2, refused);
+    if (back.outcome == ReadCheck::Same)
+        return refused ? ResultSoftOn : ResultOK;
+    noteReadBack(back, {&Block1, &Block2}, {ParameterBlockSize, ParameterBlockSize},
+                 [layout](int block, int index, std::uint8_t sent, std::uint8_t read) {
+                     return RO100ParameterAt(layout, block, index, sent, read);
+                 });
+    return ResultFailed;
+}
+
 } // namespace
 
 // --- Storing -------------------------------------------------------------------------------------
@@ -126,10 +144,12 @@ void StoreRO100Setup(std::string &Target)
         platform::SerialPort &port = OpenTransferPort();
         const int timeout = host.commTimeoutSeconds();
         SerialBytes Block1, Block2;
-        std::int16_t Status = BlocksDone;
-        ReadParameterBlocks(port, timeout, Block1, Block2, Status);
         std::string result = ResultFailed;
-        if (Status == BlocksDone) {
+        // The bytes no parameter owns go back as read: only an image read alike twice is used.
+        const ReadCheck read = ReadParameterBlocksTwice(port, timeout, Block1, Block2);
+        if (read == ReadCheck::Differs)
+            noteTransferCheck({CheckFault::Inconsistent, {}, true});
+        if (read == ReadCheck::Same) {
             RO100ParameterImage image = imageOf(Block1, Block2);
             if (!sizeFits(doc, sizeWord(image, layout))) {
                 forms::Beep();
@@ -137,8 +157,10 @@ void StoreRO100Setup(std::string &Target)
             } else {
                 EncodeRO100Image(doc, image);
                 putImage(image, Block1, Block2);
+                std::int16_t Status = BlocksDone;
                 WriteParameterBlocks(port, timeout, host.statusBar(), Block1, Block2, Status);
-                result = Status == BlocksDone ? ResultOK : Status == BlocksRefused ? ResultSoftOn : ResultFailed;
+                if (Status != BlocksTimedOut)
+                    result = verifyWrite(port, timeout, layout, Block1, Block2, Status == BlocksRefused);
             }
         }
         CloseTransferPort();
@@ -196,9 +218,10 @@ void LoadRO100Setup(std::string &Source)
         if (road == Road::Upload) {
             platform::SerialPort &port = OpenTransferPort();
             SerialBytes Block1, Block2;
-            std::int16_t Status = BlocksDone;
-            ReadParameterBlocks(port, host.commTimeoutSeconds(), Block1, Block2, Status);
-            if (Status != BlocksDone) {
+            const ReadCheck read = ReadParameterBlocksTwice(port, host.commTimeoutSeconds(), Block1, Block2);
+            if (read == ReadCheck::Differs)
+                noteTransferCheck({CheckFault::Inconsistent, {}, false});
+            if (read != ReadCheck::Same) {
                 CloseTransferPort();
                 Source = ResultFailed;
                 finishMarking();

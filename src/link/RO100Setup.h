@@ -22,10 +22,12 @@ inline constexpr const char *RoadKYVPlus = "KYVPlus";
 inline constexpr const char *DumpMemoryText = "Dump Memory";
 
 // Codes the active RO100-family document into its parameter image and sends it.
-// Target "Download": reads the inverter's image (binary mode, port opened here), refuses an
-// inverter whose B12 lies outside the document's HScroll1(33) range (a beep), overlays the
-// document and writes the image back; Target becomes "OK", "Failed", "SoftOn" or "SizeIncorrect",
-// and the port is closed in text mode on every way out.
+// Target "Download": reads the inverter's image twice (binary mode, port opened here) and goes on
+// only when both readings agree, refuses an inverter whose B12 lies outside the document's
+// HScroll1(33) range (a beep), overlays the document, writes the image back and reads it back
+// (block 2 alone after a refused block 1); Target becomes "OK", "Failed", "SoftOn" or
+// "SizeIncorrect" ("Failed" also when a check fails, its reason noted for the command in
+// TransferCheck.h), and the port is closed in text mode on every way out.
 // Any other Target is a set-up file path: the file is replaced as a whole (a failed write leaves
 // the old file as it was), one beep, and Target keeps the path.
 // A run-time error shows the "Download Error " box with the section's code; Target is "Failed".
@@ -33,8 +35,9 @@ inline constexpr const char *DumpMemoryText = "Dump Memory";
 void StoreRO100Setup(std::string &Target);
 
 // Fills an RO100-family document from a parameter image.
-// Source "Upload": the active document from the connected inverter: "OK", "Failed" or
-// "SizeIncorrect"; FileChange stays as the controls' handlers leave it.
+// Source "Upload": the active document from the connected inverter, read twice and loaded only
+// when both readings agree: "OK", "Failed" or "SizeIncorrect"; FileChange stays as the controls'
+// handlers leave it.
 // Source "KYVPlus": the active document from a KYV Plus file the user chooses; a cancelled dialog
 // or a refused file changes nothing; Source stays "KYVPlus" or becomes "SizeIncorrect" (FileChange
 // kept) or "Failed". A taken file sets the project text, FileSave (the path ending ".ISF") and

@@ -22,4 +22,10 @@ void enterSection(std::string_view code)
         g_steps->enterSection(std::string(code));
 }
 
+void announceVerifying()
+{
+    if (g_steps)
+        g_steps->verifying();
+}
+
 } // namespace orvane::link

@@ -15,6 +15,9 @@ public:
 
     // Sets the shell's current parameter code to code, then makes one progress step with it.
     virtual void enterSection(const std::string &code) = 0;
+    // The transfer reads the drive's memory back to compare it with what it wrote: the progress
+    // window says so. No step is counted.
+    virtual void verifying() {}
 };
 
 // Installs the shell's steps (null removes them; then a section only starts, unseen).
@@ -23,5 +26,8 @@ TransferSteps *transferSteps();
 
 // Starts one section of an image walk: the code first, then the progress step.
 void enterSection(std::string_view code);
+
+// Tells the shell's steps that the transfer is verifying what it wrote.
+void announceVerifying();
 
 } // namespace orvane::link

@@ -1,11 +1,14 @@
 #include "shell/ConnectedDrive.h"
 
+#include <optional>
+
 #include <QLoggingCategory>
 
 #include "forms/Services.h"
 #include "forms/Workspace.h"
 #include "forms/basic.h"
 #include "link/RO100Panel.h"
+#include "link/TransferCheck.h"
 #include "link/da300/DriveLink.h"
 #include "shell/KYV32Main.h"
 #include "shell/SetupTransfer.h"
@@ -211,6 +214,40 @@ const CommandTexts &uploadTexts()
     return texts;
 }
 
+// What a failed check of the drive's answers adds after the "Failed" report: its own box, in
+// the command's title, with the critical icon.
+std::string checkText(const link::TransferCheck &check)
+{
+    const bool en = english();
+    const char *const dontRun = en ? "Do not run the inverter before a Download has completed successfully."
+                                   : "Umrichter erst nach einem erfolgreichen Sendevorgang betreiben.";
+    switch (check.fault) {
+    case link::CheckFault::Inconsistent:
+        return en ? std::string("Inconsistent Answers !!\nThe inverter's answers were not consistent: two readings of "
+                                "its memory differ.\n") +
+                        (check.download ? "Nothing has been sent." : "Nothing has been uploaded.")
+                  : std::string("Uneinheitliche Antworten !!\nDie Antworten des Umrichters waren nicht einheitlich: "
+                                "zwei Lesungen seines Speichers weichen voneinander ab.\n") +
+                        (check.download ? "Es wurde nichts gesendet." : "Es wurde nichts empfangen.");
+    case link::CheckFault::Differs: {
+        std::string text = en ? "Verification Failed !!\nThe inverter's memory does not hold the set-up sent"
+                              : "Überprüfung fehlgeschlagen !!\nDer Speicher des Umrichters enthält nicht das "
+                                "gesendete Setup";
+        if (!check.parameter.empty())
+            text += (en ? ": the first parameter that differs is " : ": der erste abweichende Parameter ist ") +
+                    check.parameter;
+        return text + ".\n" + dontRun;
+    }
+    case link::CheckFault::NotReadBack:
+        return std::string(en ? "Verification Failed !!\nThe set-up sent could not be read back: the inverter's "
+                                "memory may not hold it.\n"
+                              : "Überprüfung fehlgeschlagen !!\nDas gesendete Setup konnte nicht zurückgelesen "
+                                "werden: der Speicher des Umrichters enthält es möglicherweise nicht.\n") +
+               dontRun;
+    }
+    return {};
+}
+
 // Panel 1 first, then the box.
 void show(frmMain &main, const Report &report, const CommandTexts &texts)
 {
@@ -298,6 +335,7 @@ void Transfer(frmMain &main, document::SetupDocument &doc, Direction direction)
     if (ProgressSwitch == "ON")
         PrepareProgressWindow(modelWord);
     std::string mode = direction == Direction::Download ? "Download" : "Upload";
+    link::takeTransferCheck();
     try {
         if (direction == Direction::Download)
             StoreSetup(doc.family(), mode);
@@ -311,8 +349,11 @@ void Transfer(frmMain &main, document::SetupDocument &doc, Direction direction)
         UnloadProgressWindow();
     qCDebug(lcTransfer) << "result:" << mode.c_str();
 
+    const std::optional<link::TransferCheck> check = link::takeTransferCheck();
     if (const Report *report = resultReport(doc, mode, texts))
         show(main, *report, texts);
+    if (check && mode == "Failed")
+        forms::MsgBox(checkText(*check), forms::mb::OkOnly | forms::mb::Critical, texts.title.now());
 }
 
 } // namespace

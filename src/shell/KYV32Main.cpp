@@ -249,6 +249,7 @@ public:
         CurrentParameterCode = code;
         StepProgress(CurrentParameterCode);
     }
+    void verifying() override { ShowVerifying(); }
 };
 } // namespace
 

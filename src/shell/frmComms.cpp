@@ -1,6 +1,7 @@
 #include "shell/frmComms.h"
 
 #include "forms/Workspace.h"
+#include "shell/KYV32Main.h"
 #include "shell/frmOptions.h"
 
 namespace orvane::shell {
@@ -56,6 +57,18 @@ void PrepareProgressWindow(const std::string &modelWord)
     comms.PBar1.setValue(0);
     comms.PLabel(0).setCaption(".............");
     comms.Refresh();
+}
+
+void ShowVerifying()
+{
+    if (ProgressSwitch != "ON")
+        return;
+    frmComms *comms = forms::Workspace::current().loadedInstance<frmComms>();
+    if (!comms)
+        return;
+    const bool english = forms::instance<frmOptions>().Language(0).Value();
+    comms->PLabel(0).setCaption(english ? "Verifying" : "Überprüfen");
+    comms->Refresh();
 }
 
 void UnloadProgressWindow() { forms::Workspace::current().unloadInstance<frmComms>(); }

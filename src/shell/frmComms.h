@@ -34,6 +34,11 @@ int ProgressMaximum(const std::string &modelWord);
 // model word and its value to 0, the code label to thirteen full stops, and paints it now.
 void PrepareProgressWindow(const std::string &modelWord);
 
+// The transfer reads back what it wrote: while ProgressSwitch is "ON" and the window is loaded,
+// the code label says "Verifying" ("Überprüfen" in German) and the window is painted now; the bar
+// and the step count stay as the last step left them.
+void ShowVerifying();
+
 // Unloads the progress window when it is loaded.
 void UnloadProgressWindow();
 

@@ -374,6 +374,13 @@ void WizardSLV::AutotuneRO100(std::string &Result)
                 throw LinkTimedOut{};
             }
         };
+        // What the drive holds after a write is read back; a drive that does not hold it (block 2
+        // alone after a refused block 1) ends the run as a time-out does.
+        auto verifyBlocks = [&](const platform::SerialBytes &b1, const platform::SerialBytes &b2, std::int16_t written) {
+            const bool refused = written == link::BlocksRefused;
+            check(link::ReadBackParameterBlocks(port, timeout, b1, b2, refused).outcome == link::ReadCheck::Same ? 0
+                                                                                                                : 1);
+        };
         ShowProgressLine(ReadLine);
         // Only an RO100 holds the parameters at the places the preparation writes.
         std::string model;
@@ -403,6 +410,7 @@ void WizardSLV::AutotuneRO100(std::string &Result)
         // A refusal is not acted on.
         link::WriteParameterBlocks(port, timeout, host.statusBar(), work1, work2, flag);
         check(flag);
+        verifyBlocks(work1, work2, flag);
 
         reopen(port, platform::InputModes::Text);
         pause(PauseMs);
@@ -475,6 +483,7 @@ void WizardSLV::AutotuneRO100(std::string &Result)
         }
         link::WriteParameterBlocks(port, timeout, host.statusBar(), work1, work2, flag2);
         check(flag2);
+        verifyBlocks(work1, work2, flag2);
         pause(PauseMs);
         port.setPortOpen(false);
 
@@ -499,6 +508,11 @@ void WizardSLV::AutotuneDA300(std::string &Result)
                 throw LinkTimedOut{};
             }
         };
+        // What the drive holds after a write is read back; a drive that does not hold it ends
+        // the run as a time-out does.
+        auto verifyImage = [&](const link::da300::DA300EepromImage &sent) {
+            check(link::da300::ReadBackEepromImage(ctx, sent).outcome == link::ReadCheck::Same ? 0 : 1);
+        };
         ShowProgressLine(ReadLine);
         port.setInputMode(platform::InputModes::Binary);
         port.setPortOpen(true);
@@ -516,6 +530,7 @@ void WizardSLV::AutotuneDA300(std::string &Result)
         at(work.Eprom5, 99) = 0; // A051: DC braking off
         at(work.Eprom5, 212) = TuneType(0).Value() ? 1 : 2;
         check(link::da300::WriteEepromImage(ctx, work));
+        verifyImage(work);
 
         ShowProgressLine(StartLine);
         if (link::da300::SendCommandWord(ctx, 1) == link::da300::KeyStepTimedOut)
@@ -573,6 +588,7 @@ void WizardSLV::AutotuneDA300(std::string &Result)
             at(work.Eprom5, 95) = 3;  // A044: sensorless vector
         }
         check(link::da300::WriteEepromImage(ctx, work));
+        verifyImage(work);
         port.setPortOpen(false);
 
         CompleteRun(status, Result);

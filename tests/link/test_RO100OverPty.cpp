@@ -107,7 +107,8 @@ TEST_F(RO100OverPty, AChangedImageWrittenBackIsReadAgain)
     EXPECT_EQ(sim->block(2)[63], 0x07);
 }
 
-TEST_F(RO100OverPty, ALockedDriveRefusesAndKeepsItsMemory)
+// A locked drive refuses block 1 and keeps its own; block 2, which it does not refuse, it takes.
+TEST_F(RO100OverPty, ALockedDriveRefusesBlock1AndKeepsIt)
 {
     startDrive(DriveModel::Z100);
     const Bytes data(128, 0x33);
@@ -119,7 +120,7 @@ TEST_F(RO100OverPty, ALockedDriveRefusesAndKeepsItsMemory)
     WriteParameterBlocks(port, Generous, sbStatusBar, block, block, status);
     EXPECT_EQ(status, 2);
     EXPECT_EQ(sim->block(1), data);
-    EXPECT_EQ(sim->block(2), data);
+    EXPECT_EQ(sim->block(2), Bytes(128, 0x5A));
     // Both blocks went out and were answered.
     ASSERT_TRUE(sim->waitForFrames(12, 5000));
     EXPECT_EQ(sim->frameLog().back().kind, "reply");

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,6 +16,7 @@
 #include "link/LinkExchange.h"
 #include "link/RO100Setup.h"
 #include "link/RO100SetupFile.h"
+#include "link/TransferCheck.h"
 #include "shell/SetupTransfer.h"
 #include "support/ControlDump.h"
 #include "support/FileBytes.h"
@@ -50,15 +53,26 @@ protected:
         image.Block2[at] = std::uint8_t(word >> 8);
         image.Block2[at + 1] = std::uint8_t(word & 255);
     }
-    // The drive answers both block reads with the image.
+    // The drive answers both readings of the blocks (an image is read twice before it is used)
+    // with the image.
     void scriptRead(const RO100ParameterImage &image) { scriptRead(peer, image); }
     static void scriptRead(testsupport::ScriptedPeer &drive, const RO100ParameterImage &image)
     {
-        drive.exchange(ReadHeader1, ReadFrame1, asBytes(image.Block1));
+        for (int reading = 0; reading < 2; ++reading) {
+            drive.exchange(ReadHeader1, ReadFrame1, asBytes(image.Block1));
+            drive.exchange(ReadHeader2, ReadFrame2, asBytes(image.Block2));
+        }
+    }
+    // The drive takes both block writes of the image (or refuses block 1), then answers the
+    // read-back with what it took (block 2 alone after a refusal).
+    static void scriptWrite(testsupport::ScriptedPeer &drive, const RO100ParameterImage &image, bool refuse)
+    {
+        scriptWriteOnly(drive, image, refuse);
+        if (!refuse)
+            drive.exchange(ReadHeader1, ReadFrame1, asBytes(image.Block1));
         drive.exchange(ReadHeader2, ReadFrame2, asBytes(image.Block2));
     }
-    // The drive takes both block writes of the image (or refuses block 1).
-    static void scriptWrite(testsupport::ScriptedPeer &drive, const RO100ParameterImage &image, bool refuse)
+    static void scriptWriteOnly(testsupport::ScriptedPeer &drive, const RO100ParameterImage &image, bool refuse)
     {
         const auto frames = [](std::uint8_t command, std::uint16_t address, const std::array<std::uint8_t, 130> &b) {
             return link::exchangeFrames(command, link::commandBody(0x80, address, Bytes(b.begin() + 1, b.begin() + 129)));
@@ -307,6 +321,85 @@ TEST_F(SetupTest, AnOpenThatStopsInASectionLeavesNoDocument)
 
 // ---------------------------------------------------------------------------- download road
 
+// What the drive holds after a write is read back. A drive whose memory does not hold what was
+// sent fails the download and names the first parameter whose bytes differ; two readings of the
+// image that differ fail a download before anything is written, and an upload before anything is
+// loaded.
+TEST_F(SetupTest, ChecksOfTheDrivesAnswersFailTheTransferAndSayWhy)
+{
+    frmDocument &doc = edited(kFulmar);
+    RO100ParameterImage inverter = encode(create(kFulmar));
+    setSize(inverter, doc, doc.HScroll1(33).Value());
+    RO100ParameterImage sent = inverter;
+    link::EncodeRO100Image(doc, sent);
+    forms::Workspace::current().activate(&doc);
+    struct Case {
+        const char *what;
+        const char *road;
+        std::function<void(testsupport::ScriptedPeer &)> script;
+        link::CheckFault fault;
+        std::string parameter;
+    } cases[] = {
+        {"A04 read back wrong", "Download",
+         [&](testsupport::ScriptedPeer &p) {
+             scriptRead(p, inverter);
+             RO100ParameterImage held = sent;
+             held.Block1[5] ^= 0x01; // the low byte of A04
+             scriptWriteOnly(p, sent, false);
+             p.exchange(ReadHeader1, ReadFrame1, asBytes(held.Block1));
+             p.exchange(ReadHeader2, ReadFrame2, asBytes(held.Block2));
+         },
+         link::CheckFault::Differs, "A04"},
+        {"no read-back", "Download",
+         [&](testsupport::ScriptedPeer &p) {
+             scriptRead(p, inverter);
+             scriptWriteOnly(p, sent, false);
+         },
+         link::CheckFault::NotReadBack, ""},
+        {"readings differ", "Download",
+         [&](testsupport::ScriptedPeer &p) {
+             RO100ParameterImage other = inverter;
+             other.Block2[100] ^= 0xFF;
+             p.exchange(ReadHeader1, ReadFrame1, asBytes(inverter.Block1));
+             p.exchange(ReadHeader2, ReadFrame2, asBytes(inverter.Block2));
+             p.exchange(ReadHeader1, ReadFrame1, asBytes(other.Block1));
+             p.exchange(ReadHeader2, ReadFrame2, asBytes(other.Block2));
+         },
+         link::CheckFault::Inconsistent, ""},
+        {"upload readings differ", "Upload",
+         [&](testsupport::ScriptedPeer &p) {
+             RO100ParameterImage other = inverter;
+             other.Block1[0] ^= 0xFF; // the lead byte alone
+             p.exchange(ReadHeader1, ReadFrame1, asBytes(inverter.Block1));
+             p.exchange(ReadHeader2, ReadFrame2, asBytes(inverter.Block2));
+             p.exchange(ReadHeader1, ReadFrame1, asBytes(other.Block1));
+             p.exchange(ReadHeader2, ReadFrame2, asBytes(other.Block2));
+         },
+         link::CheckFault::Inconsistent, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::ScriptedPort fresh{env.clock};
+        c.script(fresh.peer);
+        doc.FileChange.setText("Yes");
+        const auto before = testsupport::dumpLines(doc);
+        env.messageBox.calls.clear();
+        link::takeTransferCheck();
+        EXPECT_EQ(std::string(c.road) == "Upload" ? load(c.road) : store(c.road), "Failed");
+        EXPECT_FALSE(fresh.peer.mismatch);
+        EXPECT_EQ(fresh.peer.stepsLeft(), 0u);
+        const auto check = link::takeTransferCheck();
+        ASSERT_TRUE(check.has_value());
+        EXPECT_EQ(check->fault, c.fault);
+        EXPECT_EQ(check->parameter, c.parameter);
+        EXPECT_EQ(check->download, std::string(c.road) == "Download");
+        EXPECT_TRUE(env.messageBox.calls.empty());
+        EXPECT_TRUE(testsupport::sameLines(before, testsupport::dumpLines(doc)));
+        EXPECT_EQ(doc.FileChange.Text(), "Yes");
+        expectPortClosedInTextMode(fresh.peer, c.what);
+    }
+}
+
 TEST_F(SetupTest, ADownloadGivesEachResultWordAndClosesThePort)
 {
     for (const char *expected : {"OK", "SoftOn", "Failed"}) {
@@ -367,8 +460,10 @@ TEST_F(SetupTest, TheSizeCheckPassesMinAndMaxAndRefusesOneBeyond)
                 EXPECT_EQ(link::hexBytes(reads),
                           link::hexBytes([&] {
                               Bytes all;
+                              // Both readings of the blocks.
                               for (const Bytes &b : {ReadHeader1, ReadFrame1, Bytes{link::ACK}, ReadHeader2, ReadFrame2,
-                                                     Bytes{link::ACK}})
+                                                     Bytes{link::ACK}, ReadHeader1, ReadFrame1, Bytes{link::ACK},
+                                                     ReadHeader2, ReadFrame2, Bytes{link::ACK}})
                                   all.insert(all.end(), b.begin(), b.end());
                               return all;
                           }()));

@@ -1,15 +1,16 @@
 // The fault matrix of the serial link: Download and Upload of both families against the drive
 // simulator on a pseudo-terminal, with one fault in one step of the transfer per cell. Each cell
 // checks what the user sees (every box in order), that a failed transfer leaves the document as it
-// was and the drive's memory as it was where nothing was written, that the port ends closed, and
-// that the next command after it works against a sound drive.
+// was and the drive's memory as it was where nothing was written, that a completed one left the
+// drive holding exactly the expected image (download) or the document holding the drive's image
+// (upload), that the port ends closed, and that the next command after it works against a sound
+// drive. Time is the line clock's: a wait jumps over the time in which the drive can send nothing,
+// and the drive's own pace is real, so no cell depends on how fast the machine is.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <map>
-#include <thread>
 
 #include "document/common/SetupDocument.h"
 #include "document/da300/frmDocTitan.h"
@@ -19,12 +20,17 @@
 #include "link/RO100SetupFile.h"
 #include "link/da300/DA300ImageCodec.h"
 #include "link/da300/DA300SetupFile.h"
+#include "monitor/frmMonitor.h"
 #include "platform/UserSettings.h"
 #include "select/SelectFixture.h"
+#include "shell/DriveMemory.h"
 #include "shell/KYV32Main.h"
+#include "shell/frmComms.h"
 #include "support/ControlDump.h"
 #include "support/DriveSimulator.h"
+#include "support/LineClock.h"
 #include "support/PtyPortFixture.h"
+#include "wizards/WizardSLV.h"
 
 namespace orvane::shelltest {
 namespace {
@@ -36,31 +42,10 @@ using testsupport::DriveSimulator;
 using testsupport::Fault;
 using testsupport::FaultKind;
 
-// Five times real time: a time-out of one second passes in a fifth of one, while the drive's
-// answers over the pseudo-terminal still come within a few tens of milliseconds of virtual time.
-class FastClock : public forms::ClockService {
-public:
-    std::int64_t msecs() override
-    {
-        return Scale * std::chrono::duration_cast<std::chrono::milliseconds>(Steady::now() - m_start).count();
-    }
-    void busyWait(std::int64_t ms) override
-    {
-        if (ms > 0)
-            std::this_thread::sleep_for(std::chrono::microseconds(ms * 1000 / Scale));
-    }
-    QDateTime now() override { return QDateTime::currentDateTime(); }
-
-    static constexpr int Scale = 5;
-
-private:
-    using Steady = std::chrono::steady_clock;
-    Steady::time_point m_start = Steady::now();
-};
-
 enum class Family { RO100, DA300 };
-// The step of the transfer the fault hits.
-enum class Step { Detection, Identification, Download, Upload, MemoryDump };
+// The step of the transfer the fault hits: the write and the read half of a download, and the
+// read-back that verifies it.
+enum class Step { Detection, Identification, Download, Upload, MemoryDump, DownloadRead, ReadBack };
 // The faults of the simulator, and those of the line around it.
 enum class Trouble {
     NoHeaderAnswer,
@@ -76,19 +61,31 @@ enum class Trouble {
     PortVanishes,
     DeviceBusy,
     DeviceMissing,
+    // A device that is no drive: it streams 00 to FF at line speed and answers nothing.
+    Streaming,
+    // No fault: a sound drive (at line speed, its late check bytes still come after the waits).
+    Sound,
+    // The drive holds the thermal level of another size.
+    OtherSize,
+    // Documents of the other model of the family: a linnet document before an RO100 (A), a plain
+    // DA300 document before an R300I (D).
+    MismatchA,
+    MismatchD,
 };
 
 const char *name(Family f) { return f == Family::RO100 ? "fulmar" : "titan"; }
 const char *name(Step s)
 {
-    static const char *const names[] = {"detection", "identification", "download", "upload", "memory dump"};
+    static const char *const names[] = {"detection", "identification", "download", "upload", "memory dump",
+                                        "download read", "read-back"};
     return names[static_cast<int>(s)];
 }
 const char *name(Trouble t)
 {
     static const char *const names[] = {"no header answer", "no data answer", "no reply", "slow", "short reply",
                                         "extra bytes", "garbage", "babble", "refusal", "wrong model",
-                                        "port vanishes", "device busy", "device missing"};
+                                        "port vanishes", "device busy", "device missing", "streaming", "sound",
+                                        "other size", "mismatch A", "mismatch D"};
     return names[static_cast<int>(t)];
 }
 
@@ -100,12 +97,26 @@ int commandOf(Family f, Step s)
     case Step::Identification: return link::CmdReadPanel;
     case Step::Download: return f == Family::RO100 ? link::CmdWriteBlock1 : link::CmdWriteEeprom;
     case Step::Upload:
-    case Step::MemoryDump: return f == Family::RO100 ? link::CmdReadBlock1 : link::CmdReadEeprom;
+    case Step::MemoryDump:
+    case Step::DownloadRead:
+    case Step::ReadBack: return f == Family::RO100 ? link::CmdReadBlock1 : link::CmdReadEeprom;
     }
     return -1;
 }
+// The exchanges of the step's command that pass before the fault: the read-back follows two
+// readings of the image (one read of block 1, or four EEPROM reads, each).
+int passedBefore(Family f, Step s)
+{
+    if (s == Step::ReadBack)
+        return f == Family::RO100 ? 2 : 8;
+    return 0;
+}
 // Detection and download faults are met by Download, the others by Upload.
-bool byDownload(Step s) { return s == Step::Detection || s == Step::Identification || s == Step::Download; }
+bool byDownload(Step s)
+{
+    return s == Step::Detection || s == Step::Identification || s == Step::Download || s == Step::DownloadRead ||
+           s == Step::ReadBack;
+}
 
 // The boxes the user sees, by their texts' first lines.
 const char *const LinkFailed = "Communications Failed !!";
@@ -119,6 +130,23 @@ const char *const MismatchRO100 =
     "Program Data is for an >kTORVA< ZN fulmar and the connected drive is an >kTORVA< ZN linnet/marabou.";
 const char *const MismatchDA300Download = "Program Data is for an >kTORVA< titan and the connected drive is an DA300.";
 const char *const MismatchDA300Upload = "Program Data is for an >kTORVA< ZN titan and the connected drive is an DA300.";
+const char *const MismatchADownload =
+    "Program Data is for an >kTORVA< ZN linnet/marabou and the connected drive is an >kTORVA< ZN fulmar.";
+const char *const MismatchAUpload =
+    "Program Data is for an >kTORVA< ZN linnet and the connected drive is an >kTORVA< ZN fulmar.";
+const char *const MismatchDDownload = "Program Data is for an DA300 and the connected drive is an >kTORVA< ZN titan.";
+const char *const MismatchDUpload = "Program Data is for an DA300 and the connected drive is an R300I.";
+const char *const SizeIncorrect = "Inverter Connected is Different to Selected File!!";
+// The boxes after "Failed" when a check of the drive's answers failed.
+const char *const Inconsistent = "Inconsistent Answers !!";
+const char *const Unverified = "Verification Failed !!";
+// Some of the same in German.
+const char *const LinkFailedDe = "Kommunikation fehlgeschlagen !!";
+const char *const FailedDe = "Kommunikation fehlgeschlagen";
+const char *const InconsistentDe = "Uneinheitliche Antworten !!";
+const char *const UnverifiedDe = "Überprüfung fehlgeschlagen !!";
+const char *const DownloadDoneDA300De = "Angeschlossen an >kTORVA< ZN titan-Umrichter; Sendevorgang abgeschlossen";
+const char *const UploadDoneDe = "Angeschlossen an >kTORVA< ZN-Umrichter; Empfangsvorgang abgeschlossen";
 // An error box: its first line, before the description.
 const char *const PortInUse = "Error  8010 was generated by Orvane";
 const char *const NoSuchPort = "Error  8002 was generated by Orvane";
@@ -136,19 +164,28 @@ enum class End {
     Either,
 };
 
+// The line a cell runs on: the simulator answering at once, or paced at 4800 baud (bytes one
+// character time apart, extra bytes arriving after the reply as on a real line).
+enum class Line { Instant, Paced };
+
 struct Cell {
     Family family;
     Step step;
     Trouble trouble;
     std::vector<std::string> boxes; // first lines of every box shown, in order (Either: the last box's choices)
     End end;
+    Line line = Line::Instant;
+    int amount = -1;  // the fault's amount where the row sets it (extra bytes, babble interval)
+    int times = -1;   // exchanges the fault hits (-1: every one)
+    int after = 0;    // exchanges of its command let through first (a fault on a later block)
+    bool german = false;
 };
 
 class FaultMatrix : public selecttest::SelectTest {
 protected:
     FaultMatrix()
     {
-        shell::CommTimeoutSeconds = 1;
+        shell::CommTimeoutSeconds = TimeoutSeconds;
         shell::ProgressSwitch = "ON";
         mainForm().mnuFileDownload.setEnabled(true);
         mainForm().mnuFileUpload.setEnabled(true);
@@ -156,13 +193,22 @@ protected:
 
     static DriveModel driveOf(Family f) { return f == Family::RO100 ? DriveModel::RO100 : DriveModel::R300I; }
 
-    // A fresh drive of the family, unpaced, on COM1.
-    DriveSimulator &startDrive(Family f) { return pty.start(driveOf(f)); }
+    // The program's own time-out: with the line clock a silent drive costs no more for it.
+    static constexpr int TimeoutSeconds = 8;
 
-    SetupDocument &document(Family f)
+    // A fresh drive of the family on COM1.
+    DriveSimulator &startDrive(Family f, Line line = Line::Instant) { return pty.start(driveOf(f), line == Line::Paced); }
+
+    SetupDocument &document(Family f, Trouble t = Trouble::NoReply)
     {
+        if (t == Trouble::MismatchA)
+            return newDocument(">kTORVA< ZN linnet 0.4", "230V", false);
         SetupDocument &doc = f == Family::RO100 ? newDocument(">kTORVA< ZN fulmar 2.2", "400V", false)
                                                 : newDocument(">kTORVA< ZN titan 11", "400V", false);
+        if (t == Trouble::MismatchD) {
+            doc.InvModel.setText("DA300 11");
+            doc.FileChange.setText("No");
+        }
         return doc;
     }
 
@@ -194,13 +240,13 @@ protected:
         return Bytes(bytes.begin(), bytes.end());
     }
 
-    std::vector<Bytes> driveMemory() const { return {pty.sim->block(1), pty.sim->block(2), pty.sim->eeprom()}; }
+    std::vector<Bytes> driveMemory() const { return transfertest::driveMemory(*pty.sim); }
 
     std::vector<std::string> boxesShown() const
     {
         std::vector<std::string> out;
         for (const auto &call : env.messageBox.calls) {
-            if (call.title == "Download Warning")
+            if (call.title == "Download Warning" || call.title == "DOWNLOAD Warnung")
                 continue;
             out.push_back(call.text.substr(0, call.text.find_first_of("\r\n")));
         }
@@ -215,7 +261,10 @@ protected:
             mainForm().mnuFileUpload_Click();
     }
 
-    FastClock clock;
+    // Runs each cell, then the next command against a sound drive.
+    void runCells(const std::vector<Cell> &cells);
+
+    testsupport::LineClock clock;
     testsupport::PtyDriveOnPort pty{mainForm().MSComm1, clock};
 };
 
@@ -227,6 +276,127 @@ std::string rowText(const Cell &c, const std::vector<std::string> &shown)
     for (const std::string &b : shown)
         row += "\"" + b + "\", ";
     return row + "}}";
+}
+
+void FaultMatrix::runCells(const std::vector<Cell> &cells)
+{
+    using enum Family;
+    using enum Step;
+    using enum Trouble;
+    using enum End;
+    const std::map<Family, Bytes> setups = {{RO100, driveSetup(RO100)}, {DA300, driveSetup(DA300)}};
+    for (const Cell &c : cells) {
+        const std::string what = std::string(name(c.family)) + ", " + name(c.step) + ", " + name(c.trouble) +
+                                 (c.line == Line::Paced ? ", paced" : "") +
+                                 (c.amount >= 0 ? ", amount " + std::to_string(c.amount) : "") +
+                                 (c.after > 0 ? ", after " + std::to_string(c.after) : "") +
+                                 (c.german ? ", German" : "");
+        SCOPED_TRACE(what);
+        env.messageBox.calls.clear();
+        SetupDocument &doc = document(c.family, c.trouble);
+        if (c.step == MemoryDump)
+            doc.ProjectText.setText("Dump Memory");
+        doc.FileChange.setText("No");
+        startDrive(c.family, c.line);
+        ASSERT_TRUE(pty.sim->loadSetupImage(setups.at(c.family)));
+        const int command = commandOf(c.family, c.step);
+        const int after = c.after + passedBefore(c.family, c.step);
+        const auto fault = [&](FaultKind kind, int amount) {
+            pty.sim->injectFault({kind, c.line == Line::Paced ? -1 : command, c.amount >= 0 ? c.amount : amount,
+                                  c.times, after});
+        };
+        std::unique_ptr<platform::SerialPort> holder;
+        switch (c.trouble) {
+        case NoHeaderAnswer: fault(FaultKind::NoHeaderAnswer, 0); break;
+        case NoDataAnswer: fault(FaultKind::NoDataAnswer, 0); break;
+        case NoReply: fault(FaultKind::NoReply, 0); break;
+        // Later than the time-out: the line clock skips the wait.
+        case Slow: fault(FaultKind::Slow, (TimeoutSeconds + 1) * 1000); break;
+        case ShortReply: fault(FaultKind::ShortReply, 1); break;
+        case ExtraBytes: fault(FaultKind::ExtraBytes, 3); break;
+        case Garbage: fault(FaultKind::Garbage, 0); break;
+        case Babble: pty.sim->injectFault({FaultKind::Babble, -1, c.amount >= 0 ? c.amount : 2, -1}); break;
+        case Refuse: fault(FaultKind::Refuse, 0); break;
+        case WrongModel: pty.sim->setModel(c.family == RO100 ? DriveModel::Z100 : DriveModel::DA300); break;
+        case PortVanishes: fault(FaultKind::Vanish, 0); break;
+        case DeviceBusy:
+            holder = std::make_unique<platform::SerialPort>();
+            holder->CommPort = 1;
+            holder->setPortOpen(true);
+            break;
+        case DeviceMissing: platform::saveSetting("Ports", "COM1", pty.sim->devicePath() + "-gone"); break;
+        case Streaming: pty.sim->setStreaming(true); break;
+        case Sound: break;
+        case OtherSize: ASSERT_TRUE(pty.sim->setSizeWord(doc.HScroll1(33).Max() + 1)); break;
+        case MismatchA: break;
+        case MismatchD: break;
+        }
+        const auto docBefore = testsupport::dumpLines(doc);
+        const std::vector<Bytes> memoryBefore = driveMemory();
+
+        setGerman(c.german);
+        transfer(byDownload(c.step));
+        setGerman(false);
+
+        const std::vector<std::string> shown = boxesShown();
+        End end = c.end;
+        if (c.end == Either) {
+            ASSERT_FALSE(shown.empty());
+            EXPECT_NE(std::find(c.boxes.begin(), c.boxes.end(), shown.back()), c.boxes.end()) << rowText(c, shown);
+            end = shown.back() == c.boxes.front() ? Done : Written;
+        } else {
+            EXPECT_EQ(shown, c.boxes) << rowText(c, shown);
+        }
+        EXPECT_FALSE(mainForm().MSComm1.PortOpen());
+        // The whole way out: the progress window is gone and the status bar is offline again.
+        EXPECT_EQ(forms::Workspace::current().loadedInstance<shell::frmComms>(), nullptr);
+        EXPECT_EQ(mainForm().sbStatusBar.PanelText(1), c.german ? "Offline Programmier-Modus" : "Offline Programming Mode");
+        EXPECT_EQ(mainForm().sbStatusBar.PanelText(4), "Offline");
+        // The titan family's series probe leaves the closed port in binary mode when it ends the
+        // command (every open sets the mode it needs).
+        const bool endedByProbe = c.family == DA300 && (c.step == Detection || c.trouble == WrongModel ||
+                                                        c.trouble == DeviceBusy || c.trouble == DeviceMissing ||
+                                                        c.trouble == MismatchD || shown.back() == Unrecognised ||
+                                                        shown.back() == MismatchDA300Download ||
+                                                        shown.back() == MismatchDA300Upload);
+        if (!endedByProbe) {
+            EXPECT_EQ(mainForm().MSComm1.InputMode(), platform::InputModes::Text);
+        }
+        EXPECT_EQ(document::activeSetupDocument(), &doc);
+        const bool loaded = end == Done && !byDownload(c.step);
+        const bool stored = end == Done && byDownload(c.step);
+        pty.sim->setStreaming(false);
+        pty.sim->clearFaults();
+        if (loaded) {
+            EXPECT_NE(testsupport::dumpLines(doc), docBefore);
+            // The document holds the drive's image: coding it over the drive's memory changes nothing.
+            EXPECT_EQ(transfertest::overlaid(doc, driveMemory()), driveMemory());
+        } else {
+            EXPECT_EQ(testsupport::dumpLines(doc), docBefore);
+        }
+        // A download that failed half-way may have written a block: its drive is not compared.
+        if (stored) {
+            EXPECT_NE(driveMemory(), memoryBefore);
+            EXPECT_EQ(driveMemory(), transfertest::overlaid(doc, memoryBefore));
+        } else if (end == Stopped) {
+            EXPECT_EQ(driveMemory(), memoryBefore);
+        }
+
+        // The next command, against a sound drive, works.
+        holder.reset();
+        startDrive(c.family);
+        ASSERT_TRUE(pty.sim->loadSetupImage(setups.at(c.family)));
+        env.messageBox.calls.clear();
+        transfer(false);
+        const bool otherModel = c.trouble == MismatchA || c.trouble == MismatchD;
+        if (!otherModel) {
+            EXPECT_EQ(boxesShown(), std::vector<std::string>{UploadDone});
+        }
+        EXPECT_FALSE(mainForm().MSComm1.PortOpen());
+
+        doc.FileChange.setText("No");
+        ASSERT_TRUE(doc.Unload());
+    }
 }
 
 TEST_F(FaultMatrix, EveryTransferUnderEveryFault)
@@ -262,7 +432,7 @@ TEST_F(FaultMatrix, EveryTransferUnderEveryFault)
         {RO100, Download, ShortReply, {Failed}, Written},
         {RO100, Download, ExtraBytes, {DownloadDoneRO100}, Done},
         {RO100, Download, Garbage, {DownloadDoneRO100}, Done},
-        {RO100, Download, Babble, {DownloadDoneRO100, Failed, Unrecognised, MismatchRO100, SoftOn}, Either},
+        {RO100, Download, Babble, {DownloadDoneRO100, Failed, Inconsistent, Unverified, Unrecognised, MismatchRO100, SoftOn}, Either},
         {RO100, Download, Refuse, {SoftOn}, Written},
         {RO100, Download, PortVanishes, {Failed}, Written},
         {RO100, Upload, NoHeaderAnswer, {Failed}, Stopped},
@@ -272,7 +442,7 @@ TEST_F(FaultMatrix, EveryTransferUnderEveryFault)
         {RO100, Upload, ShortReply, {Failed}, Stopped},
         {RO100, Upload, ExtraBytes, {UploadDone}, Done},
         {RO100, Upload, Garbage, {BadValueRO100, Failed}, Stopped},
-        {RO100, Upload, Babble, {UploadDone, Failed, Unrecognised, MismatchRO100}, Either},
+        {RO100, Upload, Babble, {UploadDone, Failed, Inconsistent, Unrecognised, MismatchRO100}, Either},
         {RO100, Upload, PortVanishes, {Failed}, Stopped},
         {RO100, MemoryDump, NoHeaderAnswer, {Failed}, Stopped},
         {RO100, MemoryDump, NoDataAnswer, {Failed}, Stopped},
@@ -281,7 +451,7 @@ TEST_F(FaultMatrix, EveryTransferUnderEveryFault)
         {RO100, MemoryDump, ShortReply, {Failed}, Stopped},
         {RO100, MemoryDump, ExtraBytes, {UploadDone}, Done},
         {RO100, MemoryDump, Garbage, {BadValueRO100, Failed}, Stopped},
-        {RO100, MemoryDump, Babble, {UploadDone, Failed, Unrecognised, MismatchRO100}, Either},
+        {RO100, MemoryDump, Babble, {UploadDone, Failed, Inconsistent, Unrecognised, MismatchRO100}, Either},
         {RO100, MemoryDump, PortVanishes, {Failed}, Stopped},
         {RO100, Upload, WrongModel, {MismatchRO100}, Stopped},
         {RO100, Upload, DeviceBusy, {PortInUse, LinkFailed}, Stopped},
@@ -304,7 +474,7 @@ TEST_F(FaultMatrix, EveryTransferUnderEveryFault)
         {DA300, Download, ShortReply, {Failed}, Written},
         {DA300, Download, ExtraBytes, {DownloadDoneDA300}, Done},
         {DA300, Download, Garbage, {DownloadDoneDA300}, Done},
-        {DA300, Download, Babble, {DownloadDoneDA300, Failed, Unrecognised, MismatchDA300Download}, Either},
+        {DA300, Download, Babble, {DownloadDoneDA300, Failed, Inconsistent, Unverified, Unrecognised, MismatchDA300Download}, Either},
         {DA300, Download, PortVanishes, {Failed}, Written},
         {DA300, Upload, NoHeaderAnswer, {Failed}, Stopped},
         {DA300, Upload, NoDataAnswer, {Failed}, Stopped},
@@ -313,7 +483,7 @@ TEST_F(FaultMatrix, EveryTransferUnderEveryFault)
         {DA300, Upload, ShortReply, {Failed}, Stopped},
         {DA300, Upload, ExtraBytes, {UploadDone}, Done},
         {DA300, Upload, Garbage, {BadValueDA300, Failed}, Stopped},
-        {DA300, Upload, Babble, {UploadDone, Failed, Unrecognised, MismatchDA300Upload}, Either},
+        {DA300, Upload, Babble, {UploadDone, Failed, Inconsistent, Unrecognised, MismatchDA300Upload}, Either},
         {DA300, Upload, PortVanishes, {Failed}, Stopped},
         {DA300, MemoryDump, NoHeaderAnswer, {Failed}, Stopped},
         {DA300, MemoryDump, NoDataAnswer, {Failed}, Stopped},
@@ -322,91 +492,191 @@ TEST_F(FaultMatrix, EveryTransferUnderEveryFault)
         {DA300, MemoryDump, ShortReply, {Failed}, Stopped},
         {DA300, MemoryDump, ExtraBytes, {UploadDone}, Done},
         {DA300, MemoryDump, Garbage, {BadValueDA300, Failed}, Stopped},
-        {DA300, MemoryDump, Babble, {UploadDone, Failed, Unrecognised, MismatchDA300Upload}, Either},
+        {DA300, MemoryDump, Babble, {UploadDone, Failed, Inconsistent, Unrecognised, MismatchDA300Upload}, Either},
         {DA300, MemoryDump, PortVanishes, {Failed}, Stopped},
         {DA300, Upload, WrongModel, {MismatchDA300Upload}, Stopped},
         {DA300, Upload, DeviceBusy, {PortInUse, LinkFailed}, Stopped},
         {DA300, Upload, DeviceMissing, {NoSuchPort, LinkFailed}, Stopped},
+        // The read half of a download: nothing is written; a reading garbled once differs from the
+        // other, and one garbled alike twice is no image of this drive's size.
+        {RO100, DownloadRead, NoReply, {Failed}, Stopped},
+        {RO100, DownloadRead, ShortReply, {Failed}, Stopped},
+        {RO100, DownloadRead, ExtraBytes, {DownloadDoneRO100}, Done},
+        {RO100, DownloadRead, Garbage, {Failed, Inconsistent}, Stopped, Line::Instant, -1, 1},
+        // Garbled alike in every reading: the bytes no parameter owns go back garbled, and the
+        // read-back, garbled too, does not match what was written.
+        {RO100, DownloadRead, Garbage, {Failed, Unverified}, Written},
+        {RO100, DownloadRead, PortVanishes, {Failed}, Stopped},
+        {DA300, DownloadRead, NoReply, {Failed}, Stopped},
+        {DA300, DownloadRead, ShortReply, {Failed}, Stopped},
+        {DA300, DownloadRead, ExtraBytes, {DownloadDoneDA300}, Done},
+        {DA300, DownloadRead, Garbage, {Failed, Inconsistent}, Stopped, Line::Instant, -1, 1},
+        {DA300, DownloadRead, PortVanishes, {Failed}, Stopped},
+        // A later block only: the last EEPROM block or block 2 of a reading, the third EEPROM block
+        // or block 2 of the write.
+        {DA300, DownloadRead, Garbage, {Failed, Inconsistent}, Stopped, Line::Instant, -1, 1, 3},
+        {DA300, Upload, Garbage, {Failed, Inconsistent}, Stopped, Line::Instant, -1, 1, 7},
+        {DA300, Download, NoReply, {Failed}, Written, Line::Instant, -1, -1, 2},
+        {DA300, Upload, NoReply, {Failed}, Stopped, Line::Instant, -1, -1, 3},
+        // The read-back that verifies a download: a time-out, or an answer that differs from what
+        // was written, is a failed download.
+        {RO100, ReadBack, NoReply, {Failed, Unverified}, Written},
+        {RO100, ReadBack, Garbage, {Failed, Unverified}, Written, Line::Instant, -1, 1},
+        {RO100, ReadBack, PortVanishes, {Failed, Unverified}, Written},
+        {DA300, ReadBack, NoReply, {Failed, Unverified}, Written},
+        {DA300, ReadBack, Garbage, {Failed, Unverified}, Written, Line::Instant, -1, 1},
+        {DA300, ReadBack, ShortReply, {Failed, Unverified}, Written},
+        {DA300, ReadBack, PortVanishes, {Failed, Unverified}, Written},
+        // An inverter of another size, and the mismatches of the other model of the family.
+        {RO100, Download, OtherSize, {SizeIncorrect}, Stopped},
+        {RO100, Upload, OtherSize, {SizeIncorrect}, Stopped},
+        {RO100, Detection, MismatchA, {MismatchADownload}, Stopped},
+        {RO100, Upload, MismatchA, {MismatchAUpload}, Stopped},
+        {DA300, Detection, MismatchD, {MismatchDDownload}, Stopped},
+        {DA300, Upload, MismatchD, {MismatchDUpload}, Stopped},
     };
-    const std::map<Family, Bytes> setups = {{RO100, driveSetup(RO100)}, {DA300, driveSetup(DA300)}};
-    for (const Cell &c : cells) {
-        const std::string what = std::string(name(c.family)) + ", " + name(c.step) + ", " + name(c.trouble);
-        SCOPED_TRACE(what);
-        env.messageBox.calls.clear();
-        SetupDocument &doc = document(c.family);
-        if (c.step == MemoryDump)
-            doc.ProjectText.setText("Dump Memory");
-        doc.FileChange.setText("No");
+    runCells(cells);
+}
+
+// At line speed the drive's extra bytes and babble arrive after the reply the host has taken, in
+// the middle of the next exchange, and misalign it; a device that streams bytes answers every
+// wait. A download ends in a failure unless the drive then really holds the set-up byte for byte
+// (then "Done", whose memory is checked); an upload loads nothing but an image read alike twice.
+TEST_F(FaultMatrix, AtLineSpeedNothingMisalignedIsTakenForDone)
+{
+    using enum Family;
+    using enum Step;
+    using enum Trouble;
+    using enum End;
+    using enum Line;
+    const std::vector<std::string> failedRO100 = {DownloadDoneRO100, Failed, Inconsistent, Unverified, LinkFailed,
+                                                  Unrecognised, MismatchRO100, SoftOn, SizeIncorrect};
+    const std::vector<std::string> failedDA300 = {DownloadDoneDA300, Failed, Inconsistent, Unverified, LinkFailed,
+                                                  Unrecognised, MismatchDA300Download, SizeIncorrect};
+    const std::vector<std::string> uploadRO100 = {UploadDone, Failed, Inconsistent, LinkFailed, Unrecognised,
+                                                  MismatchRO100, SizeIncorrect, BadValueRO100};
+    const std::vector<std::string> uploadDA300 = {UploadDone, Failed, Inconsistent, LinkFailed, Unrecognised,
+                                                  MismatchDA300Upload, BadValueDA300};
+    const std::vector<Cell> cells = {
+        // A sound drive at line speed: the check byte of the last EEPROM block comes after its wait.
+        {RO100, Download, Sound, {DownloadDoneRO100}, Done, Paced},
+        {DA300, Download, Sound, {DownloadDoneDA300}, Done, Paced},
+        {RO100, Upload, Sound, {UploadDone}, Done, Paced},
+        {DA300, Upload, Sound, {UploadDone}, Done, Paced},
+        {RO100, Download, ExtraBytes, failedRO100, Either, Paced, 1, -1, 0},
+        {RO100, Download, ExtraBytes, failedRO100, Either, Paced, 5, -1, 0},
+        {DA300, Download, ExtraBytes, failedDA300, Either, Paced, 1, -1, 0},
+        {DA300, Download, ExtraBytes, failedDA300, Either, Paced, 5, -1, 0},
+        {DA300, Upload, ExtraBytes, uploadDA300, Either, Paced, 1, -1, 0},
+        {RO100, Upload, ExtraBytes, uploadRO100, Either, Paced, 5, -1, 0},
+        {RO100, Download, Babble, failedRO100, Either, Paced, 40},
+        {DA300, Download, Babble, failedDA300, Either, Paced, 40},
+        {DA300, Upload, Babble, uploadDA300, Either, Paced, 40},
+        // No drive at all: never "Download Complete".
+        {DA300, Download, Streaming, {Failed, Inconsistent, Unverified, Unrecognised, MismatchDA300Download}, Either,
+         Paced},
+        {DA300, Upload, Streaming, {Failed, Inconsistent, Unrecognised, MismatchDA300Upload}, Either, Paced},
+        {RO100, Download, Streaming, {Failed, Inconsistent, Unverified, LinkFailed, Unrecognised}, Either, Paced},
+    };
+    runCells(cells);
+}
+
+// A few cells as a German user sees them.
+TEST_F(FaultMatrix, GermanTextsOfTheFailures)
+{
+    using enum Family;
+    using enum Step;
+    using enum Trouble;
+    using enum End;
+    const std::vector<Cell> cells = {
+        {DA300, Detection, NoReply, {LinkFailedDe}, Stopped, Line::Instant, -1, -1, 0, true},
+        {DA300, Download, NoReply, {FailedDe}, Written, Line::Instant, -1, -1, 0, true},
+        {DA300, ReadBack, Garbage, {FailedDe, UnverifiedDe}, Written, Line::Instant, -1, 1, 0, true},
+        {RO100, DownloadRead, Garbage, {FailedDe, InconsistentDe}, Stopped, Line::Instant, -1, 1, 0, true},
+        {RO100, Upload, Garbage, {FailedDe, InconsistentDe}, Stopped, Line::Instant, -1, 1, 0, true},
+        {DA300, Download, ExtraBytes, {DownloadDoneDA300De}, Done, Line::Instant, -1, -1, 0, true},
+        {DA300, Upload, ExtraBytes, {UploadDoneDe}, Done, Line::Instant, -1, -1, 0, true},
+    };
+    runCells(cells);
+}
+
+// The online monitor and the SLV autotune wizard on a drive that falls silent, garbles its
+// replies or vanishes with its port: each ends without a hang, with its own report, the port
+// closed and the status bar offline; a silent or vanished drive is never written.
+TEST_F(FaultMatrix, TheMonitorAndTheAutotuneWizardOnAFaultyLine)
+{
+    struct Case {
+        Family family;
+        FaultKind fault;
+    };
+    const Case cases[] = {
+        {Family::RO100, FaultKind::NoReply}, {Family::RO100, FaultKind::Garbage}, {Family::RO100, FaultKind::Vanish},
+        {Family::DA300, FaultKind::NoReply}, {Family::DA300, FaultKind::Garbage}, {Family::DA300, FaultKind::Vanish},
+    };
+    mainForm().mnuSLV.setEnabled(true);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(name(c.family)) + ", fault " + std::to_string(static_cast<int>(c.fault)));
+
+        // The monitor: switched on against a sound drive, then the drive goes wrong.
         startDrive(c.family);
-        ASSERT_TRUE(pty.sim->loadSetupImage(setups.at(c.family)));
-        const int command = commandOf(c.family, c.step);
-        std::unique_ptr<platform::SerialPort> holder;
-        switch (c.trouble) {
-        case NoHeaderAnswer: pty.sim->injectFault({FaultKind::NoHeaderAnswer, command, 0, -1}); break;
-        case NoDataAnswer: pty.sim->injectFault({FaultKind::NoDataAnswer, command, 0, -1}); break;
-        case NoReply: pty.sim->injectFault({FaultKind::NoReply, command, 0, -1}); break;
-        case Slow: pty.sim->injectFault({FaultKind::Slow, command, 800, -1}); break;
-        case ShortReply: pty.sim->injectFault({FaultKind::ShortReply, command, 1, -1}); break;
-        case ExtraBytes: pty.sim->injectFault({FaultKind::ExtraBytes, command, 3, -1}); break;
-        case Garbage: pty.sim->injectFault({FaultKind::Garbage, command, 0, -1}); break;
-        case Babble: pty.sim->injectFault({FaultKind::Babble, -1, 2, -1}); break;
-        case Refuse: pty.sim->injectFault({FaultKind::Refuse, command, 0, -1}); break;
-        case WrongModel: pty.sim->setModel(c.family == RO100 ? DriveModel::Z100 : DriveModel::DA300); break;
-        case PortVanishes: pty.sim->injectFault({FaultKind::Vanish, command, 0, -1}); break;
-        case DeviceBusy:
-            holder = std::make_unique<platform::SerialPort>();
-            holder->CommPort = 1;
-            holder->setPortOpen(true);
-            break;
-        case DeviceMissing: platform::saveSetting("Ports", "COM1", pty.sim->devicePath() + "-gone"); break;
-        }
-        const auto docBefore = testsupport::dumpLines(doc);
-        const std::vector<Bytes> memoryBefore = driveMemory();
-
-        transfer(byDownload(c.step));
-
-        const std::vector<std::string> shown = boxesShown();
-        End end = c.end;
-        if (c.end == Either) {
-            ASSERT_FALSE(shown.empty());
-            EXPECT_NE(std::find(c.boxes.begin(), c.boxes.end(), shown.back()), c.boxes.end()) << rowText(c, shown);
-            end = shown.back() == c.boxes.front() ? Done : Written;
-        } else {
-            EXPECT_EQ(shown, c.boxes) << rowText(c, shown);
+        env.messageBox.calls.clear();
+        bool stillPolling = true;
+        env.modalHost.onShow = [&](forms::Form &form) {
+            auto *m = dynamic_cast<monitor::frmMonitor *>(&form);
+            if (!m)
+                return;
+            m->CommsOn.press();
+            ASSERT_TRUE(m->Timer1.Enabled());
+            m->Timer1.tick();
+            pty.sim->injectFault({c.fault, -1, 0, -1});
+            for (int tick = 0; tick < 3 && m->Timer1.Enabled(); ++tick)
+                m->Timer1.tick();
+            stillPolling = m->Timer1.Enabled();
+            m->ExitButton.press();
+        };
+        mainForm().mnuMonOnline_Click();
+        env.modalHost.onShow = nullptr;
+        if (c.fault != FaultKind::Garbage) {
+            EXPECT_FALSE(stillPolling);
+            ASSERT_FALSE(env.messageBox.calls.empty());
+            EXPECT_EQ(env.messageBox.calls.back().text, "Communications Error!");
         }
         EXPECT_FALSE(mainForm().MSComm1.PortOpen());
-        // The titan family's series probe leaves the closed port in binary mode when it ends the
-        // command (every open sets the mode it needs).
-        const bool endedByProbe =
-            c.family == DA300 && (c.step == Detection || c.trouble == WrongModel || c.trouble == DeviceBusy ||
-                                  c.trouble == DeviceMissing);
-        if (!endedByProbe) {
-            EXPECT_EQ(mainForm().MSComm1.InputMode(), platform::InputModes::Text);
-        }
-        EXPECT_EQ(document::activeSetupDocument(), &doc);
-        const bool loaded = end == Done && !byDownload(c.step);
-        const bool stored = end == Done && byDownload(c.step);
-        if (loaded) {
-            EXPECT_NE(testsupport::dumpLines(doc), docBefore);
-        } else {
-            EXPECT_EQ(testsupport::dumpLines(doc), docBefore);
-        }
-        // A download that failed half-way may have written a block: its drive is not compared.
-        if (stored) {
-            EXPECT_NE(driveMemory(), memoryBefore);
-        } else if (end == Stopped) {
+        EXPECT_EQ(mainForm().sbStatusBar.PanelText(4), "Offline");
+        EXPECT_EQ(mainForm().sbStatusBar.PanelText(1), "Offline Programming Mode");
+
+        // The wizard on a set-up of the family (the DA300 family's tuning is a plain DA300 set-up's),
+        // the drive wrong from the start.
+        SetupDocument &doc = document(c.family, c.family == Family::DA300 ? Trouble::MismatchD : Trouble::NoReply);
+        startDrive(c.family);
+        pty.sim->setTuningDisplay({"Tuning END", "TUNING    OK"});
+        pty.sim->injectFault({c.fault, -1, 0, -1});
+        const std::vector<Bytes> memoryBefore = driveMemory();
+        env.messageBox.calls.clear();
+        int page = -1;
+        env.modalHost.onShow = [&](forms::Form &form) {
+            auto *w = dynamic_cast<wizards::WizardSLV *>(&form);
+            if (!w)
+                return;
+            w->Q1But.userClick();
+            for (int i = 0; i < 3; ++i)
+                w->Check(i).userClick();
+            w->StartBut.userClick();
+            page = w->shownPage();
+            w->CancelBut.userClick();
+        };
+        // The menu offers the wizard for a fulmar; a titan set-up reaches it directly.
+        if (c.family == Family::RO100)
+            mainForm().mnuSLV_Click();
+        else
+            wizards::ShowWizardSLV(wizards::Language::English, &mainForm());
+        env.modalHost.onShow = nullptr;
+        // The failure page.
+        EXPECT_EQ(page, 4);
+        EXPECT_FALSE(mainForm().MSComm1.PortOpen());
+        if (c.fault != FaultKind::Garbage) {
             EXPECT_EQ(driveMemory(), memoryBefore);
         }
-
-        // The next command, against a sound drive, works.
-        holder.reset();
-        startDrive(c.family);
-        ASSERT_TRUE(pty.sim->loadSetupImage(setups.at(c.family)));
-        env.messageBox.calls.clear();
-        transfer(false);
-        EXPECT_EQ(boxesShown(), std::vector<std::string>{UploadDone});
-        EXPECT_FALSE(mainForm().MSComm1.PortOpen());
-
         doc.FileChange.setText("No");
         ASSERT_TRUE(doc.Unload());
     }

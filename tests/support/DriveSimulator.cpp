@@ -169,6 +169,15 @@ struct DriveSimulator::Impl {
     Clock::time_point rxFree = Clock::now();
     Clock::time_point txFree = Clock::now();
     Clock::time_point nextBabble = Clock::time_point::max();
+    std::uint8_t streamed = 0;
+    // What quiet() tells (under the mutex): the last byte in or out, a byte taken in and not yet
+    // handled, the next scheduled act.
+    Clock::time_point lastActivity = Clock::now();
+    bool pendingIn = false;
+    Clock::time_point nextEvent = Clock::time_point::max();
+    std::uint64_t bytesIn = 0;
+    std::uint64_t bytesOut = 0;
+    bool vanished = false;
 
     std::atomic<bool> stop{false};
     std::thread thread;
@@ -255,6 +264,10 @@ struct DriveSimulator::Impl {
         for (Fault &f : faults) {
             if (f.kind == FaultKind::Babble || f.times == 0 || (f.command >= 0 && f.command != code))
                 continue;
+            if (f.after > 0) {
+                --f.after;
+                continue;
+            }
             active.push_back(f);
             if (f.times > 0)
                 --f.times;
@@ -334,6 +347,9 @@ struct DriveSimulator::Impl {
         return tuningDisplay[static_cast<std::size_t>(at)];
     }
 
+    // Under the software lock, while running or on request the drive refuses block 1.
+    bool refusesBlock1() const { return opts.softwareLock || opts.running || activeFault(FaultKind::Refuse); }
+
     // Carries out the command and gives its reply (without lead and check for writes).
     Bytes perform()
     {
@@ -377,9 +393,11 @@ struct DriveSimulator::Impl {
             data = blocks[command->code == link::CmdReadBlock1 ? 0 : 1];
             break;
         case link::CmdWriteBlock1:
+            if (!refusesBlock1())
+                std::copy(body.begin() + 3, body.end(), blocks[0].begin());
+            break;
         case link::CmdWriteBlock2:
-            if (!options.softwareLock && !options.running && !activeFault(FaultKind::Refuse))
-                std::copy(body.begin() + 3, body.end(), blocks[command->code == link::CmdWriteBlock1 ? 0 : 1].begin());
+            std::copy(body.begin() + 3, body.end(), blocks[1].begin());
             break;
         case link::CmdReadEeprom:
             data.assign(eepromBytes.begin() + address, eepromBytes.begin() + address + count);
@@ -480,8 +498,7 @@ struct DriveSimulator::Impl {
                 state = State::Idle;
                 return;
             }
-            const bool refused = command->code == link::CmdWriteBlock1 &&
-                                 (opts.softwareLock || opts.running || activeFault(FaultKind::Refuse));
+            const bool refused = command->code == link::CmdWriteBlock1 && refusesBlock1();
             answer("data answer", {link::ACK, refused ? link::ACK : std::uint8_t{0x00}, command->code, 0x00,
                                    static_cast<std::uint8_t>(command->code ^ (refused ? link::ACK : 0x00))},
                    at);
@@ -495,6 +512,10 @@ struct DriveSimulator::Impl {
     // is read or answered.
     void vanish()
     {
+        {
+            std::lock_guard lock(mutex);
+            vanished = true;
+        }
         for (int *fd : {&slave, &master})
             if (*fd >= 0) {
                 ::close(*fd);
@@ -528,6 +549,17 @@ struct DriveSimulator::Impl {
         tx.push_back({txFree, 0xA5});
     }
 
+    // A streaming device keeps the line busy with 00 to FF, one character time apart.
+    void streamTick(Clock::time_point now)
+    {
+        if (!opts.streaming)
+            return;
+        while (txFree < now + std::chrono::milliseconds(20)) {
+            txFree = std::max(txFree, now) + msDuration(CharacterMs);
+            tx.push_back({txFree, streamed++});
+        }
+    }
+
     void run()
     {
         std::uint8_t buffer[4096];
@@ -540,29 +572,37 @@ struct DriveSimulator::Impl {
             while (!rx.empty() && rx.front().due <= now) {
                 const Timed t = rx.front();
                 rx.pop_front();
-                onByte(t.byte, t.due);
+                if (!opts.streaming)
+                    onByte(t.byte, t.due);
             }
+            streamTick(now);
             Bytes out;
             while (!tx.empty() && tx.front().due <= now) {
                 out.push_back(tx.front().byte);
                 tx.pop_front();
             }
-            if (!out.empty()) {
-                std::size_t done = 0;
-                while (done < out.size()) {
-                    const ssize_t n = ::write(master, out.data() + done, out.size() - done);
-                    if (n <= 0)
-                        break;
-                    done += static_cast<std::size_t>(n);
-                }
+            std::size_t written = 0;
+            while (written < out.size()) {
+                const ssize_t n = ::write(master, out.data() + written, out.size() - written);
+                if (n <= 0)
+                    break;
+                written += static_cast<std::size_t>(n);
             }
             babbleTick(now);
-            Clock::time_point next = now + std::chrono::milliseconds(50);
+            Clock::time_point scheduled = nextBabble;
             if (!rx.empty())
-                next = std::min(next, rx.front().due);
+                scheduled = std::min(scheduled, rx.front().due);
             if (!tx.empty())
-                next = std::min(next, tx.front().due);
-            next = std::min(next, nextBabble);
+                scheduled = std::min(scheduled, tx.front().due);
+            {
+                std::lock_guard lock(mutex);
+                if (!out.empty())
+                    lastActivity = Clock::now();
+                bytesOut += written;
+                pendingIn = !rx.empty();
+                nextEvent = scheduled;
+            }
+            const Clock::time_point next = std::min(now + std::chrono::milliseconds(50), scheduled);
             const auto wait = std::max<Clock::duration>(Clock::duration::zero(), next - Clock::now());
             const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(wait).count();
             timespec timeout{static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)};
@@ -576,6 +616,12 @@ struct DriveSimulator::Impl {
             if (fds[0].revents & POLLIN) {
                 const ssize_t n = ::read(master, buffer, sizeof buffer);
                 const Clock::time_point arrived = Clock::now();
+                if (n > 0) {
+                    std::lock_guard lock(mutex);
+                    lastActivity = arrived;
+                    pendingIn = true;
+                    bytesIn += static_cast<std::uint64_t>(n);
+                }
                 for (ssize_t i = 0; i < n; ++i) {
                     Clock::time_point due = arrived;
                     if (opts.paced) {
@@ -664,6 +710,29 @@ void DriveSimulator::setPaced(bool paced)
 {
     std::lock_guard lock(d->mutex);
     d->options.paced = paced;
+}
+
+void DriveSimulator::setStreaming(bool on)
+{
+    {
+        std::lock_guard lock(d->mutex);
+        d->options.streaming = on;
+    }
+    d->wake();
+}
+
+DriveSimulator::Quiet DriveSimulator::quiet() const
+{
+    std::lock_guard lock(d->mutex);
+    const Clock::time_point now = Clock::now();
+    Quiet q;
+    q.idleMs = d->pendingIn ? 0 : std::max(0.0, msBetween(d->lastActivity, now));
+    if (d->nextEvent != Clock::time_point::max())
+        q.nextMs = std::max(0.0, msBetween(now, d->nextEvent));
+    q.bytesIn = d->bytesIn;
+    q.bytesOut = d->bytesOut;
+    q.vanished = d->vanished;
+    return q;
 }
 
 void DriveSimulator::setTurnaround(double ms)

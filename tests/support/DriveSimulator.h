@@ -39,7 +39,7 @@ struct DisplayEntry {
 std::vector<DisplayEntry> defaultDisplayTable(DriveModel model);
 
 // Faults on request. `command` limits a fault to one command code (-1: every command); `times`
-// is how many exchanges it hits (-1: every one from now on).
+// is how many exchanges it hits (-1: every one from now on), after letting `after` of them pass.
 enum class FaultKind {
     NoHeaderAnswer,   // the header gets no answer
     NoDataAnswer,     // the data frame gets no answer
@@ -57,6 +57,7 @@ struct Fault {
     int command = -1;
     int amount = 0;
     int times = -1;
+    int after = 0;
 };
 // "no-header-answer", "no-data-answer", "no-reply", "slow", "short", "extra", "garbage", "refuse", "babble",
 // "vanish".
@@ -68,9 +69,12 @@ struct SimulatorOptions {
     bool paced = true;
     // Pause before each answer begins, in milliseconds.
     double turnaroundMs = 0;
-    // A block-1 write is refused while either is on.
+    // A block-1 write is refused while either is on (block 2 is still taken, as a drive does).
     bool softwareLock = false;
     bool running = false;
+    // A device that is no drive: it answers nothing and sends the bytes 00 to FF over and over
+    // at line speed.
+    bool streaming = false;
 };
 
 // One frame as the simulator took it in or sent it, with its verdict ("ok" or what is wrong).
@@ -108,6 +112,21 @@ public:
     void setRunning(bool on);
     void setPaced(bool paced);
     void setTurnaround(double ms);
+    void setStreaming(bool on);
+
+    // How the line looks from the simulator, for a clock that lets a host's wait jump over time in
+    // which nothing can arrive: how long the simulator has neither taken in nor sent a byte (0
+    // while a byte it took in is unhandled), and in how many milliseconds it will next act of its
+    // own accord (a queued answer or byte, a babble), -1 for never.
+    // With them the bytes it has taken in and sent so far, and whether its port has vanished.
+    struct Quiet {
+        double idleMs = 0;
+        double nextMs = -1;
+        std::uint64_t bytesIn = 0;
+        std::uint64_t bytesOut = 0;
+        bool vanished = false;
+    };
+    Quiet quiet() const;
 
     // Memory. Everything starts at zero but the identification bytes and the display table.
     Bytes block(int number) const;                    // 1 or 2, 128 bytes

@@ -12,6 +12,7 @@
 #include "platform/SerialPort.h"
 #include "platform/UserSettings.h"
 #include "support/DriveSimulator.h"
+#include "support/LineClock.h"
 #include "support/ScriptedServices.h"
 
 namespace orvane::testsupport {
@@ -21,7 +22,8 @@ namespace orvane::testsupport {
 // device as COM1 in the per-user settings store in force.
 class PtyLineScope {
 public:
-    explicit PtyLineScope(forms::Services services = {}, forms::ClockService *clock = nullptr)
+    explicit PtyLineScope(forms::Services services = {}, forms::ClockService *clock = nullptr,
+                          platform::SerialLineFactory lines = {})
     {
         if (!QCoreApplication::instance()) {
             static int argc = 1;
@@ -31,7 +33,8 @@ public:
         }
         services.clock = clock ? clock : &m_clock;
         m_previousServices = forms::installServices(services);
-        m_previousFactory = platform::installSerialLineFactory(platform::qtSerialLineFactory());
+        m_previousFactory =
+            platform::installSerialLineFactory(lines ? std::move(lines) : platform::qtSerialLineFactory());
     }
     ~PtyLineScope()
     {
@@ -68,14 +71,22 @@ public:
     {
         port.CommPort = 1;
     }
+    // With a line clock: the waits of the port jump over the time in which the drive can send
+    // nothing (LineClock).
+    PtyDriveOnPort(platform::SerialPort &port, LineClock &clock)
+        : m_port(port),
+          m_line(forms::services(), &clock, skippingLineFactory(clock, [this] { return sim.get(); }))
+    {
+        port.CommPort = 1;
+    }
     ~PtyDriveOnPort() { m_port.setPortOpen(false); }
     PtyDriveOnPort(const PtyDriveOnPort &) = delete;
     PtyDriveOnPort &operator=(const PtyDriveOnPort &) = delete;
 
-    // A fresh drive (unpaced) on COM1.
-    DriveSimulator &start(DriveModel model)
+    // A fresh drive (unpaced unless asked) on COM1.
+    DriveSimulator &start(DriveModel model, bool paced = false)
     {
-        sim = PtyLineScope::startDrive(model);
+        sim = PtyLineScope::startDrive(model, paced);
         return *sim;
     }
 

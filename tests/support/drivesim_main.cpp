@@ -82,8 +82,9 @@ int main(int argc, char *argv[])
                                   "The inverter size of an RO100-family drive: the size word B12 in parameter block 2 "
                                   "(decimal), as a set-up of that size holds it.",
                                   "word");
-    const QCommandLineOption lock("lock", "Software lock on: block-1 writes are refused.");
+    const QCommandLineOption lock("lock", "Software lock on: block-1 writes are refused (block 2 is taken).");
     const QCommandLineOption running("running", "Running: block-1 writes are refused.");
+    const QCommandLineOption stream("stream", "No drive: send the bytes 00 to FF over and over, answer nothing.");
     const QCommandLineOption unpaced("unpaced", "Answer at once instead of at 4800 baud.");
     const QCommandLineOption turnaround("turnaround", "Pause before each answer, in ms (default 0).", "ms", "0");
     const QCommandLineOption fault(
@@ -93,7 +94,7 @@ int main(int argc, char *argv[])
         "hexadecimal or any. TIMES: exchanges hit (default every one).",
         "fault");
     const QCommandLineOption quiet({"q", "quiet"}, "Do not print the frames.");
-    parser.addOptions({model, setup, ram, id, text, tuning, display, size, lock, running, unpaced, turnaround, fault, quiet});
+    parser.addOptions({model, setup, ram, id, text, tuning, display, size, lock, running, stream, unpaced, turnaround, fault, quiet});
     parser.process(app);
 
     SimulatorOptions options;
@@ -105,6 +106,7 @@ int main(int argc, char *argv[])
     options.turnaroundMs = parser.value(turnaround).toDouble();
     options.softwareLock = parser.isSet(lock);
     options.running = parser.isSet(running);
+    options.streaming = parser.isSet(stream);
 
     DriveSimulator sim(options);
     if (parser.isSet(setup) && !sim.loadSetupFile(parser.value(setup).toStdString()))

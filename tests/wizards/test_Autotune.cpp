@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "AutotuneFixture.h"
+#include "link/TransferCheck.h"
 
 namespace orvane::wizardtest {
 namespace {
@@ -103,8 +104,10 @@ TEST_F(AutotuneTest, ThePortModeFollowsTheExchangesAndThePausesLastFiveSeconds)
     ASSERT_GE(opens.size(), 4u);
     EXPECT_EQ((Lines{opens.begin(), opens.begin() + 4}), (Lines{"open text", "open binary", "open text", "open binary"}));
     // The 5 s after the preparation and after reopening for the final write.
-    EXPECT_EQ(tuning->timeOf("key 0100", 15) - tuning->timeOf("write block2"), 5000);
-    EXPECT_EQ(tuning->timeOf("read block1", 2) - tuning->timeOf("key 0004"), 5000);
+    // (The prepared write is read back first: its second read of block 2.)
+    EXPECT_EQ(tuning->timeOf("key 0100", 15) - tuning->timeOf("read block2", 2), 5000);
+    // (The second read of block 1 verifies the prepared write; the third fetches the tuned image.)
+    EXPECT_EQ(tuning->timeOf("read block1", 3) - tuning->timeOf("key 0004"), 5000);
 }
 
 TEST_F(AutotuneTest, ARefusedFirstWriteStillTunes)
@@ -148,7 +151,8 @@ TEST_F(AutotuneTest, AFailedTuningResetsWritesTheSavedImageBackAndUploadsNothing
         EXPECT_EQ(tuning->written1[1], originalBlock1);
         EXPECT_EQ(tuning->written2[1], originalBlock2);
         EXPECT_EQ(tuning->block1, originalBlock1);
-        EXPECT_EQ(tuning->entries("read block1").size(), 1u);
+        // The saved image, then the read-back of each of the two writes.
+        EXPECT_EQ(tuning->entries("read block1").size(), 3u);
         EXPECT_TRUE(uploads.empty());
         EXPECT_EQ(page, 5);
         EXPECT_EQ(lines, c.lines);
@@ -178,7 +182,9 @@ TEST_F(AutotuneTest, ATimeOutEndsTheRunWithACommunicationFailure)
         {"read block1", 1, false, 0},  {"read block2", 1, false, 0},  {"write block1", 1, false, 0},
         {"write block2", 1, false, 1}, {"key 0100", 15, false, 1},    {"key 1000", 3, false, 1},
         {"key 0400", 1, false, 1},     {"key 0001", 1, false, 1},     {"panel", 4, false, 1},
-        {"key 0004", 1, true, 1},      {"read block1", 2, true, 1},   {"write block1", 2, true, 1},
+        {"key 0004", 1, true, 1},      {"read block1", 3, true, 1},   {"write block1", 2, true, 1},
+        // The read-backs of the prepared write and of the final one.
+        {"read block2", 2, false, 1},  {"read block2", 4, true, 2},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.entry) + " #" + std::to_string(c.occurrence));
@@ -366,7 +372,8 @@ TEST_F(DA300AutotuneTest, AFailedTuningSendsTheResetOnlyForAnError)
         Bytes expected = original;
         expected[static_cast<std::size_t>(eprom5(212))] = 2;
         EXPECT_EQ(tuning->eeprom, expected);
-        EXPECT_EQ(tuning->entries("read eeprom 000").size(), 1u);
+        // The saved image, then the read-back of each of the two writes.
+        EXPECT_EQ(tuning->entries("read eeprom 000").size(), 3u);
         closeDocuments();
     }
 }
@@ -387,10 +394,12 @@ TEST_F(DA300AutotuneTest, TheOnlyPauseIsTheFiveSecondsAfterThePoll)
             word = tuning->at[i];
         if (log[i] == "operator")
             lastPoll = tuning->at[i];
-        if (log[i] == "read eeprom 000" && ++reads == 2)
+        // The first read saves the image, the second verifies the prepared write.
+        if (log[i] == "read eeprom 000" && ++reads == 3)
             readBack = tuning->at[i];
     }
-    EXPECT_EQ(word, lastWrite);
+    // Between them only the read-back of the write, after the line has settled.
+    EXPECT_EQ(word - lastWrite, link::SettleQuietMs);
     // The poll's read takes 1 s.
     EXPECT_EQ(readBack - lastPoll, 1000 + 5000);
     EXPECT_EQ(page, 6);

@@ -12,8 +12,11 @@
 #include "link/SetupFileRecords.h"
 #include "link/SetupHost.h"
 #include "link/SetupRoads.h"
+#include "link/TransferCheck.h"
 #include "link/da300/DA300ImageCodec.h"
+#include "link/da300/DA300ImageOwners.h"
 #include "link/da300/DA300SetupFile.h"
+#include "link/da300/EepromTransfer.h"
 #include "link/da300/VPXImport.h"
 #include "platform/SerialPort.h"
 
@@ -45,6 +48,24 @@ void finishMarking()
 
 enum class Road { Upload, VPX, Open };
 
+// Reads back what a download wrote: "OK" when the drive holds it, else "Failed" with the first
+// parameter that differs noted for the command.
+std::string verifyWrite(const LinkContext &link, const DA300EepromImage &sent)
+{
+    const ReadBack back = ReadBackEepromImage(link, sent);
+    if (back.outcome == ReadCheck::Same)
+        return ResultOK;
+    std::vector<const Bytes *> arrays;
+    std::vector<int> last;
+    for (const EepromBlock &block : eepromBlocks()) {
+        arrays.push_back(&(sent.*block.array));
+        last.push_back(block.bytesWritten);
+    }
+    noteReadBack(back, arrays, last,
+                 [](int block, int index, std::uint8_t, std::uint8_t) { return DA300ParameterAt(block, index); });
+    return ResultFailed;
+}
+
 } // namespace
 
 // --- Storing -------------------------------------------------------------------------------------
@@ -70,13 +91,18 @@ void StoreDA300Setup(std::string &Target)
         platform::SerialPort &port = OpenTransferPort();
         const LinkContext link{port, host.commTimeoutSeconds(), host.germanSelected()};
         DA300EepromImage image;
-        int Failed = ReadEepromImage(link, activeProjectText(), image);
-        if (Failed == 0) {
+        std::string result = ResultFailed;
+        // The bytes no parameter owns go back as read: only an image read alike twice is used.
+        const ReadCheck read = ReadEepromImageTwice(link, activeProjectText(), image);
+        if (read == ReadCheck::Differs)
+            noteTransferCheck({CheckFault::Inconsistent, {}, true});
+        if (read == ReadCheck::Same) {
             EncodeActiveDA300Document(image);
-            Failed = WriteEepromImage(link, image);
+            if (WriteEepromImage(link, image) == 0)
+                result = verifyWrite(link, image);
         }
         CloseTransferPort();
-        Target = Failed == 1 ? ResultFailed : ResultOK;
+        Target = result;
         qCDebug(lcTitanSetup, "download: %s", Target.c_str());
     } catch (const forms::RunTimeError &e) {
         FailStore(e, Target);
@@ -127,7 +153,10 @@ void LoadDA300Setup(std::string &Source)
             undo.before.emplace(*doc);
             platform::SerialPort &port = OpenTransferPort();
             const LinkContext link{port, host.commTimeoutSeconds(), host.germanSelected()};
-            if (ReadEepromImage(link, doc->ProjectText.Text(), image) == 1) {
+            const ReadCheck read = ReadEepromImageTwice(link, doc->ProjectText.Text(), image);
+            if (read == ReadCheck::Differs)
+                noteTransferCheck({CheckFault::Inconsistent, {}, false});
+            if (read != ReadCheck::Same) {
                 CloseTransferPort();
                 Source = ResultFailed;
                 finishMarking();

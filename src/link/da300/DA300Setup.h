@@ -11,9 +11,12 @@ namespace orvane::link::da300 {
 inline constexpr const char *RoadVPX = "VPX";
 
 // Codes the active titan document into its EEPROM image and sends it.
-// Target "Download": reads the inverter's image (binary mode, port opened here), lays the
-// document over it and writes it back: "OK", or "Failed" when the read or the write times out
-// (nothing is written after a failed read). The port is closed in text mode on every way out.
+// Target "Download": reads the inverter's image twice (binary mode, port opened here), lays the
+// document over it and writes it back, then reads it back: "OK" when the drive holds what was
+// written; "Failed" when a read or the write times out (nothing is written after a failed read),
+// when the two readings differ (nothing is written) or when the read-back fails or differs; the
+// reason of a failed check is noted for the command (TransferCheck.h). The port is closed in text
+// mode on every way out.
 // Any other Target (the same word in other letters included) is a set-up file path: the file is
 // replaced as a whole (a failed write leaves the old file as it was), one beep, and Target keeps
 // the path.
@@ -22,8 +25,9 @@ inline constexpr const char *RoadVPX = "VPX";
 void StoreDA300Setup(std::string &Target);
 
 // Fills a titan document from an EEPROM image.
-// Source "Upload": the active document from the connected inverter: "OK" or "Failed" (a time-out
-// of the read changes nothing); FileChange stays as the controls' handlers leave it.
+// Source "Upload": the active document from the connected inverter, read twice and loaded only
+// when both readings agree: "OK" or "Failed" (a time-out or readings that differ change nothing;
+// the latter is noted for the command); FileChange stays as the controls' handlers leave it.
 // Source "VPX": the active document from a VPX simulator file the user chooses; a cancelled
 // dialog or a refused file changes nothing; Source stays "VPX" or becomes "Failed". A taken file
 // sets the project text, FileSave (the path ending ".ISF") and FileChange "No".

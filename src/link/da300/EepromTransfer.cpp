@@ -4,6 +4,7 @@
 
 #include "forms/RunTimeError.h"
 #include "link/LinkExchange.h"
+#include "link/TransferSteps.h"
 #include "platform/Printer.h"
 
 namespace orvane::link::da300 {
@@ -78,6 +79,47 @@ int WriteEepromImage(const LinkContext &link, const DA300EepromImage &image)
             return 1;
     }
     return 0;
+}
+
+ReadCheck ReadEepromImageTwice(const LinkContext &link, const std::string &projectText, DA300EepromImage &image)
+{
+    DA300EepromImage first;
+    if (ReadEepromImage(link, projectText, first) == 1)
+        return ReadCheck::TimedOut;
+    // The check byte of the last block comes after its wait.
+    SettleLine(link.port, SettleQuietMs, SettleLimitMs);
+    if (ReadEepromImage(link, {}, image) == 1)
+        return ReadCheck::TimedOut;
+    for (const EepromBlock &block : eepromBlocks()) {
+        if (firstDifference(first.*block.array, image.*block.array, 0, block.bytesRead) >= 0) {
+            qCDebug(lcLink, "two readings of %s differ", block.arrayName);
+            return ReadCheck::Differs;
+        }
+    }
+    return ReadCheck::Same;
+}
+
+ReadBack ReadBackEepromImage(const LinkContext &link, const DA300EepromImage &sent)
+{
+    announceVerifying();
+    SettleLine(link.port, SettleQuietMs, SettleLimitMs);
+    DA300EepromImage back;
+    if (ReadEepromImage(link, {}, back) == 1)
+        return {ReadCheck::TimedOut, 0, 0, {}};
+    ReadBack result;
+    const auto &blocks = eepromBlocks();
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        const EepromBlock &block = blocks[b];
+        result.arrays.push_back(back.*block.array);
+        const int at = firstDifference(sent.*block.array, back.*block.array, 1, block.bytesWritten);
+        if (at >= 0 && result.outcome == ReadCheck::Same) {
+            qCDebug(lcLink, "%s read back differs at element %d", block.arrayName, at);
+            result.outcome = ReadCheck::Differs;
+            result.block = static_cast<int>(b) + 1;
+            result.index = at;
+        }
+    }
+    return result;
 }
 
 } // namespace orvane::link::da300

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "link/TransferCheck.h"
 #include "link/da300/DriveLink.h"
 
 namespace orvane::link::da300 {
@@ -41,5 +42,14 @@ int ReadEepromImage(const LinkContext &link, const std::string &projectText, DA3
 // 0, or 1 on a time-out (the blocks before the failing one have been written). An array too
 // short for its block is error 9 before that block is sent.
 int WriteEepromImage(const LinkContext &link, const DA300EepromImage &image);
+
+// Reads the image twice, each reading under its own budget, and keeps the second: TimedOut at the
+// first time-out, Differs when a block's two readings differ in its lead byte or its data bytes,
+// Same otherwise. The memory dump, when the project text asks for it, prints the first reading.
+ReadCheck ReadEepromImageTwice(const LinkContext &link, const std::string &projectText, DA300EepromImage &image);
+
+// Reads the image back (one budget, no dump) and compares the bytes each block writes with those
+// of the image sent; announces the verification to the progress window first.
+ReadBack ReadBackEepromImage(const LinkContext &link, const DA300EepromImage &sent);
 
 } // namespace orvane::link::da300

@@ -15,6 +15,7 @@
 #include "link/LinkExchange.h"
 #include "link/RO100SetupFile.h"
 #include "link/SetupRoads.h"
+#include "link/TransferCheck.h"
 #include "link/da300/DA300Setup.h"
 #include "link/da300/DA300SetupFile.h"
 #include "link/SetupProcedureFixture.h"
@@ -119,14 +120,26 @@ protected:
         return doc;
     }
 
+    // The drive answers both readings of the image (an image is read twice before it is used).
     void scriptRead(testsupport::ScriptedPeer &p, const DA300EepromImage &image)
+    {
+        scriptReading(p, image);
+        scriptReading(p, image);
+    }
+    static void scriptReading(testsupport::ScriptedPeer &p, const DA300EepromImage &image)
     {
         for (const link::da300::EepromBlock &b : link::da300::eepromBlocks()) {
             const auto f = link::exchangeFrames(link::CmdReadEeprom, link::commandBody(std::uint8_t(b.bytesRead), b.start));
             p.exchange(f.header, f.data, image.*b.array);
         }
     }
+    // The drive takes the four block writes, then answers the read-back with what it took.
     void scriptWrite(testsupport::ScriptedPeer &p, const DA300EepromImage &image)
+    {
+        scriptWriteOnly(p, image);
+        scriptReading(p, image);
+    }
+    static void scriptWriteOnly(testsupport::ScriptedPeer &p, const DA300EepromImage &image)
     {
         for (const link::da300::EepromBlock &b : link::da300::eepromBlocks()) {
             const Bytes &a = image.*b.array;
@@ -136,15 +149,18 @@ protected:
             p.exchange(f.header, f.data, {0x00, 0x00});
         }
     }
-    // The frames of the four reads alone, as the drive sees them.
+    // The frames of the four reads alone, as the drive sees them, for both readings of the image.
     static Bytes readFramesSent()
     {
         Bytes all;
-        for (const link::da300::EepromBlock &b : link::da300::eepromBlocks()) {
-            const auto f = link::exchangeFrames(link::CmdReadEeprom, link::commandBody(std::uint8_t(b.bytesRead), b.start));
-            all.insert(all.end(), f.header.begin(), f.header.end());
-            all.insert(all.end(), f.data.begin(), f.data.end());
-            all.push_back(link::ACK);
+        for (int reading = 0; reading < 2; ++reading) {
+            for (const link::da300::EepromBlock &b : link::da300::eepromBlocks()) {
+                const auto f =
+                    link::exchangeFrames(link::CmdReadEeprom, link::commandBody(std::uint8_t(b.bytesRead), b.start));
+                all.insert(all.end(), f.header.begin(), f.header.end());
+                all.insert(all.end(), f.data.begin(), f.data.end());
+                all.push_back(link::ACK);
+            }
         }
         return all;
     }
@@ -385,6 +401,46 @@ TEST_F(DA300SetupTest, ADownloadReadsOverlaysAndWritesTheImage)
     }
     EXPECT_TRUE(env.messageBox.calls.empty());
     EXPECT_TRUE(printing.printer.jobs.empty());
+}
+
+// A drive whose memory does not hold what was written fails the download and names the first
+// parameter whose bytes differ; two readings that differ fail it before anything is written.
+TEST_F(DA300SetupTest, ChecksOfTheDrivesAnswersFailTheDownloadAndSayWhy)
+{
+    frmDocTitan &doc = edited();
+    const DA300EepromImage drive = driveImage(0x11);
+    const DA300EepromImage sent = encode(doc, drive);
+    {
+        testsupport::ScriptedPort fresh{env.clock};
+        scriptRead(fresh.peer, drive);
+        scriptWriteOnly(fresh.peer, sent);
+        DA300EepromImage held = sent;
+        byteOf(held, placeOf("A004")) ^= 0x01;
+        scriptReading(fresh.peer, held);
+        link::takeTransferCheck();
+        EXPECT_EQ(store("Download"), "Failed");
+        EXPECT_EQ(fresh.peer.stepsLeft(), 0u);
+        const auto check = link::takeTransferCheck();
+        ASSERT_TRUE(check.has_value());
+        EXPECT_EQ(check->fault, link::CheckFault::Differs);
+        EXPECT_EQ(check->parameter, "A004");
+        expectPortClosedInTextMode(fresh.peer, "read back wrong");
+    }
+    {
+        testsupport::ScriptedPort fresh{env.clock};
+        DA300EepromImage other = drive;
+        other.Eprom6[5] ^= 0xFF; // the last block of the second reading
+        scriptReading(fresh.peer, drive);
+        scriptReading(fresh.peer, other);
+        EXPECT_EQ(store("Download"), "Failed");
+        EXPECT_EQ(fresh.peer.stepsLeft(), 0u);
+        EXPECT_EQ(fresh.peer.sent, readFramesSent());
+        const auto check = link::takeTransferCheck();
+        ASSERT_TRUE(check.has_value());
+        EXPECT_EQ(check->fault, link::CheckFault::Inconsistent);
+        expectPortClosedInTextMode(fresh.peer, "readings differ");
+    }
+    EXPECT_TRUE(env.messageBox.calls.empty());
 }
 
 TEST_F(DA300SetupTest, ADownloadFailsOnATimeOutAndWritesNothingAfterAFailedRead)
