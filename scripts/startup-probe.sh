@@ -7,5 +7,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 command -v Xvfb >/dev/null || { echo "startup-probe: Xvfb is missing (scripts/install-deps.sh)"; exit 1; }
-[ -x build/bench/startup_probe ] || cmake --build build --target startup_probe
+bash scripts/build.sh startup_probe orvane >/dev/null
 exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" build/bench/startup_probe "$@"
