@@ -1,7 +1,10 @@
 // The speed of the Qt view: a new set-up document from the model selection's OK to its painted
 // window, one user edit with its repaint (and the same edit without a view), closing a document.
+// The program runs with the settings a new user has after the first start (the options dialog's
+// defaults kept), so change marking is on; the edits are timed once more with marking off.
 // Runs with the offscreen platform unless QT_QPA_PLATFORM says otherwise. After the runs it prints
-// every figure with its target in one table.
+// every figure with its target in one table; on an X display it adds the program's start-up
+// (startup_probe beside this program, ten starts, their median).
 //
 // Two more modes serve the look of the windows:
 //   bench_view --shots DIR        saves a picture of every page of a titan and a fulmar document
@@ -22,7 +25,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -87,11 +92,24 @@ void settle()
     }
 }
 
+// Whether the program runs with change marking, as a new user's settings have it, or without.
+enum class Marking { On, Off };
+
+// The settings file the options dialog writes when a new user keeps its defaults (marking on).
+void writeNewUserSettings(const QString &folder)
+{
+    QFile file(folder + QStringLiteral("/Orvane.ini"));
+    if (!file.open(QIODevice::WriteOnly))
+        std::abort();
+    file.write("Port1\r\nEurope\r\nEnglish\r\nEnabled\r\nON\r\n"
+               "Future Expansion\r\nFuture Expansion\r\nFuture Expansion\r\nFuture Expansion\r\n");
+}
+
 // The program as it runs: the main window, the model selection with its fillers and, unless
-// asked not to, the Qt view of every form.
+// asked not to, the Qt view of every form. The settings are read as start-up reads them.
 class Program {
 public:
-    explicit Program(bool withView)
+    explicit Program(bool withView, Marking marking = Marking::On)
     {
         qputenv("ORVANE_WINDIR", m_settings.path().toUtf8());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
@@ -99,6 +117,13 @@ public:
         shell::ResetModuleState();
         select::ResetSelectState();
         m_program.emplace(bench::composeForBench(m_services.formServices()));
+        if (marking == Marking::On) {
+            writeNewUserSettings(m_settings.path());
+            std::int16_t fileMissing = 0;
+            shell::ReadSettings(fileMissing);
+            if (fileMissing || shell::CompareEnabled != 1)
+                std::abort();
+        }
         if (withView)
             m_views = std::make_unique<ui::ViewManager>();
         shell::MainForm = &forms::instance<shell::frmMain>();
@@ -269,10 +294,10 @@ const std::vector<Edit> &edits()
     return all;
 }
 
-void titanEdit(benchmark::State &state, const Edit &edit, bool withView)
+void titanEdit(benchmark::State &state, const Edit &edit, bool withView, Marking marking)
 {
     application();
-    Program program(withView);
+    Program program(withView, marking);
     auto &doc = dynamic_cast<document::da300::frmDocTitan &>(program.newDocument(Titan));
     Program::showPageOf(doc, edit.control(doc));
     int flip = 0;
@@ -325,11 +350,16 @@ void registerAll()
         [](benchmark::State &s) { newDocument(s, Fulmar); });
     for (const Edit &e : edits()) {
         add(std::string("titan_edit/") + e.name, 0.5, std::string("titan edit with repaint: ") + e.name,
-            [&e](benchmark::State &s) { titanEdit(s, e, true); });
+            [&e](benchmark::State &s) { titanEdit(s, e, true, Marking::On); });
     }
     for (const Edit &e : edits()) {
         add(std::string("titan_edit_model/") + e.name, 0.05, std::string("titan edit without view: ") + e.name,
-            [&e](benchmark::State &s) { titanEdit(s, e, false); });
+            [&e](benchmark::State &s) { titanEdit(s, e, false, Marking::On); });
+    }
+    for (const Edit &e : edits()) {
+        add(std::string("titan_edit_unmarked/") + e.name, 0.5,
+            std::string("titan edit with repaint, marking off: ") + e.name,
+            [&e](benchmark::State &s) { titanEdit(s, e, true, Marking::Off); });
     }
     add("close_document/titan", 5, "closing a titan document", [](benchmark::State &s) { closeDocument(s, Titan); });
     add("close_document/fulmar", 5, "closing a fulmar (RO100) document",
@@ -361,6 +391,9 @@ public:
         }
     }
 
+    // The program's start-up, from startup_probe: its median in milliseconds, or none.
+    std::optional<double> startupMs;
+
     // The ratio is taken on the wall-clock median; the processor time of the main thread is
     // shown beside it, as it tells the cost apart from the load of the machine.
     void printTable() const
@@ -376,8 +409,42 @@ public:
             std::printf("%-48s %10.3f %10.3f %8.0f %10.3f %8.2f%s\n", t.figure.c_str(), f.wallMs, f.cpuMs,
                         f.paints < 0 ? 0.0 : f.paints, t.targetMs, ratio, ratio > 1.0 ? "  missed" : "");
         }
+        if (startupMs) {
+            constexpr double target = 200;
+            const double ratio = *startupMs / target;
+            std::printf("%-48s %10.3f %10s %8s %10.3f %8.2f%s\n", "start to the model selection, less the splash",
+                        *startupMs, "-", "-", target, ratio, ratio > 1.0 ? "  missed" : "");
+        }
     }
 };
+
+// ---------------------------------------------------------------- start-up
+
+// Runs startup_probe (beside this program) on the X display, when there is one, and returns its
+// median of the start to the model selection, less the splash.
+std::optional<double> measureStartup()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        return std::nullopt;
+    const QString probe = QCoreApplication::applicationDirPath() + QStringLiteral("/startup_probe");
+    if (!QFile::exists(probe))
+        return std::nullopt;
+    QProcess run;
+    run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    run.start(probe, {QStringLiteral("--runs"), QStringLiteral("10")});
+    if (!run.waitForFinished(10 * 60 * 1000) || run.exitCode() != 0)
+        return std::nullopt;
+    const QString label = QStringLiteral("start to the model selection, less the splash");
+    for (const QString &line : QString::fromLocal8Bit(run.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        if (!line.startsWith(label))
+            continue;
+        bool ok = false;
+        const double ms = line.mid(label.size()).simplified().section(QLatin1Char(' '), 0, 0).toDouble(&ok);
+        if (ok)
+            return ms;
+    }
+    return std::nullopt;
+}
 
 // ---------------------------------------------------------------- pictures of the pages
 
@@ -463,6 +530,8 @@ int main(int argc, char **argv)
         return 1;
     TableReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    application();
+    reporter.startupMs = measureStartup();
     reporter.printTable();
     benchmark::Shutdown();
     return 0;

@@ -1,9 +1,9 @@
 # Precompiled headers: the standard, Qt Core and GoogleTest headers take most of each source's
 # compile time, so they are compiled once per tree. The program's libraries and executables, and
 # the helpers of the tests that do not use GoogleTest, share one precompiled header (made for
-# orvane_forms, whose compile definitions are the fewest), and so do the benchmarks; the tests and
-# fuzz targets that link GoogleTest share another (made for orvane_testsupport, built as the
-# tests' own code is). A target may define more
+# orvane_forms, whose compile definitions are the fewest), and so do the benchmarks and the fuzz
+# targets; the tests share another (made for orvane_testsupport): every target built as the tests'
+# own code (orvane_test_code, optimised otherwise) uses it. A target may define more
 # macros than the one that made its header, never fewer. The shared library of the web engine
 # view keeps its own flags and goes without.
 
@@ -43,7 +43,7 @@ function(orvane_precompile_headers)
         continue()
       endif()
       get_target_property(_links ${_target} LINK_LIBRARIES)
-      if(_tests AND ("GTest::gtest" IN_LIST _links OR "orvane_testsupport" IN_LIST _links))
+      if(_tests AND "orvane_test_code" IN_LIST _links)
         set_target_properties(${_target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM ${_tests})
       else()
         set_target_properties(${_target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM ${_program})

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds and starts Orvane (on a virtual display when there is none).
+# Installs what is needed, builds the program (not the tests or the benchmarks) and starts it (on
+# a virtual display when there is none).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-bash scripts/build.sh
+bash scripts/build.sh orvane
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec ./build/src/app/orvane
 else

@@ -20,6 +20,10 @@ using namespace orvane;
 int main(int argc, char *argv[])
 {
     ui::prepareWebEngine();
+    // The menus stay in the main window: asking the desktop for a menu bar of its own would
+    // first connect to its message bus, which costs the start-up a round trip or, without a
+    // bus, the start of one.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Orvane"));
     QCoreApplication::setApplicationName(QStringLiteral("Orvane"));

@@ -124,19 +124,19 @@ protected:
 };
 
 // What the user (or, for a control nothing shows, the program) does.
-struct Act {
+struct TerminalAct {
     enum Kind { Pick, Input, Contact, Output, Speed, Slider, SpeedText, ClearList } kind;
     int n = 0;
     std::string text;
 };
-Act pick(const char *item) { return {Act::Pick, 0, item}; }
-Act input(int index) { return {Act::Input, index, {}}; }
-Act contact(int index) { return {Act::Contact, index, {}}; }
-Act output(int index) { return {Act::Output, index, {}}; }
-Act speed(int index) { return {Act::Speed, index, {}}; }
-Act slider(int raw) { return {Act::Slider, raw, {}}; }
-Act speedText(int row, const char *text) { return {Act::SpeedText, row, text}; }
-Act clearList() { return {Act::ClearList, 0, {}}; }
+TerminalAct pick(const char *item) { return {TerminalAct::Pick, 0, item}; }
+TerminalAct input(int index) { return {TerminalAct::Input, index, {}}; }
+TerminalAct contact(int index) { return {TerminalAct::Contact, index, {}}; }
+TerminalAct output(int index) { return {TerminalAct::Output, index, {}}; }
+TerminalAct speed(int index) { return {TerminalAct::Speed, index, {}}; }
+TerminalAct slider(int raw) { return {TerminalAct::Slider, raw, {}}; }
+TerminalAct speedText(int row, const char *text) { return {TerminalAct::SpeedText, row, text}; }
+TerminalAct clearList() { return {TerminalAct::ClearList, 0, {}}; }
 
 // A click as the user makes it, or a press by the program on a button nothing shows.
 void click(forms::CommandButton &b)
@@ -147,31 +147,31 @@ void click(forms::CommandButton &b)
         b.press();
 }
 
-void perform(frmDocTitan &d, const Act &a)
+void perform(frmDocTitan &d, const TerminalAct &a)
 {
     switch (a.kind) {
-    case Act::Pick:
+    case TerminalAct::Pick:
         d.InputList.userPick(d.InputList.findItem(a.text));
         break;
-    case Act::Input:
+    case TerminalAct::Input:
         click(d.InputButton(a.n));
         break;
-    case Act::Contact:
+    case TerminalAct::Contact:
         click(d.InputToggle(a.n));
         break;
-    case Act::Output:
+    case TerminalAct::Output:
         click(d.OutputToggle(a.n));
         break;
-    case Act::Speed:
+    case TerminalAct::Speed:
         d.Multi(a.n).userClick();
         break;
-    case Act::Slider:
+    case TerminalAct::Slider:
         d.HScroll1(9).setValue(a.n);
         break;
-    case Act::SpeedText:
+    case TerminalAct::SpeedText:
         d.Tab1P(55 + a.n).setText(a.text);
         break;
-    case Act::ClearList:
+    case TerminalAct::ClearList:
         d.InputList.Clear();
         break;
     }
@@ -179,8 +179,8 @@ void perform(frmDocTitan &d, const Act &a)
 
 struct Case {
     const char *name;
-    std::vector<Act> setup; // done before the state is taken and FileChange reset
-    std::vector<Act> steps;
+    std::vector<TerminalAct> setup; // done before the state is taken and FileChange reset
+    std::vector<TerminalAct> steps;
     void (*expect)(State &); // the change to the state before the steps
 };
 
@@ -373,13 +373,13 @@ TEST_F(TitanTerminals, EditsOfTerminalsContactsAndMultiSpeeds)
         services.messageBox.calls.clear();
         frmDocTitan &d = open();
         d.Tab1P(43).setText("7");
-        for (const Act &a : c.setup)
+        for (const TerminalAct &a : c.setup)
             perform(d, a);
         d.FileChange.setText("No");
         marks = 0;
         State expected = state(d);
         c.expect(expected);
-        for (const Act &a : c.steps)
+        for (const TerminalAct &a : c.steps)
             perform(d, a);
         EXPECT_EQ(state(d), expected);
     }

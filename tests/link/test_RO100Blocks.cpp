@@ -14,6 +14,7 @@ using namespace orvane;
 using namespace orvane::link;
 using testsupport::ScriptedPort;
 
+namespace ro100blocks {
 namespace {
 
 constexpr int T = 8;
@@ -234,3 +235,4 @@ TEST_F(BlocksTest, OnAClosedPortThePortErrorReachesTheCaller)
 }
 
 } // namespace
+} // namespace ro100blocks

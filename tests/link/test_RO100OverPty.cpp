@@ -13,6 +13,7 @@ using namespace orvane;
 using namespace orvane::link;
 using namespace orvane::testsupport;
 
+namespace ro100overpty {
 namespace {
 
 constexpr int Generous = 8;
@@ -139,3 +140,4 @@ TEST_F(RO100OverPty, ASilentDriveTimesTheReadOut)
 }
 
 } // namespace
+} // namespace ro100overpty

@@ -14,8 +14,8 @@ using testsupport::ScriptedPort;
 
 namespace {
 
-constexpr int T = 8;
-constexpr std::int64_t TMs = T * 1000;
+constexpr int PanelTimeout = 8;
+constexpr std::int64_t PanelTimeoutMs = PanelTimeout * 1000;
 
 const Bytes KeyHeader = fromHex("01 09 05 00 0C");
 const Bytes PanelHeader = fromHex("01 0A 03 00 09");
@@ -63,7 +63,7 @@ TEST_P(EveryKeyWord, SendsItsFramesAndTakesTheTwoByteReply)
     const KeyCase &c = GetParam();
     peer.exchange(KeyHeader, fromHex(c.frame), KeyReply);
     std::int16_t timedOut = 1;
-    PressPanelKey(port, T, c.key, timedOut);
+    PressPanelKey(port, PanelTimeout, c.key, timedOut);
     EXPECT_EQ(timedOut, 0);
     EXPECT_EQ(sentHex(), std::string("01 09 05 00 0C ") + c.frame + " 06");
     EXPECT_FALSE(peer.mismatch);
@@ -98,10 +98,10 @@ TEST_F(PanelTest, AKeyPressTimesOutInEachOfItsWaits)
             fresh.peer.after(keyFrame(KeyPanel0100), {0x06, 0x00, 0x00, 0x00, 0x00});
         const std::int64_t start = now();
         std::int16_t timedOut = 0;
-        PressPanelKey(port, T, KeyPanel0100, timedOut);
+        PressPanelKey(port, PanelTimeout, KeyPanel0100, timedOut);
         EXPECT_EQ(timedOut, 1);
         // Only the one wait that failed took time, and nothing followed it.
-        EXPECT_EQ(now() - start, TMs + 1);
+        EXPECT_EQ(now() - start, PanelTimeoutMs + 1);
         const std::size_t sent[] = {KeyHeader.size(), KeyHeader.size() + 7, KeyHeader.size() + 8};
         EXPECT_EQ(fresh.peer.sent.size(), sent[answers]);
         port.setPortOpen(false);
@@ -128,7 +128,7 @@ TEST_P(DisplayRead, TakesCharacters2To17AndTheDigitFrom18)
     peer.exchange(PanelHeader, PanelFrame, c.reply);
     std::string text = "old";
     std::int16_t digit = -1, timedOut = 1;
-    ReadPanelText(port, T, text, digit, timedOut);
+    ReadPanelText(port, PanelTimeout, text, digit, timedOut);
     EXPECT_EQ(timedOut, 0);
     EXPECT_EQ(text, c.text);
     EXPECT_EQ(digit, c.digit);
@@ -153,7 +153,7 @@ TEST_F(PanelTest, ADisplayReadThatTimesOutKeepsTextAndDigit)
     peer.exchange(PanelHeader, PanelFrame, reply);
     std::string text = "kept";
     std::int16_t digit = 4, timedOut = 0;
-    ReadPanelText(port, T, text, digit, timedOut);
+    ReadPanelText(port, PanelTimeout, text, digit, timedOut);
     EXPECT_EQ(timedOut, 1);
     EXPECT_EQ(text, "kept");
     EXPECT_EQ(digit, 4);
@@ -164,9 +164,9 @@ TEST_F(PanelTest, KeyPressAndDisplayReadPassAPortErrorOn)
     std::int16_t timedOut = 0;
     std::string text;
     std::int16_t digit = 0;
-    EXPECT_EQ(testsupport::errorOf([&] { PressPanelKey(port, T, KeyPanel0100, timedOut); }),
+    EXPECT_EQ(testsupport::errorOf([&] { PressPanelKey(port, PanelTimeout, KeyPanel0100, timedOut); }),
               platform::serialerr::PortNotOpen);
-    EXPECT_EQ(testsupport::errorOf([&] { ReadPanelText(port, T, text, digit, timedOut); }),
+    EXPECT_EQ(testsupport::errorOf([&] { ReadPanelText(port, PanelTimeout, text, digit, timedOut); }),
               platform::serialerr::PortNotOpen);
     EXPECT_TRUE(services.messageBox.calls.empty());
 }
@@ -210,7 +210,7 @@ TEST_P(Detection, StepsTheDisplayAndClosesThePortInTextMode)
     }
     port.setInputMode(platform::InputModes::Binary);
     std::string result = "untouched";
-    DetectPanelModel(port, T, false, result);
+    DetectPanelModel(port, PanelTimeout, false, result);
 
     EXPECT_EQ(result, c.result);
     EXPECT_EQ(hexBytes(peer.sent), hexBytes(expectedSent));
@@ -222,7 +222,7 @@ TEST_P(Detection, StepsTheDisplayAndClosesThePortInTextMode)
     // A time-out is silent, and only the one wait that failed took the time-out.
     EXPECT_TRUE(services.messageBox.calls.empty());
     EXPECT_EQ(services.sound.beeps, 0);
-    EXPECT_EQ(now(), c.silentAt < 0 ? 0 : TMs + 1);
+    EXPECT_EQ(now(), c.silentAt < 0 ? 0 : PanelTimeoutMs + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -261,7 +261,7 @@ TEST_P(DetectionError, ShowsTheCommunicationsBoxAndFails)
     }
     peer.openError = c.openError;
     std::string result;
-    DetectPanelModel(port, T, c.german, result);
+    DetectPanelModel(port, PanelTimeout, c.german, result);
 
     EXPECT_EQ(result, "Failed");
     ASSERT_EQ(services.messageBox.calls.size(), 1u);

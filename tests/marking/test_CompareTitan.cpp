@@ -10,7 +10,7 @@ namespace {
 
 constexpr const char *Titan11 = ">kTORVA< ZN titan 11";
 
-void nudge(SetupDocument &doc, int index)
+void nudgeTitan(SetupDocument &doc, int index)
 {
     forms::ScrollBar &bar = doc.HScroll1(index);
     bar.setValue(bar.Value() == bar.Max() ? bar.Min() : bar.Max());
@@ -43,7 +43,7 @@ protected:
 TEST_F(CompareTitanTest, TwoTitanFilesAreComparedWithTheTitanListing)
 {
     const std::string a = saved(Titan11, "a.ISF");
-    const std::string b = saved(Titan11, "b.ISF", [](SetupDocument &doc) { nudge(doc, 1); });
+    const std::string b = saved(Titan11, "b.ISF", [](SetupDocument &doc) { nudgeTitan(doc, 1); });
     EXPECT_EQ(link::SetupFileKindTest(a), document::DocumentFamily::DA300);
     compare({a, b});
     EXPECT_TRUE(env.messageBox.calls.empty());
@@ -78,7 +78,7 @@ TEST_F(CompareTitanTest, ATitanFileAndAnRO100FileAreRefusedAfterBothWereLoadedAn
 TEST_F(CompareTitanTest, TwoPlainDA300FilesCompare)
 {
     const std::string a = plainDA300(saved(Titan11, "ta.ISF"), "a.ISF");
-    const std::string b = plainDA300(saved(Titan11, "tb.ISF", [](SetupDocument &doc) { nudge(doc, 1); }), "b.ISF");
+    const std::string b = plainDA300(saved(Titan11, "tb.ISF", [](SetupDocument &doc) { nudgeTitan(doc, 1); }), "b.ISF");
     countListings();
     compare({a, b});
     EXPECT_EQ(listings, 2);

@@ -22,6 +22,7 @@ using namespace orvane;
 using namespace orvane::markingtest;
 using document::da300::frmDocTitan;
 
+namespace da300marking {
 namespace {
 
 // ---------------------------------------------------------------- the defaults, typed from the rules
@@ -728,6 +729,7 @@ TEST_F(MarkingTest, WhileSuppressedTitanMarkingPaintsNothing)
 }
 
 } // namespace
+} // namespace da300marking
 
 namespace {
 

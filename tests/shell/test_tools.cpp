@@ -326,9 +326,9 @@ TEST_F(AboutTest, GetKeyValueEmptiesTheValueOfAMissingKey)
 
 // --- Window, Cascade and View, Refresh ---------------------------------------------------------
 
-class Child : public forms::Form {
+class WindowChild : public forms::Form {
 public:
-    explicit Child(const std::string &name) : Form(name) { setMDIChild(true); }
+    explicit WindowChild(const std::string &name) : Form(name) { setMDIChild(true); }
 };
 
 class Dialog : public forms::Form {
@@ -346,8 +346,8 @@ TEST_F(WindowCommandTest, CascadeAndRefreshSizeEveryLoadedWindowButTheMainWindow
             f->Unload();
         frmMain &main = mainForm();
         const int mainWidth = main.Width(), mainHeight = main.Height();
-        Child &a = ws.create<Child>("A");
-        Child &b = ws.create<Child>("B");
+        WindowChild &a = ws.create<WindowChild>("A");
+        WindowChild &b = ws.create<WindowChild>("B");
         frmBrowser &browser = ws.create<frmBrowser>("");
         Dialog &hidden = forms::instance<Dialog>();
         hidden.Move(0, 0, 100, 100);
@@ -387,9 +387,9 @@ TEST_F(WindowCommandTest, CascadeAndRefreshSizeEveryLoadedWindowButTheMainWindow
 TEST_F(WindowCommandTest, AMinimizedChildKeepsItsSizeAndTheOthersAreStillSized)
 {
     forms::Workspace &ws = forms::Workspace::current();
-    Child &small = ws.create<Child>("Small");
+    WindowChild &small = ws.create<WindowChild>("Small");
     small.setWindowState(forms::WindowState::Minimized);
-    Child &other = ws.create<Child>("Other");
+    WindowChild &other = ws.create<WindowChild>("Other");
     ws.activate(&small);
     mainForm().mnuViewRefresh.userClick();
     mainForm().mnuWindowCascade.userClick();
