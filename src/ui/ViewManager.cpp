@@ -1,6 +1,5 @@
 #include "ui/ViewManager.h"
 
-#include <QScreen>
 #include <QTimer>
 
 #include <QApplication>
@@ -41,7 +40,7 @@ void keepOutOfTaskbar(QWidget *window)
     auto atom = [connection](const char *name) -> xcb_atom_t {
         xcb_intern_atom_reply_t *reply =
             xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name), nullptr);
-        const xcb_atom_t a = reply ? reply->atom : XCB_ATOM_NONE;
+        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
         free(reply);
         return a;
     };

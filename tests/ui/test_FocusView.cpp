@@ -131,12 +131,14 @@ TEST_F(FocusViewTest, TabReachesOnlyWhatIsSeenAndNoKeyReachesTheRest)
             EXPECT_TRUE(!active->Container() || active->Container() == &form.Question(front)) << active->displayName();
             // Down on whatever has the focus changes nothing on a page behind or in the hidden frame.
             type(Qt::Key_Down);
-            for (int k = 0; k < 3; ++k)
-                if (k != front)
+            for (int k = 0; k < 3; ++k) {
+                if (k != front) {
                     EXPECT_EQ(form.Level(k).Value(), 50) << k;
+                }
+            }
             EXPECT_EQ(form.HiddenList.Text(), "230V");
         }
-        for (const std::string name : {"Entry(" + std::to_string(front) + ")", "Level(" + std::to_string(front) + ")",
+        for (const std::string &name : {"Entry(" + std::to_string(front) + ")", "Level(" + std::to_string(front) + ")",
                                        std::string("Next"), std::string("Cancel"), std::string("Key")})
             EXPECT_TRUE(reached.count(name)) << name;
         EXPECT_FALSE(reached.count("Picture"));
