@@ -26,11 +26,22 @@
 #include "support/ControlDump.h"
 #include "support/RecordingPrinter.h"
 #include "support/ScriptedServices.h"
+#include "support/Variants.h"
 
 // What the fuzz targets of the file readers share: the program as its composition root wires it,
 // with scripted services (boxes recorded, dialogs answered by the target), a settings folder of
 // its own, no serial lines and no outside programs; set up once per process.
 namespace orvane::fuzz {
+
+// The set-ups the targets with a drive on the line take: the RO100 family's first (the size word
+// 250 of the seed corpora's drive fits the marabou and the fulmar), then a titan.
+inline constexpr testsupport::Variant kDriveSetups[] = {
+    {">kTORVA< ZN marabou 0.7", "400V"},
+    {">kTORVA< ZN fulmar 0.7", "400V"},
+    {">kTORVA< ZN linnet 0.4", "230V"},
+    {">kTORVA< ZN titan 22", "400V"},
+};
+inline constexpr std::size_t kRO100DriveSetups = 3;
 
 class NoLauncher : public platform::ProcessLauncher {
 public:
@@ -61,6 +72,18 @@ public:
     }
 
     static shell::frmMain &mainForm() { return forms::instance<shell::frmMain>(); }
+
+    // The main window with its port ready for a drive on the line (COM1, a time-out of 8 s) and
+    // no boxes or errors recorded yet.
+    shell::frmMain &readyForDrive()
+    {
+        shell::frmMain &main = mainForm();
+        shell::CommTimeoutSeconds = 8;
+        main.MSComm1.CommPort = 1;
+        env.messageBox.calls.clear();
+        env.errors.errors.clear();
+        return main;
+    }
 
     // A new document as File, New makes it, marked as saved.
     static document::SetupDocument &newDocument(const std::string &model, const std::string &voltageClass)

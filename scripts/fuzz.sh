@@ -18,7 +18,8 @@ root=$(pwd)
 source scripts/sanitizers.env
 
 targets_all=(fuzz_ro100_setup_file fuzz_da300_setup_file fuzz_open_setup_file fuzz_kyvplus_import
-             fuzz_vpx_import fuzz_settings_file fuzz_link_replies)
+             fuzz_vpx_import fuzz_settings_file fuzz_link_replies fuzz_monitor_reads fuzz_operator_display
+             fuzz_download_refusal fuzz_upload_image fuzz_user_settings fuzz_compare_files)
 build_only=false
 build=true
 seconds=30
