@@ -42,6 +42,8 @@ inline constexpr testsupport::Variant kDriveSetups[] = {
     {">kTORVA< ZN titan 22", "400V"},
 };
 inline constexpr std::size_t kRO100DriveSetups = 3;
+inline constexpr std::size_t kFulmarSetup = 1;
+inline constexpr std::size_t kTitanSetup = 3;
 
 class NoLauncher : public platform::ProcessLauncher {
 public:

@@ -3,7 +3,7 @@
 // maximum frequency (and the DA300 family's identification), then the timer polls until the input
 // is used up. The values of two to four bytes and the percentages divided out of them always fit
 // the dials and the bar; monitoring is on exactly while the port is open, a failure ends it with
-// the port closed, and Exit leaves the window unloaded with the port closed in text mode.
+// the port closed, and Exit leaves the window unloaded with the port closed.
 
 #include <array>
 
@@ -55,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 "the status bar does not tell whether the monitor is online");
     m.ExitButton.press();
     fuzz::check(!m.isLoaded(), "Exit left the monitor window loaded");
-    fuzz::checkPortAtRest(main.MSComm1);
+    // The Online Monitor command sets text mode again once the window is gone.
+    fuzz::check(!main.MSComm1.PortOpen(), "Exit left the port open");
     fuzz::check(main.sbStatusBar.PanelText(4) == "Offline", "the status bar still shows the drive online");
     return 0;
 }

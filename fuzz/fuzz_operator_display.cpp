@@ -20,10 +20,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const bool da300 = data[0] & 1;
     const bool dynamic = data[0] & 2;
     const bool german = data[0] & 4;
-    if (da300)
-        fuzz::FuzzProgram::newDocument(">kTORVA< ZN titan 11", "400V");
-    else
-        fuzz::FuzzProgram::newDocument(">kTORVA< ZN fulmar 2.2", "400V");
+    // The wizard tunes a fulmar of the RO100 family and, of the titan documents, a plain DA300.
+    const testsupport::Variant &v = fuzz::kDriveSetups[da300 ? fuzz::kTitanSetup : fuzz::kFulmarSetup];
+    document::SetupDocument &doc = fuzz::FuzzProgram::newDocument(v.model, v.voltageClass);
+    if (da300) {
+        doc.InvModel.setText("DA300 11");
+        doc.FileChange.setText("No");
+    }
     shell::frmMain &main = p.readyForDrive();
     const fuzz::FeedPorts feed(data + 1, size - 1, p.env.clock);
     shell::ProgressSwitch = "ON";

@@ -85,6 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::array<int, 4> placement = {main.Left(), main.Top(), main.Width(), main.Height()};
     const bool minimized = main.windowState() == forms::WindowState::Minimized;
     fuzz::check(main.Unload(), "the main window would not close");
+    // The windows of the views go as the event loop would take them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (!minimized) {
         const std::array<const char *, 4> keys = {"MainLeft", "MainTop", "MainWidth", "MainHeight"};
         for (std::size_t i = 0; i < keys.size(); ++i)

@@ -156,29 +156,59 @@ def drive_blocks(at, extra=0):
 
 
 refused = piece([0x06]) + piece([0x06, 0x06, 0, 0, 0]) + piece([0x00, 0x00])
-# The download: 0 marabou 0.7, 1 fulmar 0.7, 2 linnet.
+# The download: 0 marabou 0.7, 1 fulmar 0.7, 2 linnet, 3 titan.
 put("fuzz_download_refusal", "marabou_ok", bytes([0]) + drive_blocks(78) + written + written)
 put("fuzz_download_refusal", "fulmar_refused", bytes([1]) + drive_blocks(76) + refused + written)
 put("fuzz_download_refusal", "marabou_wrong_size", bytes([0]) + drive_blocks(76))
 put("fuzz_download_refusal", "linnet_silent_write", bytes([2]) + drive_blocks(78))
+put("fuzz_download_refusal", "titan", bytes([3]) + eeprom() + written * 4)
 
-# The upload: 0 marabou 0.7, 1 fulmar 0.7, 2 linnet, 3 titan; replies as long as the layout and
+# The upload: 0 marabou 0.7, 1 fulmar 0.7, 2 linnet, 3 titan. The drive holds the images that a
+# Download of a new document of each writes (fuzz/drive_images.txt: a marabou's and a fulmar's
+# two blocks, a titan's four EEPROM blocks, in hexadecimal), in replies as long as the layout and
 # longer.
-long_eeprom = b""
-for size in (254, 254, 229, 31):
-    long_eeprom += exchange([0x02] + [(i * 3) % 256 for i in range(size)] + [0x00] + [0x33] * 40)
-put("fuzz_upload_image", "marabou", bytes([0]) + drive_blocks(78))
-put("fuzz_upload_image", "fulmar_long", bytes([1]) + drive_blocks(76, 60))
-put("fuzz_upload_image", "titan", bytes([3]) + eeprom())
-put("fuzz_upload_image", "titan_long", bytes([3]) + long_eeprom)
+images = {}
+with open(os.path.join(here, "drive_images.txt")) as f:
+    for line in f:
+        name, data = line.split()
+        images[name] = list(bytes.fromhex(data))
+
+
+def block_reply(body, extra=0):
+    check = 0
+    for b in body:
+        check ^= b
+    return exchange([0x02] + body + [check] + [0x33] * extra)
+
+
+def image_blocks(name, extra=0):
+    return block_reply(images[name + "_block1"], extra) + block_reply(images[name + "_block2"], extra)
+
+
+def titan_image(extra=0):
+    out = b""
+    for n in (3, 4, 5, 6):
+        data = images["titan_eeprom%d" % n]
+        if n == 6:
+            data = data + [0x00]  # 2FB is read, never written
+        out += exchange([0x02] + data + [0x00] + [0x33] * extra)
+    return out
+
+
+put("fuzz_upload_image", "marabou", bytes([0]) + image_blocks("marabou"))
+put("fuzz_upload_image", "marabou_long", bytes([0]) + image_blocks("marabou", 60))
+put("fuzz_upload_image", "fulmar", bytes([1]) + image_blocks("fulmar"))
+put("fuzz_upload_image", "fulmar_long", bytes([1]) + image_blocks("fulmar", 60))
+put("fuzz_upload_image", "titan", bytes([3]) + titan_image())
+put("fuzz_upload_image", "titan_long", bytes([3]) + titan_image(40))
 
 # The autotune wizard's display polls: bit 1 a titan set-up (else fulmar), bit 2 the dynamic
 # method, bit 4 German. A fulmar: detection, blocks read and written, the key presses, the polls
 # of the display, the reset key, the blocks again and the upload.
 press = exchange([0x00, 0x00])
-ro100_tuning = detection("F001", "ADJ-O  0") + drive_blocks(76) + written + written + press * 13
+ro100_tuning = detection("F001", "ADJ-O  0") + image_blocks("fulmar") + written + written + press * 13
 ro100_tuning += exchange(panel("Tuning 1")) + exchange(panel("Tuning 2")) + exchange(panel("Tuning END"))
-ro100_tuning += press + drive_blocks(76) + written + written + drive_blocks(76)
+ro100_tuning += press + image_blocks("fulmar") + written + written + image_blocks("fulmar")
 put("fuzz_operator_display", "fulmar_end", bytes([0]) + ro100_tuning)
 put("fuzz_operator_display", "fulmar_error", bytes([6]) + ro100_tuning.replace(b"Tuning END", b"ERR 05    "))
 
@@ -188,9 +218,9 @@ def operator_text(text):
 
 
 written_eeprom = written * 4
-da300_tuning = eeprom() + written_eeprom + written
+da300_tuning = titan_image() + written_eeprom + written
 da300_tuning += operator_text("TUNING    1") + operator_text("TUNING    OK")
-da300_tuning += eeprom() + written_eeprom + eeprom()
+da300_tuning += titan_image() + written_eeprom + titan_image()
 put("fuzz_operator_display", "titan_ok", bytes([1]) + da300_tuning)
 put("fuzz_operator_display", "titan_error", bytes([5]) + da300_tuning.replace(b"TUNING    OK", b"ERR  E 07   "))
 

@@ -40,8 +40,8 @@ targets=("$@")
 $build && bash scripts/build-asan.sh
 $build_only && exit 0
 
-# A leak check per input would stop at the caches Qt fills on first use.
-export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
+# Leak detection stays on: libFuzzer checks for leaks after an input that allocated more than it
+# freed, with the suppressions of scripts/lsan.supp.
 export QT_QPA_PLATFORM=offscreen
 runs="$root/build-asan/fuzz-runs"
 mkdir -p "$runs/logs"
