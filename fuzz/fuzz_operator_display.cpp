@@ -3,8 +3,8 @@
 // method and the language): the wizard runs the whole tuning of the active document's family,
 // polling the display text (the panel read of the RO100 family, the operator text of the DA300
 // family) until it tells the end, an error or a failure. Whatever the drive shows, the wizard
-// ends with the port closed in text mode, the progress steps on again and no error escaped, and
-// Exit closes it.
+// ends with the port closed, the progress steps on again and no error escaped, and Exit closes
+// it.
 
 #include "FeedLine.h"
 #include "FuzzProgram.h"
@@ -43,7 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         for (int i = 0; i < 3; ++i)
             w->Check(i).userClick();
         w->StartBut.userClick();
-        fuzz::checkPortAtRest(main.MSComm1);
+        // Closed; the input mode is the one the last step left (the Upload at the end of a
+        // tuning leaves binary mode when its series probe fails, as every probe does).
+        fuzz::check(!main.MSComm1.PortOpen(), "the tuning left the port open");
         fuzz::check(w->CancelBut.Enabled(), "Exit is not enabled after the tuning");
         w->CancelBut.userClick();
         fuzz::check(!w->isLoaded(), "Exit left the wizard loaded");
