@@ -249,6 +249,27 @@ with open(os.path.join(here, "corpus", "fuzz_da300_setup_file", "titan.ISF"), "r
 changed = bytearray(marabou)
 changed[40] ^= 0x11
 put("fuzz_compare_files", "marabou_pair", pair(marabou, bytes(changed)))
+
+
+# Set-up files that hold the images a Download of a new document writes, which load whole.
+def with_checks(*blocks):
+    out = []
+    for block in blocks:
+        out += [0x02] + block + [0x00]
+    return bytes(out)
+
+
+new_marabou = setup_file(with_checks(images["marabou_block1"], images["marabou_block2"]), 270, 300, 310,
+                         ">kTORVA< ZN marabou 0.7", "400V", "")
+new_fulmar = setup_file(with_checks(images["fulmar_block1"], images["fulmar_block2"]), 270, 300, 310,
+                        ">kTORVA< ZN fulmar 0.7", "400V", "Pumpe 2")
+# Eprom6 has no check byte in the file: its last element is 2FB, read but never written.
+titan_image = with_checks(*[images["titan_eeprom%d" % n] for n in (3, 4, 5)])
+titan_image += bytes([0x02] + images["titan_eeprom6"] + [0x00])
+new_titan = setup_file(titan_image, 800, 830, 840, ">kTORVA< ZN titan 22", "400V", "Line 4")
+put("fuzz_compare_files", "new_marabou_pair", pair(new_marabou, new_marabou))
+put("fuzz_compare_files", "new_fulmar_marabou", pair(new_fulmar, new_marabou))
+put("fuzz_compare_files", "new_titan_pair_german", pair(new_titan, new_titan, True))
+put("fuzz_compare_files", "short_second", pair(new_marabou, new_marabou[:200]))
 put("fuzz_compare_files", "two_series_german", pair(linnet, marabou, True))
 put("fuzz_compare_files", "titan_pair", pair(titan, titan))
-put("fuzz_compare_files", "short_second", pair(marabou, marabou[:200]))
