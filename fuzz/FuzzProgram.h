@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +45,8 @@ inline constexpr testsupport::Variant kDriveSetups[] = {
 inline constexpr std::size_t kRO100DriveSetups = 3;
 inline constexpr std::size_t kFulmarSetup = 1;
 inline constexpr std::size_t kTitanSetup = 3;
+// Whether an input byte picks the titan of kDriveSetups.
+inline bool isTitanSetup(std::uint8_t pick) { return pick % std::size(kDriveSetups) >= kRO100DriveSetups; }
 
 class NoLauncher : public platform::ProcessLauncher {
 public:
@@ -96,6 +99,13 @@ public:
         check(doc != nullptr, "no document was created");
         doc->FileChange.setText("No");
         return *doc;
+    }
+
+    // A new document of the set-up of kDriveSetups that an input byte picks.
+    static document::SetupDocument &newDriveDocument(std::uint8_t pick)
+    {
+        const testsupport::Variant &v = kDriveSetups[pick % std::size(kDriveSetups)];
+        return newDocument(v.model, v.voltageClass);
     }
 
     static std::vector<document::SetupDocument *> documents()

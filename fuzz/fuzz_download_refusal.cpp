@@ -7,8 +7,6 @@
 // is closed in text mode, the document is only read, a refusal still sends the second block, and
 // a drive of the wrong size is never written.
 
-#include <iterator>
-
 #include "FeedLine.h"
 #include "FuzzProgram.h"
 #include "link/InverterLink.h"
@@ -22,10 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size == 0)
         return 0;
     fuzz::FuzzProgram &p = fuzz::program();
-    const std::size_t setup = data[0] % std::size(fuzz::kDriveSetups);
-    const testsupport::Variant &v = fuzz::kDriveSetups[setup];
-    const bool titan = setup >= fuzz::kRO100DriveSetups;
-    document::SetupDocument &doc = fuzz::FuzzProgram::newDocument(v.model, v.voltageClass);
+    const bool titan = fuzz::isTitanSetup(data[0]);
+    document::SetupDocument &doc = fuzz::FuzzProgram::newDriveDocument(data[0]);
     const auto before = testsupport::dumpLines(doc);
     shell::frmMain &main = p.readyForDrive();
     const fuzz::FeedPorts feed(data + 1, size - 1, p.env.clock);

@@ -5,8 +5,6 @@
 // ends in one of its words with the port closed in text mode, the saved file holds exactly its
 // layout and the project text, and it opens again as a set-up of the same model.
 
-#include <iterator>
-
 #include "FeedLine.h"
 #include "FuzzProgram.h"
 #include "forms/files.h"
@@ -35,10 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size == 0)
         return 0;
     fuzz::FuzzProgram &p = fuzz::program();
-    const std::size_t setup = data[0] % std::size(fuzz::kDriveSetups);
-    const testsupport::Variant &v = fuzz::kDriveSetups[setup];
-    const bool titan = setup >= fuzz::kRO100DriveSetups;
-    document::SetupDocument &doc = fuzz::FuzzProgram::newDocument(v.model, v.voltageClass);
+    const bool titan = fuzz::isTitanSetup(data[0]);
+    document::SetupDocument &doc = fuzz::FuzzProgram::newDriveDocument(data[0]);
     shell::frmMain &main = p.readyForDrive();
     std::string source = link::RoadUpload;
     {
