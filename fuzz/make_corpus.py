@@ -220,7 +220,10 @@ def operator_text(text):
 written_eeprom = written * 4
 da300_tuning = titan_image() + written_eeprom + written
 da300_tuning += operator_text("TUNING    1") + operator_text("TUNING    OK")
-da300_tuning += titan_image() + written_eeprom + titan_image()
+da300_tuning += titan_image() + written_eeprom
+# The drive falls silent once the tuning is written back: the closing Upload's series probe fails.
+put("fuzz_operator_display", "titan_ok_then_silent", bytes([1]) + da300_tuning)
+da300_tuning += titan_image()
 put("fuzz_operator_display", "titan_ok", bytes([1]) + da300_tuning)
 put("fuzz_operator_display", "titan_error", bytes([5]) + da300_tuning.replace(b"TUNING    OK", b"ERR  E 07   "))
 
