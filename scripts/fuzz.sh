@@ -66,16 +66,18 @@ run_one() {
 
 parallel="${ORVANE_FUZZ_PARALLEL:-1}"
 failed=0
-pids=()
+running=0
+# A new run starts as soon as any of the running ones ends.
 for target in "${targets[@]}"; do
-  run_one "$target" &
-  pids+=($!)
-  if [ ${#pids[@]} -ge "$parallel" ]; then
-    wait "${pids[0]}" || failed=1
-    pids=("${pids[@]:1}")
+  if [ "$running" -ge "$parallel" ]; then
+    wait -n || failed=1
+    running=$((running - 1))
   fi
+  run_one "$target" &
+  running=$((running + 1))
 done
-for pid in "${pids[@]}"; do
-  wait "$pid" || failed=1
+while [ "$running" -gt 0 ]; do
+  wait -n || failed=1
+  running=$((running - 1))
 done
 exit $failed
