@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,11 +27,26 @@
 #include "support/ControlDump.h"
 #include "support/RecordingPrinter.h"
 #include "support/ScriptedServices.h"
+#include "support/Variants.h"
 
 // What the fuzz targets of the file readers share: the program as its composition root wires it,
 // with scripted services (boxes recorded, dialogs answered by the target), a settings folder of
 // its own, no serial lines and no outside programs; set up once per process.
 namespace orvane::fuzz {
+
+// The set-ups the targets with a drive on the line take: the RO100 family's first (the size word
+// 250 of the seed corpora's drive fits the marabou and the fulmar), then a titan.
+inline constexpr testsupport::Variant kDriveSetups[] = {
+    {">kTORVA< ZN marabou 0.7", "400V"},
+    {">kTORVA< ZN fulmar 0.7", "400V"},
+    {">kTORVA< ZN linnet 0.4", "230V"},
+    {">kTORVA< ZN titan 22", "400V"},
+};
+inline constexpr std::size_t kRO100DriveSetups = 3;
+inline constexpr std::size_t kFulmarSetup = 1;
+inline constexpr std::size_t kTitanSetup = 3;
+// Whether an input byte picks the titan of kDriveSetups.
+inline bool isTitanSetup(std::uint8_t pick) { return pick % std::size(kDriveSetups) >= kRO100DriveSetups; }
 
 class NoLauncher : public platform::ProcessLauncher {
 public:
@@ -62,6 +78,18 @@ public:
 
     static shell::frmMain &mainForm() { return forms::instance<shell::frmMain>(); }
 
+    // The main window with its port ready for a drive on the line (COM1, a time-out of 8 s) and
+    // no boxes or errors recorded yet.
+    shell::frmMain &readyForDrive()
+    {
+        shell::frmMain &main = mainForm();
+        shell::CommTimeoutSeconds = 8;
+        main.MSComm1.CommPort = 1;
+        env.messageBox.calls.clear();
+        env.errors.errors.clear();
+        return main;
+    }
+
     // A new document as File, New makes it, marked as saved.
     static document::SetupDocument &newDocument(const std::string &model, const std::string &voltageClass)
     {
@@ -71,6 +99,13 @@ public:
         check(doc != nullptr, "no document was created");
         doc->FileChange.setText("No");
         return *doc;
+    }
+
+    // A new document of the set-up of kDriveSetups that an input byte picks.
+    static document::SetupDocument &newDriveDocument(std::uint8_t pick)
+    {
+        const testsupport::Variant &v = kDriveSetups[pick % std::size(kDriveSetups)];
+        return newDocument(v.model, v.voltageClass);
     }
 
     static std::vector<document::SetupDocument *> documents()

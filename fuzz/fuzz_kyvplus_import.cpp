@@ -7,24 +7,12 @@
 
 using namespace orvane;
 
-namespace {
-struct Variant {
-    const char *model;
-    const char *voltageClass;
-};
-constexpr Variant kVariants[] = {
-    {">kTORVA< ZN linnet 0.4", "230V"},
-    {">kTORVA< ZN marabou 2.2", "400V"},
-    {">kTORVA< ZN fulmar 2.2", "400V"},
-};
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     if (size == 0)
         return 0;
     fuzz::FuzzProgram &p = fuzz::program();
-    const Variant &v = kVariants[data[0] % 3];
+    const testsupport::Variant &v = testsupport::kVariants[data[0] % 3];
     const std::string path = p.writeFile("input.QEL", data + 1, size - 1);
     document::SetupDocument &doc = fuzz::FuzzProgram::newDocument(v.model, v.voltageClass);
     const auto before = testsupport::dumpLines(doc);

@@ -18,7 +18,8 @@ root=$(pwd)
 source scripts/sanitizers.env
 
 targets_all=(fuzz_ro100_setup_file fuzz_da300_setup_file fuzz_open_setup_file fuzz_kyvplus_import
-             fuzz_vpx_import fuzz_settings_file fuzz_link_replies)
+             fuzz_vpx_import fuzz_settings_file fuzz_link_replies fuzz_monitor_reads fuzz_operator_display
+             fuzz_download_refusal fuzz_upload_image fuzz_user_settings fuzz_compare_files)
 build_only=false
 build=true
 seconds=30
@@ -39,8 +40,8 @@ targets=("$@")
 $build && bash scripts/build-asan.sh
 $build_only && exit 0
 
-# A leak check per input would stop at the caches Qt fills on first use.
-export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
+# Leak detection stays on: libFuzzer checks for leaks after an input that allocated more than it
+# freed, with the suppressions of scripts/lsan.supp.
 export QT_QPA_PLATFORM=offscreen
 runs="$root/build-asan/fuzz-runs"
 mkdir -p "$runs/logs"
@@ -65,16 +66,18 @@ run_one() {
 
 parallel="${ORVANE_FUZZ_PARALLEL:-1}"
 failed=0
-pids=()
+running=0
+# A new run starts as soon as any of the running ones ends.
 for target in "${targets[@]}"; do
-  run_one "$target" &
-  pids+=($!)
-  if [ ${#pids[@]} -ge "$parallel" ]; then
-    wait "${pids[0]}" || failed=1
-    pids=("${pids[@]:1}")
+  if [ "$running" -ge "$parallel" ]; then
+    wait -n || failed=1
+    running=$((running - 1))
   fi
+  run_one "$target" &
+  running=$((running + 1))
 done
-for pid in "${pids[@]}"; do
-  wait "$pid" || failed=1
+while [ "$running" -gt 0 ]; do
+  wait -n || failed=1
+  running=$((running - 1))
 done
 exit $failed
