@@ -30,6 +30,7 @@
 #include "support/DriveSimulator.h"
 #include "support/LineClock.h"
 #include "support/PtyPortFixture.h"
+#include "wizards/AutotuneScript.h"
 #include "wizards/WizardSLV.h"
 
 namespace orvane::shelltest {
@@ -654,17 +655,7 @@ TEST_F(FaultMatrix, TheMonitorAndTheAutotuneWizardOnAFaultyLine)
         const std::vector<Bytes> memoryBefore = driveMemory();
         env.messageBox.calls.clear();
         int page = -1;
-        env.modalHost.onShow = [&](forms::Form &form) {
-            auto *w = dynamic_cast<wizards::WizardSLV *>(&form);
-            if (!w)
-                return;
-            w->Q1But.userClick();
-            for (int i = 0; i < 3; ++i)
-                w->Check(i).userClick();
-            w->StartBut.userClick();
-            page = w->shownPage();
-            w->CancelBut.userClick();
-        };
+        env.modalHost.onShow = testsupport::tuneToResult(page);
         // The menu offers the wizard for a fulmar; a titan set-up reaches it directly.
         if (c.family == Family::RO100)
             mainForm().mnuSLV_Click();

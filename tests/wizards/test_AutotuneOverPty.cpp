@@ -12,6 +12,7 @@
 #include "shell/SetupTransfer.h"
 #include "support/DriveSimulator.h"
 #include "support/PtyPortFixture.h"
+#include "wizards/AutotuneScript.h"
 #include "wizards/WizardSLV.h"
 
 namespace orvane::wizardtest {
@@ -48,17 +49,7 @@ protected:
     int tune()
     {
         int page = -1;
-        env.modalHost.onShow = [&](forms::Form &form) {
-            auto *w = dynamic_cast<wizards::WizardSLV *>(&form);
-            if (!w)
-                return;
-            w->Q1But.userClick();
-            for (int i = 0; i < 3; ++i)
-                w->Check(i).userClick();
-            w->StartBut.userClick();
-            page = w->shownPage();
-            w->CancelBut.userClick();
-        };
+        env.modalHost.onShow = testsupport::tuneToResult(page);
         mainForm().mnuSLV_Click();
         env.modalHost.onShow = nullptr;
         return page;
