@@ -12,6 +12,7 @@
 #include "link/InverterLink.h"
 #include "link/RO100Setup.h"
 #include "link/da300/DA300Setup.h"
+#include "shell/SetupTransfer.h"
 
 using namespace orvane;
 
@@ -27,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const fuzz::FeedPorts feed(data + 1, size - 1, p.env.clock);
 
     std::string target = link::RoadDownload;
-    (titan ? link::da300::StoreDA300Setup : link::StoreRO100Setup)(target);
+    shell::StoreSetup(doc.family(), target);
     fuzz::check(target == link::ResultOK || target == link::ResultFailed ||
                     (!titan && (target == link::ResultSoftOn || target == link::ResultSizeIncorrect)),
                 "the download gave another result");

@@ -11,6 +11,7 @@
 #include "link/RO100Setup.h"
 #include "link/RO100SetupFile.h"
 #include "link/da300/DA300Setup.h"
+#include "shell/SetupTransfer.h"
 #include "link/da300/DA300SetupFile.h"
 
 using namespace orvane;
@@ -39,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::string source = link::RoadUpload;
     {
         const fuzz::FeedPorts feed(data + 1, size - 1, p.env.clock);
-        (titan ? link::da300::LoadDA300Setup : link::LoadRO100Setup)(source);
+        shell::LoadSetup(doc.family(), source);
     }
     fuzz::check(source == link::ResultOK || source == link::ResultFailed || source == link::ResultSizeIncorrect,
                 "the upload gave another result");
@@ -52,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     std::string path = p.writeFile("uploaded.ISF", data, 0);
-    (titan ? link::da300::StoreDA300Setup : link::StoreRO100Setup)(path);
+    shell::StoreSetup(doc.family(), path);
     fuzz::check(path != link::ResultFailed, "the uploaded set-up could not be saved");
     const QByteArray saved = bytesOf(path);
     const auto projectBytes = qint64(forms::utf8ToCp1252(doc.ProjectText.Text()).size());
@@ -62,9 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 "the saved file does not read back");
 
     const std::string model = doc.InvModel.Text();
+    const document::DocumentFamily family = doc.family();
     fuzz::FuzzProgram::closeDocumentsBut(nullptr);
     std::string reopened = path;
-    (titan ? link::da300::LoadDA300Setup : link::LoadRO100Setup)(reopened);
+    shell::LoadSetup(family, reopened);
     fuzz::check(reopened == path, "the saved file did not open again");
     const document::SetupDocument *again = document::activeSetupDocument();
     fuzz::check(again != nullptr && again->InvModel.Text() == model, "the saved file opened as another model");

@@ -118,7 +118,7 @@ ReadBack ReadBackParameterBlocks(platform::SerialPort &port, int timeoutSeconds,
     for (int b = block1Refused ? 1 : 0; b < 2; ++b) {
         std::optional<Bytes> back = readBlock(port, reads[b].command, reads[b].address, deadline);
         if (!back)
-            return {ReadCheck::TimedOut, b + 1, 0, {}};
+            return {ReadCheck::TimedOut, {}};
         result.arrays[static_cast<std::size_t>(b)] = std::move(*back);
     }
     for (int b = block1Refused ? 1 : 0; b < 2; ++b) {
@@ -126,8 +126,6 @@ ReadBack ReadBackParameterBlocks(platform::SerialPort &port, int timeoutSeconds,
         if (at >= 0) {
             qCDebug(lcLink, "block %d read back differs at element %d", b + 1, at);
             result.outcome = ReadCheck::Differs;
-            result.block = b + 1;
-            result.index = at;
             break;
         }
     }

@@ -46,13 +46,10 @@ std::optional<TransferCheck> takeTransferCheck();
 // an index that one of them lacks counts as a difference.
 int firstDifference(const platform::SerialBytes &a, const platform::SerialBytes &b, int from, int to);
 
-// Where a read-back first differs from what was written: the block (1-based, in transfer order)
-// and the element of its array.
-// The arrays read back, one a block (empty for a block not read back).
+// A read-back: whether it agrees with what was written, and the arrays read back, one a block in
+// transfer order (empty for a block not read back).
 struct ReadBack {
     ReadCheck outcome = ReadCheck::Same;
-    int block = 0;
-    int index = 0;
     std::vector<platform::SerialBytes> arrays;
 };
 

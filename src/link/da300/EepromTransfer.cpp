@@ -105,7 +105,7 @@ ReadBack ReadBackEepromImage(const LinkContext &link, const DA300EepromImage &se
     SettleLine(link.port, SettleQuietMs, SettleLimitMs);
     DA300EepromImage back;
     if (ReadEepromImage(link, {}, back) == 1)
-        return {ReadCheck::TimedOut, 0, 0, {}};
+        return {ReadCheck::TimedOut, {}};
     ReadBack result;
     const auto &blocks = eepromBlocks();
     for (std::size_t b = 0; b < blocks.size(); ++b) {
@@ -115,8 +115,6 @@ ReadBack ReadBackEepromImage(const LinkContext &link, const DA300EepromImage &se
         if (at >= 0 && result.outcome == ReadCheck::Same) {
             qCDebug(lcLink, "%s read back differs at element %d", block.arrayName, at);
             result.outcome = ReadCheck::Differs;
-            result.block = static_cast<int>(b) + 1;
-            result.index = at;
         }
     }
     return result;
