@@ -9,7 +9,7 @@
 
 #include "BenchShell.h"
 #include "document/common/SetupDocument.h"
-#include "marking/frmCompareFile.h"
+#include "compare/frmCompareFile.h"
 #include "shell/SetupTransfer.h"
 
 using namespace orvane;

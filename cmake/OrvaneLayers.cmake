@@ -1,23 +1,34 @@
 # The layers of Orvane's sources and the one direction of their dependencies:
 #   forms <- platform <- document <- features <- select <- shell <- app
-# The features (link, listing, marking, print, monitor, wizards, simulator) form one layer. The Qt
-# view (ui) knows only the form runtime and the platform; the composition root (app) knows
+# The features stand in three ranks, each using only the ranks below it and none of its own rank:
+#   link <- {listing, marking, print, simulator} <- {compare, monitor, wizards}
+# The Qt view (ui) knows only the form runtime and the platform; the composition root (app) knows
 # everything. A lower layer reaches a higher one only through an interface it declares itself.
 #
 # Each source folder lists the folders its files may include and its library may link
 # (orvane_<folder>). A folder missing here is refused until it is given its place.
 
-set(_orvane_features link listing marking print monitor wizards simulator)
+set(_orvane_base forms platform document)
+set(_orvane_rank1 link)
+set(_orvane_rank2 listing marking print simulator)
+set(_orvane_rank3 compare monitor wizards)
+set(_orvane_features ${_orvane_rank1} ${_orvane_rank2} ${_orvane_rank3})
 set(ORVANE_LAYER_forms forms)
 set(ORVANE_LAYER_platform forms platform)
-set(ORVANE_LAYER_document forms platform document)
-foreach(_feature IN LISTS _orvane_features)
-  set(ORVANE_LAYER_${_feature} forms platform document ${_orvane_features})
+set(ORVANE_LAYER_document ${_orvane_base})
+foreach(_feature IN LISTS _orvane_rank1)
+  set(ORVANE_LAYER_${_feature} ${_orvane_base} ${_feature})
 endforeach()
-set(ORVANE_LAYER_select forms platform document ${_orvane_features} select)
-set(ORVANE_LAYER_shell forms platform document ${_orvane_features} select shell)
+foreach(_feature IN LISTS _orvane_rank2)
+  set(ORVANE_LAYER_${_feature} ${_orvane_base} ${_orvane_rank1} ${_feature})
+endforeach()
+foreach(_feature IN LISTS _orvane_rank3)
+  set(ORVANE_LAYER_${_feature} ${_orvane_base} ${_orvane_rank1} ${_orvane_rank2} ${_feature})
+endforeach()
+set(ORVANE_LAYER_select ${_orvane_base} ${_orvane_features} select)
+set(ORVANE_LAYER_shell ${_orvane_base} ${_orvane_features} select shell)
 set(ORVANE_LAYER_ui forms platform ui)
-set(ORVANE_LAYER_app forms platform document ${_orvane_features} select shell ui app)
+set(ORVANE_LAYER_app ${_orvane_base} ${_orvane_features} select shell ui app)
 
 # Fails the configuration when a library of a source folder links a library defined in a folder
 # above it.

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "FuzzProgram.h"
-#include "marking/frmCompareFile.h"
+#include "compare/frmCompareFile.h"
 #include "shell/KYV32Main.h"
 #include "shell/frmOptions.h"
 

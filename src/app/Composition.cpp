@@ -8,7 +8,7 @@
 #include "link/TransferSteps.h"
 #include "link/da300/DA300ImageCodec.h"
 #include "link/da300/DA300Setup.h"
-#include "marking/CompareHost.h"
+#include "compare/CompareHost.h"
 #include "marking/KYV32Compare.h"
 #include "select/DA300Filler.h"
 #include "select/RO100Filler.h"

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "document/common/ChangeMarking.h"
 #include "document/common/SetupDocument.h"
 #include "forms/ControlArray.h"
 #include "forms/Controls.h"
@@ -22,12 +23,9 @@ namespace orvane::marking {
 
 // --- The look of a mark -------------------------------------------------------------------------
 
-// A value that differs from its factory default: light red (blue-green-red C0 C0 FF).
-inline constexpr forms::Color ChangedColor = 0xC0C0FF;
-// A value box or list that holds its default: the window background (a system colour).
-inline constexpr forms::Color UnchangedColor = forms::colors::WindowBackground;
-// A non-default option button that is not selected: the button face (a system colour).
-inline constexpr forms::Color UnselectedOptionColor = forms::colors::ButtonFace;
+using document::ChangedColor;
+using document::UnchangedColor;
+using document::UnselectedOptionColor;
 
 // --- Keys ---------------------------------------------------------------------------------------
 

@@ -9,7 +9,7 @@
 #include "document/common/RefuseNoDocument.h"
 #include "forms/Services.h"
 #include "forms/basic.h"
-#include "marking/MarkingRules.h"
+#include "document/common/ChangeMarking.h"
 #include "platform/Printer.h"
 #include "print/PrintRows.h"
 
@@ -40,7 +40,7 @@ const document::Parameter &parameter(const document::ParameterCatalogue &catalog
     return *p;
 }
 
-bool changed(const forms::Control &c) { return c.BackColor() == marking::ChangedColor; }
+bool changed(const forms::Control &c) { return c.BackColor() == document::ChangedColor; }
 
 // A terminal row printed directly: code and description at their columns, then the value.
 void printTerminalRow(const std::string &code, const std::string &description, const std::string &value,

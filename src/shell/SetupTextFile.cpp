@@ -8,7 +8,7 @@
 #include "forms/Services.h"
 #include "forms/Workspace.h"
 #include "forms/files.h"
-#include "marking/SetupListing.h"
+#include "listing/SetupListing.h"
 #include "shell/frmMain.h"
 #include "shell/frmOptions.h"
 

@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-#include "marking/ListingLines.h"
+#include "listing/ListingLines.h"
 
 namespace orvane::document {
 class SetupDocument;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "marking/CompareHost.h"
+#include "compare/CompareHost.h"
 #include "select/SelectionHost.h"
 
 namespace orvane::shell {

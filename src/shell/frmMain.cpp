@@ -12,7 +12,7 @@
 #include "link/RO100Panel.h"
 #include "link/da300/DriveLink.h"
 #include "monitor/frmMonitor.h"
-#include "marking/frmCompareFile.h"
+#include "compare/frmCompareFile.h"
 #include "platform/DataFolder.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/QtTranslations.h"

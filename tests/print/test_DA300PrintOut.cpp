@@ -10,7 +10,7 @@
 #include "PrintFixture.h"
 #include "document/da300/DA300Catalogue.h"
 #include "document/da300/frmDocTitan.h"
-#include "marking/MarkingRules.h"
+#include "document/common/ChangeMarking.h"
 #include "print/KYV32Print.h"
 #include "print/PrintRows.h"
 #include "support/CatalogueCheck.h"
@@ -87,13 +87,13 @@ TEST_F(DA300PrintOutTest, EdgeCases)
         std::string value; // from column 100 on
     };
     const Case cases[] = {
-        {"a marked value", [](frmDocTitan &d) { d.Tab1P(3).setBackColor(marking::ChangedColor); }, "F003", "* 30"},
+        {"a marked value", [](frmDocTitan &d) { d.Tab1P(3).setBackColor(document::ChangedColor); }, "F003", "* 30"},
         {"an empty marked value",
          [](frmDocTitan &d) {
              marking::MarkingSuppressed = 1;
              d.Tab1P(3).setText("");
              marking::MarkingSuppressed = 0;
-             d.Tab1P(3).setBackColor(marking::ChangedColor);
+             d.Tab1P(3).setBackColor(document::ChangedColor);
          },
          "F003", "* "},
         {"a code of two parameters", [](frmDocTitan &) {}, "F001 & A020", "0"},

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "PrintFixture.h"
-#include "marking/MarkingRules.h"
+#include "document/common/ChangeMarking.h"
 #include "platform/Printer.h"
 #include "print/KYV32Print.h"
 
@@ -111,7 +111,7 @@ TEST_F(PrintTest, Frame)
         {"an unmarked and a marked box",
          [](frmDocument &d) {
              print::PrintParamRow(0, 0);
-             d.Tab1P(1).setBackColor(marking::ChangedColor);
+             d.Tab1P(1).setBackColor(document::ChangedColor);
              print::PrintParamRow(1, 1);
              platform::ThePrinter().EndDoc();
          },

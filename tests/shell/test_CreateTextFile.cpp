@@ -5,9 +5,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "marking/ListingFixture.h"
+#include "listing/ListingFixture.h"
 #include "forms/RunTimeError.h"
-#include "marking/SetupListing.h"
+#include "listing/SetupListing.h"
 #include "shell/SetupTextFile.h"
 
 namespace orvane::listingtest {

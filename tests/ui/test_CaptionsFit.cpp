@@ -20,7 +20,7 @@
 #include "document/common/SetupDocument.h"
 #include "forms/Controls.h"
 #include "forms/Workspace.h"
-#include "marking/frmCompareFile.h"
+#include "compare/frmCompareFile.h"
 #include "monitor/frmMonitor.h"
 #include "select/SelectFixture.h"
 #include "select/frmSelect.h"

@@ -1,11 +1,21 @@
 #pragma once
 
+#include "forms/Control.h"
+
 // Change marking of the active set-up document: paints every parameter that differs from its
 // factory default. The documents call it after each change; the marking feature implements it
 // and the program's composition root installs it.
 namespace orvane::document {
 
 class SetupDocument;
+
+// The look of a mark, as the marking paints it and the print-outs read it back.
+// A value that differs from its factory default: light red (blue-green-red C0 C0 FF).
+inline constexpr forms::Color ChangedColor = 0xC0C0FF;
+// A value box or list that holds its default: the window background (a system colour).
+inline constexpr forms::Color UnchangedColor = forms::colors::WindowBackground;
+// A non-default option button that is not selected: the button face (a system colour).
+inline constexpr forms::Color UnselectedOptionColor = forms::colors::ButtonFace;
 
 class ChangeMarking {
 public:

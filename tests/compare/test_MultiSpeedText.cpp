@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "document/common/ParameterCatalogue.h"
-#include "marking/CompareFixture.h"
-#include "marking/SetupListing.h"
+#include "compare/CompareFixture.h"
+#include "listing/SetupListing.h"
 #include "print/KYV32Print.h"
 #include "shell/KYV32Main.h"
 #include "shell/SetupTextFile.h"

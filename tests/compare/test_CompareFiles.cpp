@@ -8,8 +8,8 @@
 #include "forms/Services.h"
 #include "forms/files.h"
 #include "link/SetupFileRecords.h"
-#include "marking/CompareFixture.h"
-#include "marking/SetupListing.h"
+#include "compare/CompareFixture.h"
+#include "listing/SetupListing.h"
 #include "shell/frmComms.h"
 
 namespace orvane::comparetest {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "marking/ListingLines.h"
+#include "listing/ListingLines.h"
 #include "select/DA300Filler.h"
 #include "select/RO100Filler.h"
 #include "select/SelectFixture.h"

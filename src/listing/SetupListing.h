@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "marking/ListingLines.h"
+#include "listing/ListingLines.h"
 
 // The listings of the two document families (see ListingLines.h for the line forms).
 namespace orvane::marking {

@@ -7,7 +7,7 @@
 #include "forms/ControlArray.h"
 #include "forms/Controls.h"
 #include "forms/Form.h"
-#include "marking/ListingLines.h"
+#include "listing/ListingLines.h"
 
 namespace orvane::marking {
 

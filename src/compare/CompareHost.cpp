@@ -1,4 +1,4 @@
-#include "marking/CompareHost.h"
+#include "compare/CompareHost.h"
 
 #include "forms/Hook.h"
 

@@ -1,4 +1,4 @@
-#include "marking/ListingLines.h"
+#include "listing/ListingLines.h"
 
 #include <utility>
 

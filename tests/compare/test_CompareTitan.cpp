@@ -2,8 +2,8 @@
 
 #include "link/SetupFileRecords.h"
 #include "link/da300/DA300SetupFile.h"
-#include "marking/CompareFixture.h"
-#include "marking/SetupListing.h"
+#include "compare/CompareFixture.h"
+#include "listing/SetupListing.h"
 
 namespace orvane::comparetest {
 namespace {

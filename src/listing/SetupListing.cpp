@@ -1,4 +1,4 @@
-#include "marking/SetupListing.h"
+#include "listing/SetupListing.h"
 
 #include <cstdint>
 #include <iterator>

@@ -11,7 +11,7 @@
 #include "document/ro100/RO100Catalogue.h"
 #include "document/ro100/frmDocument.h"
 #include "forms/RunTimeError.h"
-#include "marking/SetupListing.h"
+#include "listing/SetupListing.h"
 #include "support/CatalogueCheck.h"
 
 namespace orvane::listingtest {

@@ -1,4 +1,4 @@
-#include "marking/frmCompareFile.h"
+#include "compare/frmCompareFile.h"
 
 #include <algorithm>
 #include <memory>
@@ -13,8 +13,8 @@
 #include "forms/basic.h"
 #include "forms/files.h"
 #include "link/SetupFileRecords.h"
-#include "marking/CompareHost.h"
-#include "marking/SetupListing.h"
+#include "compare/CompareHost.h"
+#include "listing/SetupListing.h"
 #include "platform/Printer.h"
 #include "print/KYV32Print.h"
 

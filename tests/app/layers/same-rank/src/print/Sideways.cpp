@@ -1,0 +1,1 @@
+#include "marking/MarkingRules.h"
