@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "document/da300/TitanPages.h"
+#include "document/da300/DA300Pages.h"
 
 namespace orvane::document::da300 {
 

@@ -2,7 +2,7 @@
 
 #include "document/common/SetupDocument.h"
 #include "document/common/ParameterCatalogue.h"
-#include "document/da300/TitanPages.h"
+#include "document/da300/DA300Pages.h"
 #include "forms/ControlArray.h"
 #include "forms/Controls.h"
 

@@ -5,7 +5,7 @@
 
 #include "document/da300/DA300Catalogue.h"
 #include "document/da300/KYV32Titan.h"
-#include "document/da300/TitanDisplay.h"
+#include "document/da300/DA300Display.h"
 #include "document/da300/frmDocTitan.h"
 #include "forms/basic.h"
 

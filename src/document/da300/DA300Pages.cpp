@@ -1,4 +1,4 @@
-#include "document/da300/TitanPages.h"
+#include "document/da300/DA300Pages.h"
 
 namespace orvane::document::da300 {
 

@@ -16,7 +16,7 @@ void nudgeTitan(SetupDocument &doc, int index)
     bar.setValue(bar.Value() == bar.Max() ? bar.Min() : bar.Max());
 }
 
-class CompareTitanTest : public CompareTest {
+class CompareDA300Test : public CompareTest {
 protected:
     // A titan file rewritten with a plain DA300 model text.
     std::string plainDA300(const std::string &from, const std::string &name)
@@ -40,7 +40,7 @@ protected:
     }
 };
 
-TEST_F(CompareTitanTest, TwoTitanFilesAreComparedWithTheTitanListing)
+TEST_F(CompareDA300Test, TwoTitanFilesAreComparedWithTheTitanListing)
 {
     const std::string a = saved(Titan11, "a.ISF");
     const std::string b = saved(Titan11, "b.ISF", [](SetupDocument &doc) { nudgeTitan(doc, 1); });
@@ -56,7 +56,7 @@ TEST_F(CompareTitanTest, TwoTitanFilesAreComparedWithTheTitanListing)
     EXPECT_EQ(shell::ProgressSwitch, "ON");
 }
 
-TEST_F(CompareTitanTest, ATitanFileAndAnRO100FileAreRefusedAfterBothWereLoadedAndClosed)
+TEST_F(CompareDA300Test, ATitanFileAndAnRO100FileAreRefusedAfterBothWereLoadedAndClosed)
 {
     const std::string t = saved(Titan11, "t.ISF");
     const std::string m = saved(">kTORVA< ZN marabou 0.7", "m.ISF");
@@ -75,7 +75,7 @@ TEST_F(CompareTitanTest, ATitanFileAndAnRO100FileAreRefusedAfterBothWereLoadedAn
     EXPECT_TRUE(documents().empty());
 }
 
-TEST_F(CompareTitanTest, TwoPlainDA300FilesCompare)
+TEST_F(CompareDA300Test, TwoPlainDA300FilesCompare)
 {
     const std::string a = plainDA300(saved(Titan11, "ta.ISF"), "a.ISF");
     const std::string b = plainDA300(saved(Titan11, "tb.ISF", [](SetupDocument &doc) { nudgeTitan(doc, 1); }), "b.ISF");

@@ -1,4 +1,4 @@
-#include "document/da300/TitanDisplay.h"
+#include "document/da300/DA300Display.h"
 
 #include "document/da300/DA300Catalogue.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "document/da300/TitanDisplay.h"
+#include "document/da300/DA300Display.h"
 #include "document/da300/frmDocTitan.h"
 #include "forms/Workspace.h"
 #include "DocumentHooks.h"
@@ -17,7 +17,7 @@ namespace {
 
 // A titan document with a spy on the change marking: each marking records what FileChange read
 // at that moment.
-class TitanEdits : public ::testing::Test {
+class DA300Edits : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -66,7 +66,7 @@ void moveTo(forms::ScrollBar &bar, int raw)
 
 // ---------------------------------------------------------------- slider texts
 
-TEST_F(TitanEdits, EverySliderHasADisplayRuleThatReproducesItsDesignText)
+TEST_F(DA300Edits, EverySliderHasADisplayRuleThatReproducesItsDesignText)
 {
     using document::da300::displayRule;
     using document::da300::displayText;
@@ -87,7 +87,7 @@ TEST_F(TitanEdits, EverySliderHasADisplayRuleThatReproducesItsDesignText)
     }
 }
 
-TEST_F(TitanEdits, SliderTextsFollowTheirRows)
+TEST_F(DA300Edits, SliderTextsFollowTheirRows)
 {
     struct Case {
         int slider;
@@ -135,7 +135,7 @@ TEST_F(TitanEdits, SliderTextsFollowTheirRows)
     }
 }
 
-TEST_F(TitanEdits, WritingTheCurrentValueAgainRunsNothing)
+TEST_F(DA300Edits, WritingTheCurrentValueAgainRunsNothing)
 {
     open();
     bar(5).setValue(125);
@@ -147,7 +147,7 @@ TEST_F(TitanEdits, WritingTheCurrentValueAgainRunsNothing)
     EXPECT_EQ(text(5), "12.5");
 }
 
-TEST_F(TitanEdits, EverySliderChangeSetsFileChangeBeforeMarkingOnce)
+TEST_F(DA300Edits, EverySliderChangeSetsFileChangeBeforeMarkingOnce)
 {
     open();
     bar(45).userStep(1); // B081
@@ -157,7 +157,7 @@ TEST_F(TitanEdits, EverySliderChangeSetsFileChangeBeforeMarkingOnce)
 
 // ---------------------------------------------------------------- dependent limits
 
-TEST_F(TitanEdits, LoweringTheMaximumFrequencyPullsDownTheFrequenciesAndMultiSpeeds)
+TEST_F(DA300Edits, LoweringTheMaximumFrequencyPullsDownTheFrequenciesAndMultiSpeeds)
 {
     open();
     bar(4).setValue(450);          // A020 45.0
@@ -198,7 +198,7 @@ TEST_F(TitanEdits, LoweringTheMaximumFrequencyPullsDownTheFrequenciesAndMultiSpe
     EXPECT_EQ(text(57), "40");
 }
 
-TEST_F(TitanEdits, MultiSpeedTextsWithTwoDecimalsAreComparedByTheirNumber)
+TEST_F(DA300Edits, MultiSpeedTextsWithTwoDecimalsAreComparedByTheirNumber)
 {
     open();
     doc->Tab1P(58).setText("40.05");
@@ -210,7 +210,7 @@ TEST_F(TitanEdits, MultiSpeedTextsWithTwoDecimalsAreComparedByTheirNumber)
     EXPECT_EQ(text(62), "abc") << "a text without a number reads as 0";
 }
 
-TEST_F(TitanEdits, TheSecondMaximumFrequencyPullsDownTheSecondSetAndThroughA261AlsoA262)
+TEST_F(DA300Edits, TheSecondMaximumFrequencyPullsDownTheSecondSetAndThroughA261AlsoA262)
 {
     open();
     bar(94).setValue(60);
@@ -239,7 +239,7 @@ TEST_F(TitanEdits, TheSecondMaximumFrequencyPullsDownTheSecondSetAndThroughA261A
     expectMarkedAfterFileChange(7);
 }
 
-TEST_F(TitanEdits, UpperLimitsBoundTheirLowerLimits)
+TEST_F(DA300Edits, UpperLimitsBoundTheirLowerLimits)
 {
     open();
     EXPECT_EQ(bar(18).Max(), 0) << "A062 cannot move before A061 does";
@@ -256,7 +256,7 @@ TEST_F(TitanEdits, UpperLimitsBoundTheirLowerLimits)
     EXPECT_EQ(bar(212).Max(), 123);
 }
 
-TEST_F(TitanEdits, AnalogStartAndEndStayApart)
+TEST_F(DA300Edits, AnalogStartAndEndStayApart)
 {
     struct Case {
         const char *name;
@@ -286,7 +286,7 @@ TEST_F(TitanEdits, AnalogStartAndEndStayApart)
     EXPECT_EQ(bar(7).Max(), 29);
 }
 
-TEST_F(TitanEdits, OtherFrequencyPairsAreNotTied)
+TEST_F(DA300Edits, OtherFrequencyPairsAreNotTied)
 {
     open();
     bar(6).setValue(100); // A012
@@ -300,7 +300,7 @@ TEST_F(TitanEdits, OtherFrequencyPairsAreNotTied)
 
 // ---------------------------------------------------------------- choices
 
-TEST_F(TitanEdits, EveryChoiceRunsTheEditContract)
+TEST_F(DA300Edits, EveryChoiceRunsTheEditContract)
 {
     frmDocTitan &d = open();
     // Every list of the window.
@@ -342,7 +342,7 @@ TEST_F(TitanEdits, EveryChoiceRunsTheEditContract)
     expectMarkedAfterFileChange(1);
 }
 
-TEST_F(TitanEdits, OutputListsShowTheirChoiceAsToolTip)
+TEST_F(DA300Edits, OutputListsShowTheirChoiceAsToolTip)
 {
     frmDocTitan &d = open();
     struct Case {
@@ -364,7 +364,7 @@ TEST_F(TitanEdits, OutputListsShowTheirChoiceAsToolTip)
     }
 }
 
-TEST_F(TitanEdits, MotorListsRefillTheMotorConstantsAfterTheMarking)
+TEST_F(DA300Edits, MotorListsRefillTheMotorConstantsAfterTheMarking)
 {
     frmDocTitan &d = open();
     d.InvClass.setText("400V");
@@ -404,7 +404,7 @@ TEST_F(TitanEdits, MotorListsRefillTheMotorConstantsAfterTheMarking)
         EXPECT_EQ(d.HScroll1(i).Value(), before[static_cast<size_t>(i - 80)]);
 }
 
-TEST_F(TitanEdits, TheTitleIsNoParameter)
+TEST_F(DA300Edits, TheTitleIsNoParameter)
 {
     open();
     doc->ProjectText.userEdit("Line 3");

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "document/da300/DA300Catalogue.h"
-#include "document/da300/TitanDisplay.h"
+#include "document/da300/DA300Display.h"
 #include "document/da300/frmDocTitan.h"
 #include "forms/Services.h"
 #include "forms/basic.h"

@@ -65,7 +65,7 @@ std::ostream &operator<<(std::ostream &out, const State &s)
                << " boxes " << join(s.boxes);
 }
 
-class TitanTerminals : public ::testing::Test {
+class DA300Terminals : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -366,7 +366,7 @@ const std::vector<Case> cases = {
      }},
 };
 
-TEST_F(TitanTerminals, EditsOfTerminalsContactsAndMultiSpeeds)
+TEST_F(DA300Terminals, EditsOfTerminalsContactsAndMultiSpeeds)
 {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -385,7 +385,7 @@ TEST_F(TitanTerminals, EditsOfTerminalsContactsAndMultiSpeeds)
     }
 }
 
-TEST_F(TitanTerminals, AContactShownOtherwiseBecomesNO)
+TEST_F(DA300Terminals, AContactShownOtherwiseBecomesNO)
 {
     frmDocTitan &d = open();
     d.InputToggle(1).setCaption("??");
@@ -398,7 +398,7 @@ TEST_F(TitanTerminals, AContactShownOtherwiseBecomesNO)
 }
 
 // Whatever the user assigns, each function but "00" is either in the list or on one input.
-TEST_F(TitanTerminals, EveryFunctionStaysOnExactlyOneOfListAndInputs)
+TEST_F(DA300Terminals, EveryFunctionStaysOnExactlyOneOfListAndInputs)
 {
     const std::vector<std::string> all = {reverse, cf1, cf2, jog, fault, usp, reset, ptc};
     for (unsigned seed = 1; seed <= 40; ++seed) {
@@ -438,7 +438,7 @@ TEST_F(TitanTerminals, EveryFunctionStaysOnExactlyOneOfListAndInputs)
     }
 }
 
-TEST_F(TitanTerminals, EveryValueBoxShowsItsTextAsToolTip)
+TEST_F(DA300Terminals, EveryValueBoxShowsItsTextAsToolTip)
 {
     frmDocTitan &d = open();
     EXPECT_EQ(d.Tab1P(36).ToolTipText(), reset) << "set by the program";
