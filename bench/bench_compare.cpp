@@ -45,7 +45,7 @@ void compareFiles(benchmark::State &state, const std::string &model)
     makeFile(model, b, true);
     for (auto _ : state) {
         shellState.env.dialogs.fileAnswers = {a, b};
-        auto &window = forms::instance<marking::frmCompareFile>();
+        auto &window = forms::instance<compare::frmCompareFile>();
         state.PauseTiming();
         if (window.ListBox(0).ListCount() != 1)
             state.SkipWithError("the comparison did not find the one difference");

@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     bool shown = false;
     p.env.modalHost.onShow = [&](forms::Form &form) {
-        auto *w = dynamic_cast<marking::frmCompareFile *>(&form);
+        auto *w = dynamic_cast<compare::frmCompareFile *>(&form);
         if (!w)
             return;
         shown = true;
@@ -53,6 +53,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     fuzz::check(fuzz::FuzzProgram::documents().empty(), "the comparison left a document");
     fuzz::check(shell::ProgressSwitch == "ON", "the progress steps were not switched on again");
     fuzz::check(p.env.errors.errors.empty(), "an error escaped the comparison");
-    forms::Workspace::current().unloadInstance<marking::frmCompareFile>();
+    forms::Workspace::current().unloadInstance<compare::frmCompareFile>();
     return 0;
 }

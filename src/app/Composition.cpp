@@ -129,7 +129,7 @@ struct Composition::Parts {
               &shell::transferSteps()),
           setupHost(link::installSetupHost, static_cast<link::SetupHost *>(&setupTransferHost)),
           autotune(wizards::installAutotuneHost, static_cast<wizards::AutotuneHost *>(&autotuneHost)),
-          compareHost(marking::installCompareHost, static_cast<marking::CompareHost *>(&compareFilesHost))
+          compareHost(compare::installCompareHost, static_cast<compare::CompareHost *>(&compareFilesHost))
     {
     }
 

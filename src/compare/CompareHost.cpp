@@ -2,12 +2,12 @@
 
 #include "forms/Hook.h"
 
-namespace orvane::marking {
+namespace orvane::compare {
 
 namespace {
 forms::ServiceSlot<CompareHost> &slot()
 {
-    static forms::ServiceSlot<CompareHost> host("marking::CompareHost");
+    static forms::ServiceSlot<CompareHost> host("compare::CompareHost");
     return host;
 }
 } // namespace
@@ -16,4 +16,4 @@ CompareHost *installCompareHost(CompareHost *host) { return slot().install(host)
 
 CompareHost &compareHost() { return slot().get(); }
 
-} // namespace orvane::marking
+} // namespace orvane::compare

@@ -11,7 +11,7 @@ class CommonDialog;
 // What the compare window asks of the program around it: the options' language, the main
 // window's file dialog, the switch of the transfer progress window and its bar, and the loader of
 // a set-up file of either family. The shell implements it; the composition root installs it.
-namespace orvane::marking {
+namespace orvane::compare {
 
 class CompareHost {
 public:
@@ -36,4 +36,4 @@ CompareHost *installCompareHost(CompareHost *host);
 // The host installed; raises forms::MissingHook when there is none.
 CompareHost &compareHost();
 
-} // namespace orvane::marking
+} // namespace orvane::compare

@@ -18,7 +18,7 @@
 #include "platform/Printer.h"
 #include "print/KYV32Print.h"
 
-namespace orvane::marking {
+namespace orvane::compare {
 
 namespace {
 
@@ -137,7 +137,7 @@ void frmCompareFile::Form_Load()
 
     try {
         // Fresh and empty for every comparison.
-        auto lines = std::make_unique<std::array<Lines, 2>>();
+        auto lines = std::make_unique<std::array<listing::Lines, 2>>();
         for (int file = 0; file < 2; ++file) {
             switch (readSetupFile(file, file == 0 ? Label1 : Label2, (*lines)[file])) {
             case Outcome::Loaded:
@@ -166,9 +166,9 @@ void frmCompareFile::Form_Load()
         }
 
         // By position: a line missing in one listing shifts every later one.
-        const Lines &a = (*lines)[0];
-        const Lines &b = (*lines)[1];
-        for (int i = 0; i < LinesSize && !a[i].empty(); ++i) {
+        const listing::Lines &a = (*lines)[0];
+        const listing::Lines &b = (*lines)[1];
+        for (int i = 0; i < listing::LinesSize && !a[i].empty(); ++i) {
             if (a[i] != b[i]) {
                 ListBox(0).AddItem(a[i]);
                 ListBox(1).AddItem(b[i]);
@@ -187,7 +187,7 @@ void frmCompareFile::Form_Load()
 }
 
 frmCompareFile::Outcome frmCompareFile::readSetupFile(int file, forms::ControlArray<forms::Label> &labels,
-                                                       Lines &lines)
+                                                       listing::Lines &lines)
 {
     CompareHost &host = compareHost();
     forms::CommonDialog &dialog = host.commonDialog();
@@ -223,7 +223,7 @@ frmCompareFile::Outcome frmCompareFile::readSetupFile(int file, forms::ControlAr
     const std::string model = made->InvModel.Text();
     labels(0).setCaption(path);
     labels(1).setCaption(model);
-    ListSetup(*made, lines);
+    listing::ListSetup(*made, lines);
     temporary.close();
     return Outcome::Loaded;
 }
@@ -350,4 +350,4 @@ void PrintCompareResult(const float &Copies)
     });
 }
 
-} // namespace orvane::marking
+} // namespace orvane::compare

@@ -9,7 +9,7 @@
 #include "forms/Form.h"
 #include "listing/ListingLines.h"
 
-namespace orvane::marking {
+namespace orvane::compare {
 
 // The compare window: two set-up files of one model series, side by side, in the listing lines in
 // which they differ. The whole comparison runs when the window loads, before it is first shown:
@@ -52,7 +52,7 @@ protected:
 private:
     enum class Outcome { Loaded, Cancelled, Failed };
     // Asks for one file, loads, lists and closes it; labels of the file are set on the way.
-    Outcome readSetupFile(int file, forms::ControlArray<forms::Label> &labels, Lines &lines);
+    Outcome readSetupFile(int file, forms::ControlArray<forms::Label> &labels, listing::Lines &lines);
     // The captions of a comparison that did not go through.
     void showNoFiles();
 
@@ -63,4 +63,4 @@ private:
 // bold label texts and its list items at column 10. No page header, no page number.
 void PrintCompareResult(const float &Copies);
 
-} // namespace orvane::marking
+} // namespace orvane::compare

@@ -7,7 +7,7 @@
 #include "document/common/SetupDocument.h"
 #include "forms/RunTimeError.h"
 
-namespace orvane::marking {
+namespace orvane::listing {
 
 namespace {
 
@@ -101,4 +101,4 @@ void listRows(const document::ParameterCatalogue &catalogue, std::span<const Lis
 
 void setListingLineHook(std::function<void(int)> hook) { lineHook() = std::move(hook); }
 
-} // namespace orvane::marking
+} // namespace orvane::listing

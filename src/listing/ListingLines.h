@@ -14,7 +14,7 @@ class SetupDocument;
 
 // The text listing of a set-up: one line per parameter, "code description = value", read from
 // the controls of the main window's active set-up document exactly as the window shows them.
-namespace orvane::marking {
+namespace orvane::listing {
 
 // The array a listing fills: 321 entries, all empty when passed. A listing writes its lines from
 // entry 0 on and leaves every later entry as it was, so its first empty entry ends it. A listing
@@ -65,4 +65,4 @@ void listRows(const document::ParameterCatalogue &catalogue, std::span<const Lis
 // Test hook: when set, runs with the entry number before each line is built (it may raise).
 void setListingLineHook(std::function<void(int)> hook);
 
-} // namespace orvane::marking
+} // namespace orvane::listing

@@ -8,7 +8,7 @@
 #include "document/da300/DA300Catalogue.h"
 #include "document/ro100/RO100Catalogue.h"
 
-namespace orvane::marking {
+namespace orvane::listing {
 
 namespace {
 
@@ -203,4 +203,4 @@ void ListSetup(const document::SetupDocument &doc, Lines &lines)
         ListRO100Setup(lines);
 }
 
-} // namespace orvane::marking
+} // namespace orvane::listing

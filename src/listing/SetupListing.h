@@ -5,7 +5,7 @@
 #include "listing/ListingLines.h"
 
 // The listings of the two document families (see ListingLines.h for the line forms).
-namespace orvane::marking {
+namespace orvane::listing {
 
 // The RO100-family document (frmDocument, frmDocument2): 101 lines for ZN linnet and ZN marabou,
 // 151 for ZN fulmar (the first 18 characters of the model text, compared once and exactly).
@@ -23,4 +23,4 @@ void ListSetup(const document::SetupDocument &doc, Lines &lines);
 std::span<const ListingRow> ro100ListingRows();
 std::span<const ListingRow> da300ListingRows();
 
-} // namespace orvane::marking
+} // namespace orvane::listing

@@ -14,7 +14,7 @@
 
 namespace orvane::shell {
 
-QByteArray SetupTextFile(const document::SetupDocument &doc, const marking::Lines &lines)
+QByteArray SetupTextFile(const document::SetupDocument &doc, const listing::Lines &lines)
 {
     forms::LineWriter file;
     file.writeLine(doc.ProjectText.Text());
@@ -57,8 +57,8 @@ void CreateTextFile(frmMain &main)
 
     main.sbStatusBar.setPanelText(1, (german ? "Speichern in Datei " : "Saving File to ") + path);
     try {
-        marking::Lines lines; // fresh and empty for each run
-        marking::ListSetup(*doc, lines);
+        listing::Lines lines; // fresh and empty for each run
+        listing::ListSetup(*doc, lines);
         forms::atomicWrite(path, SetupTextFile(*doc, lines));
     } catch (const forms::RunTimeError &e) {
         forms::MsgBox(forms::errorReportText(e, german) + "\r" + path, forms::mb::Critical, title);

@@ -17,7 +17,7 @@ public:
 
 // The shell's side of the compare window: the language option, the main window's common dialog,
 // ProgressSwitch, the progress window's bar and the set-up loaders of both families.
-class CompareFilesHost : public marking::CompareHost {
+class CompareFilesHost : public compare::CompareHost {
 public:
     bool germanSelected() override;
     forms::CommonDialog &commonDialog() override;

@@ -353,9 +353,9 @@ void frmMain::mnuFileSaveAs_Click() { SaveAsCommand(*this); }
 void frmMain::mnuCreateTXT_Click() { CreateTextFile(*this); }
 void frmMain::mnuFileCompare_Click()
 {
-    forms::instance<marking::frmCompareFile>().Show(forms::ShowMode::Modal, this);
+    forms::instance<compare::frmCompareFile>().Show(forms::ShowMode::Modal, this);
     // Every opening is a new comparison: nothing stays behind once the window is closed.
-    forms::Workspace::current().unloadInstance<marking::frmCompareFile>();
+    forms::Workspace::current().unloadInstance<compare::frmCompareFile>();
 }
 void frmMain::mnuFileImportKYV_Click() { ImportKYVCommand(*this); }
 void frmMain::mnuFileImportVPX_Click() { ImportVPXCommand(*this); }

@@ -23,7 +23,7 @@
 namespace orvane::comparetest {
 
 using document::SetupDocument;
-using marking::frmCompareFile;
+using compare::frmCompareFile;
 
 // What the compare window showed when it came up.
 struct Shown {

@@ -33,7 +33,7 @@ protected:
     int listings = 0;
     void countListings()
     {
-        marking::setListingLineHook([this](int line) {
+        listing::setListingLineHook([this](int line) {
             if (line == 0)
                 ++listings;
         });

@@ -289,7 +289,7 @@ TEST_F(CompareAroundTest, AListingThatFailsClosesTheChangedTemporaryDocumentWith
     const QByteArray bytesB = bytesOf(b);
     for (int failingFile : {1, 2}) {
         int listings = 0;
-        marking::setListingLineHook([&](int line) {
+        listing::setListingLineHook([&](int line) {
             if (line == 0)
                 ++listings;
             if (listings == failingFile && line == 5) {
@@ -299,7 +299,7 @@ TEST_F(CompareAroundTest, AListingThatFailsClosesTheChangedTemporaryDocumentWith
             }
         });
         compare({a, b});
-        marking::setListingLineHook({});
+        listing::setListingLineHook({});
         EXPECT_TRUE(env.messageBox.calls.empty()) << failingFile;
         EXPECT_EQ(env.sound.beeps, 1) << failingFile;
         EXPECT_EQ(shown.path1, "No Information");

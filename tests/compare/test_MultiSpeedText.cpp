@@ -103,8 +103,8 @@ TEST_F(CompareTest, MultiSpeedsBelowOneKeepTheirLeadingZeroFromFileToEveryOutput
             EXPECT_EQ(box(*doc, k).Text(), c.values[k].second);
 
         // The text file.
-        marking::Lines lines;
-        marking::ListSetup(*doc, lines);
+        listing::Lines lines;
+        listing::ListSetup(*doc, lines);
         expectValues(linesOf(shell::SetupTextFile(*doc, lines)), c.values, "text file");
 
         // The print-out.

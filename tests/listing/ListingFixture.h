@@ -18,7 +18,7 @@ protected:
     ListingTest()
     {
     }
-    ~ListingTest() override { marking::setListingLineHook({}); }
+    ~ListingTest() override { listing::setListingLineHook({}); }
 
     SetupDocument &ro100(const std::string &model = ">kTORVA< ZN marabou 0.7", bool german = false)
     {
@@ -28,7 +28,7 @@ protected:
 };
 
 // The lines of a filled array up to its first empty entry.
-inline std::vector<std::string> listed(const marking::Lines &lines)
+inline std::vector<std::string> listed(const listing::Lines &lines)
 {
     std::vector<std::string> out;
     for (const std::string &line : lines) {

@@ -17,7 +17,7 @@
 namespace orvane::listingtest {
 namespace {
 
-using marking::Lines;
+using listing::Lines;
 
 std::vector<std::string> readFixture(const std::string &name)
 {
@@ -32,9 +32,9 @@ std::vector<std::string> listingOf(const SetupDocument &doc)
 {
     Lines lines;
     if (doc.family() == document::DocumentFamily::DA300)
-        marking::ListDA300Setup(lines);
+        listing::ListDA300Setup(lines);
     else
-        marking::ListRO100Setup(lines);
+        listing::ListRO100Setup(lines);
     return listed(lines);
 }
 
@@ -65,9 +65,9 @@ TEST_F(ListingTest, NewDocumentsGiveTheFixtureListings)
         SetupDocument &doc = *c.model ? ro100(c.model, c.german) : titan(c.german);
         Lines lines;
         if (*c.model)
-            marking::ListRO100Setup(lines);
+            listing::ListRO100Setup(lines);
         else
-            marking::ListDA300Setup(lines);
+            listing::ListDA300Setup(lines);
         const std::vector<std::string> got = listed(lines);
         ASSERT_EQ(got.size(), c.count);
         EXPECT_TRUE(std::all_of(lines.begin() + c.count, lines.end(), [](const auto &l) { return l.empty(); }));
@@ -228,21 +228,21 @@ TEST_F(ListingTest, AFailureKeepsTheLinesWrittenBeforeIt)
 {
     SetupDocument &doc = titan();
     const std::vector<std::string> whole = listingOf(doc);
-    marking::setListingLineHook([](int line) {
+    listing::setListingLineHook([](int line) {
         if (line == 50)
             forms::raise(forms::err::ControlArrayElementMissing);
     });
     Lines lines;
-    EXPECT_THROW(marking::ListDA300Setup(lines), forms::RunTimeError);
+    EXPECT_THROW(listing::ListDA300Setup(lines), forms::RunTimeError);
     EXPECT_EQ(listed(lines), std::vector<std::string>(whole.begin(), whole.begin() + 50));
     EXPECT_TRUE(std::all_of(lines.begin() + 50, lines.end(), [](const auto &l) { return l.empty(); }));
-    marking::setListingLineHook({});
+    listing::setListingLineHook({});
 
     // A window of the other family lacks the controls.
     doc.Unload();
     ro100();
     Lines other;
-    EXPECT_THROW(marking::ListDA300Setup(other), forms::RunTimeError);
+    EXPECT_THROW(listing::ListDA300Setup(other), forms::RunTimeError);
 }
 
 // Each table names every parameter of the catalogue it lists once, with the catalogue's kind of
@@ -250,16 +250,16 @@ TEST_F(ListingTest, AFailureKeepsTheLinesWrittenBeforeIt)
 TEST(ListingTables, NameCatalogueParametersOnceWithTheirKind)
 {
     struct Family {
-        std::span<const marking::ListingRow> rows;
+        std::span<const listing::ListingRow> rows;
         const document::ParameterCatalogue &catalogue;
     };
-    const Family families[] = {{marking::ro100ListingRows(), document::ro100::catalogue()},
-                               {marking::da300ListingRows(), document::da300::catalogue()}};
-    using K = marking::RowKind;
+    const Family families[] = {{listing::ro100ListingRows(), document::ro100::catalogue()},
+                               {listing::da300ListingRows(), document::da300::catalogue()}};
+    using K = listing::RowKind;
     using V = document::ValueKind;
     for (const Family &f : families) {
         std::vector<std::string_view> codes;
-        for (const marking::ListingRow &row : f.rows) {
+        for (const listing::ListingRow &row : f.rows) {
             SCOPED_TRACE(std::string(row.code));
             codes.push_back(row.code);
             const document::Parameter *p = f.catalogue.find(row.code);

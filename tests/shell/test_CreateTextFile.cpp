@@ -51,8 +51,8 @@ TEST_F(CreateTextFileTest, WritesHeaderAndListingAsWindows1252WithCrLf)
     EXPECT_TRUE(bytes.endsWith("\r\n"));
     EXPECT_EQ(bytes.count("\r\n"), 101 + 4);
     EXPECT_EQ(bytes.count('\n'), 101 + 4);
-    marking::Lines lines;
-    marking::ListRO100Setup(lines);
+    listing::Lines lines;
+    listing::ListRO100Setup(lines);
     EXPECT_EQ(bytes, shell::SetupTextFile(doc, lines));
     EXPECT_TRUE(bytes.contains("\r\n\r\n>kTORVA< ZN marabou 0.7\r\n\r\nA03 Base Frequency in Hz = "));
 }
@@ -61,7 +61,7 @@ TEST_F(CreateTextFileTest, ListingOfNLinesGivesNPlusFourLines)
 {
     SetupDocument &doc = titan(true);
     doc.ProjectText.setText("");
-    marking::Lines lines;
+    listing::Lines lines;
     lines[0] = "€ ok";
     lines[1] = "Ω x";
     const QByteArray bytes = shell::SetupTextFile(doc, lines);
@@ -107,7 +107,7 @@ TEST_F(CreateTextFileTest, StatusNamesThePathWhileListing)
         setGerman(c.german);
         const std::string path = pathOf(c.german ? "de.txt" : "en.txt");
         std::string during;
-        marking::setListingLineHook([&](int line) {
+        listing::setListingLineHook([&](int line) {
             if (line == 0)
                 during = status();
         });
@@ -143,7 +143,7 @@ TEST_F(CreateTextFileTest, FailuresAreReportedAndLeaveNoFile)
         setGerman(c.german);
         mainForm().ApplyLanguage(c.german ? shell::Language::German : shell::Language::English);
         env.messageBox.calls.clear();
-        marking::setListingLineHook([&](int line) {
+        listing::setListingLineHook([&](int line) {
             if (c.listingFails && line == 40)
                 forms::raise(forms::err::ControlArrayElementMissing);
         });

@@ -173,7 +173,7 @@ TEST_F(CaptionsFit, EveryCaptionOfEveryWindowFitsItsBoxInTheWindowsFont)
         selectDialog.Load();
         check(selectDialog);
         selectDialog.Unload();
-        check(ws.create<marking::frmCompareFile>());
+        check(ws.create<compare::frmCompareFile>());
         if (german)
             check(ws.create<monitor::frmMonitor2>());
         else
