@@ -5,7 +5,8 @@
 #   bash scripts/same-output.sh [BASE] [HEAD]
 #
 # BASE defaults to the commit that brought in the snapshot tool, HEAD to the commit checked out
-# here (uncommitted changes are not part of it: commit them first). Exits 0 only when every file
+# here (uncommitted changes are not part of it: commit them first). Each revision is built with its
+# own tool: after a change of what the tool writes, name a BASE that has the change. Exits 0 only when every file
 # is the same; otherwise lists the files that differ and where to see them (ORVANE_KEEP_OUTPUT=1
 # keeps both output folders).
 #
