@@ -25,6 +25,7 @@ constexpr Default capacity = reference(0, 2);
 // Input 3: normally closed in the US, normally open elsewhere (as every other input).
 constexpr Default input3Contact = captionByRegion("NO", "NC", "NO");
 
+// A step that states no default compares with the design value the catalogue gives its controls.
 // clang-format off
 constexpr MarkRule Rules[] = {
     mark(1, "A003", frequency),
@@ -69,7 +70,7 @@ constexpr MarkRule Rules[] = {
     mark(40, "A054"),
     mark(41, "A055"),
     list(42, "A056", 1, fixed(1)),
-    mark(43, "A059", fixed(30)),
+    mark(43, "A059", fixed(30)),   // not the design value 50
     mark(44, "A057"),
     mark(45, "A058"),
     mark(46, "B090"),
@@ -164,7 +165,7 @@ constexpr MarkRule Rules[] = {
     list(133, "F004", 1, fixed(0)),
     list(134, "B035", 1, fixed(0)),
     list(135, "B046", 1, fixed(0)),
-    mark(136, "B083", fixed(30)),
+    mark(136, "B083", fixed(30)),  // not the design value 50
     mark(137, "B086"),
     list(138, "B087", 1, fixed(0)),
     list(139, "B088", 1, fixed(0)),

@@ -28,6 +28,7 @@ constexpr Default v_fCharacteristic = byFamilyKey("Z100", fixed(0), fixed(2));
 constexpr Default overloadCharacteristic = byRegion(1, 1, 0);
 constexpr Default current = ratedCurrent(100);
 
+// A step that states no default compares with the design value the catalogue gives its controls.
 // clang-format off
 constexpr MarkRule Rules[] = {
     // Main settings, analog input, multi-speed, jogging.
