@@ -192,13 +192,15 @@ std::vector<MarkRow> resolveRows(std::span<const MarkRule> rules, const document
         std::size_t runStart = 0;
         for (std::size_t k = 1; k <= params.size(); ++k) {
             const Default d = resolvedDefault(rule, *params[runStart]);
-            if (k < params.size() && (rule.dflt.basis != Basis::Catalogue || sameDefault(resolvedDefault(rule, *params[k]), d)))
+            const bool runGoesOn = k < params.size() && (rule.dflt.basis != Basis::Catalogue ||
+                                                         sameDefault(resolvedDefault(rule, *params[k]), d));
+            if (runGoesOn)
                 continue;
             const auto from = static_cast<std::size_t>(codes[runStart].data() - rule.codes.data());
             const auto to = static_cast<std::size_t>(codes[k - 1].data() + codes[k - 1].size() - rule.codes.data());
-            out.push_back({.step = rule.step, .codes = rule.codes.substr(from, to - from), .pattern = patternOf(head.kind),
-                           .control = control, .first = params[runStart]->index, .last = params[k - 1]->index,
-                           .dflt = d, .onlyRegion = rule.onlyRegion});
+            out.push_back({.step = rule.step, .codes = rule.codes.substr(from, to - from),
+                           .pattern = patternOf(head.kind), .control = control, .first = params[runStart]->index,
+                           .last = params[k - 1]->index, .dflt = d, .onlyRegion = rule.onlyRegion});
             runStart = k;
         }
     }
