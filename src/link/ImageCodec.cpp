@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "document/common/ParameterCatalogue.h"
 #include "forms/Controls.h"
 
 namespace orvane::link {
@@ -19,6 +20,11 @@ void SplitToTwoBytes(double Value, std::int16_t Factor, float &High, float &Low)
 std::uint8_t toByte(double v)
 {
     return forms::CByte(v);
+}
+
+int imageOffset(const document::Parameter &p, bool fromText)
+{
+    return fromText ? 0 : document::scaleFactors(p.scale).offset;
 }
 
 int listCode(std::string_view itemText, int chars)

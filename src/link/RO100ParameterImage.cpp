@@ -274,7 +274,7 @@ void encodeSection(const ImageSection &s, ImageLayout layout, frmDocument &doc, 
     switch (s.coding) {
     case Coding::Word: {
         const double v = numberOf(s, p, doc);
-        const auto bytes = pairOf(v + s.offset, s.factor(layout));
+        const auto bytes = pairOf(v + imageOffset(p, s.fromText), s.factor(layout));
         storePair(image, pos, bytes);
         writeCopy(s, layout, image, bytes, true);
         if (s.rate && layout == ImageLayout::Z100Layout)
@@ -358,12 +358,13 @@ void decodeNumber(const ImageSection &s, ImageLayout layout, frmDocument &doc, c
 {
     const Parameter &p = parameterOf(s);
     const ImagePos pos = s.at(layout);
-    double n = s.coding == Coding::Word ? pairAt(image, pos) : at(image, pos);
+    const bool word = s.coding == Coding::Word;
+    double n = word ? pairAt(image, pos) : at(image, pos);
     if (s.rule == ReadRule::Clamp)
         n = std::clamp(n, double(s.low), double(s.high));
     if (s.rule == ReadRule::ZeroAsEleven && n == 0)
         n = 11;
-    const double x = n / s.factor(layout) - s.offset;
+    const double x = n / s.factor(layout) - (word ? imageOffset(p, s.fromText) : 0);
     forms::ScrollBar &slider = p.slider(doc);
     switch (s.rule) {
     case ReadRule::InRangeOnly:

@@ -73,7 +73,7 @@ constexpr ImagePos B2(int i) { return {2, i}; }
 
 // How a section turns its control into bytes.
 enum class Coding {
-    Word,           // be16(v × factor + offset): the pair at the position, high byte first
+    Word,           // be16((v + imageOffset) × factor): the pair at the position, high byte first
     Byte,           // byte(v)
     ListByte,       // byte(code(list, digits))
     OptionByte,     // byte(index of the selected button)
@@ -122,7 +122,6 @@ struct ImageSection {
     ImagePos ro100{};
     int factorZ100 = 1; // Word: the factor in each layout
     int factorRO100 = 1;
-    int offset = 0;      // Word: added before splitting, subtracted on reading
     bool fromText = false; // the writer reads the value box, the reader writes the slider
     int digits = 1;      // list code width for the writer
     int matchChars = 2;  // the reader's list comparison

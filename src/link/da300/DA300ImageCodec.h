@@ -60,7 +60,7 @@ constexpr EepromPos E5(int i) { return {5, i}; }
 
 // How a section turns its controls into bytes.
 enum class EepromCoding {
-    Number,         // (v + offset) × factor in `width` bytes, most significant first
+    Number,         // (v + imageOffset) × factor in `width` bytes, most significant first
     ListCode,       // byte(code of the list's text in `digits` characters)
     Options,        // byte(index of the selected button); none selected: the byte is kept
     InputFunctions, // byte(code of the function text in 2 characters); no function (0) as 255
@@ -86,7 +86,6 @@ struct EepromSection {
     EepromPos at{};
     int width = 1;  // Number: 1, 2 or 4 bytes
     int factor = 1;
-    int offset = 0; // added before the factor, subtracted after dividing on reading
     // Number: negative values stored as their complement (4 bytes: + 4294967296, read back when
     // above 40000; 1 byte: + 256, read back when above 100).
     bool signedValue = false;

@@ -10,17 +10,16 @@ namespace {
 using C = EepromCoding;
 using R = EepromReadRule;
 
-// A number of `width` bytes: (v + offset) × factor.
-constexpr EepromSection number(std::string_view code, int width, EepromPos at, int factor = 1, int offset = 0)
+// A number of `width` bytes: (v + imageOffset) × factor.
+constexpr EepromSection number(std::string_view code, int width, EepromPos at, int factor = 1)
 {
-    return {.code = code, .parameter = code, .coding = C::Number, .at = at, .width = width, .factor = factor,
-            .offset = offset};
+    return {.code = code, .parameter = code, .coding = C::Number, .at = at, .width = width, .factor = factor};
 }
 constexpr EepromSection byte(std::string_view code, EepromPos at) { return number(code, 1, at); }
 constexpr EepromSection be16(std::string_view code, EepromPos at, int factor = 1) { return number(code, 2, at, factor); }
 constexpr EepromSection be32(std::string_view code, EepromPos at, int factor = 10) { return number(code, 4, at, factor); }
-// A ramp time: the slider holds tenths of a second less 10001.
-constexpr EepromSection ramp(std::string_view code, EepromPos at) { return number(code, 4, at, 10, 10001); }
+// A ramp time, in hundredths of a second (its slider holds it offset by its scale).
+constexpr EepromSection ramp(std::string_view code, EepromPos at) { return be32(code, at); }
 // A negative value as its complement.
 constexpr EepromSection signedNumber(EepromSection s)
 {
@@ -136,7 +135,7 @@ constexpr EepromSection kFrequencyAndRampSections[] = {
     readAs("A064 A066 A068", be16("A068", E4(101), 10)),
     options("A071", E5(105)),
     byte("A072", E5(106)),
-    number("A073", 2, E4(105), 1, 10001),
+    be16("A073", E4(105)),
     be16("A074", E4(107), 10),
     be16("A075", E4(109)),
     list("A076", E5(107)),
