@@ -27,6 +27,17 @@ int imageOffset(const document::Parameter &p, bool fromText)
     return fromText ? 0 : document::scaleFactors(p.scale).offset;
 }
 
+void putNumber(std::span<std::uint8_t> bytes, std::uint32_t value)
+{
+    if (bytes.size() < sizeof value && value >> (8 * bytes.size()) != 0)
+        forms::raise(forms::err::Overflow);
+    std::uint64_t rest = value;
+    for (auto b = bytes.rbegin(); b != bytes.rend(); ++b) {
+        *b = static_cast<std::uint8_t>(rest & 0xFF);
+        rest >>= 8;
+    }
+}
+
 int listCode(std::string_view itemText, int chars)
 {
     return static_cast<int>(forms::Val(itemText.substr(0, static_cast<size_t>(chars))));

@@ -45,6 +45,9 @@ std::uint8_t toByte(double v);
 // it off again. A value read from the value box is in the shown units already and carries none.
 int imageOffset(const document::Parameter &p, bool fromText);
 
+// A whole number into bytes, most significant first; overflow (6) unless it fits them.
+void putNumber(std::span<std::uint8_t> bytes, std::uint32_t value);
+
 // The code a list item begins with: the number in its first `chars` characters.
 int listCode(std::string_view itemText, int chars);
 

@@ -492,6 +492,45 @@ frmDocument &activeRO100Document()
 
 } // namespace
 
+// --- Values by parameter code --------------------------------------------------------------------
+
+ValuePlace valuePlace(std::string_view code, ImageLayout layout)
+{
+    const Parameter *wanted = document::ro100::catalogue().find(code);
+    for (const ImageSection &s : imageSections()) {
+        if (!wanted || !s.stores(layout) || s.parameter.empty() ||
+            document::ro100::catalogue().find(s.parameter) != wanted)
+            continue;
+        switch (s.coding) {
+        case Coding::Word:
+            return {s.at(layout), 2};
+        case Coding::ListBit:
+        case Coding::OptionBit:
+        case Coding::StopKeyBit:
+            return {s.at(layout), 1, s.bit};
+        case Coding::ListBitOrByte:
+            return {s.at(layout), 1, layout == ImageLayout::Z100Layout ? s.bit : -1};
+        case Coding::MultiSpeeds:
+        case Coding::InputFunctions:
+        case Coding::Contacts:
+        case Coding::Region:
+            break;
+        default:
+            return {s.at(layout), 1};
+        }
+    }
+    forms::raise(forms::err::InvalidProcedureCall);
+}
+
+std::span<std::uint8_t> valueBytes(std::vector<std::uint8_t> &block1, std::vector<std::uint8_t> &block2,
+                                   const ValuePlace &place)
+{
+    std::vector<std::uint8_t> &block = place.pos.block == 1 ? block1 : block2;
+    if (place.pos.index < 0 || static_cast<std::size_t>(place.pos.index + place.width) > block.size())
+        forms::raise(forms::err::SubscriptOutOfRange);
+    return std::span(block).subspan(static_cast<std::size_t>(place.pos.index), static_cast<std::size_t>(place.width));
+}
+
 // --- The walks -----------------------------------------------------------------------------------
 
 void EncodeRO100Image(frmDocument &doc, RO100ParameterImage &image)

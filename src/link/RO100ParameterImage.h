@@ -158,6 +158,25 @@ const std::vector<ReaderSection> &readerSections();
 // The image position of multi-speed k (0 = A21) in a layout.
 ImagePos multiSpeedPos(ImageLayout layout, int k);
 
+// --- Values by parameter code --------------------------------------------------------------------
+
+// Where a parameter's value lies in a layout, as the section that stores it says: its first byte,
+// the number of its bytes (2 for a pair, else 1) and, for an on/off value that shares its byte
+// with others, its bit (-1 when the bytes hold nothing else).
+struct ValuePlace {
+    ImagePos pos;
+    int width = 1;
+    int bit = -1;
+};
+// The place of a parameter named by any code of its row ("F01" and "A20" name one row). Raises 5
+// (invalid procedure call) when no section of the layout stores that value on its own.
+ValuePlace valuePlace(std::string_view code, ImageLayout layout);
+
+// The bytes of a value in two blocks laid out as a read reply (index 0 the lead byte), as
+// ReadParameterBlocks fills them. Raises 9 (subscript out of range) when a block is too short.
+std::span<std::uint8_t> valueBytes(std::vector<std::uint8_t> &block1, std::vector<std::uint8_t> &block2,
+                                   const ValuePlace &place);
+
 // --- The walks -----------------------------------------------------------------------------------
 
 // The writer: codes the document into the image section by section. Bytes and bits no section

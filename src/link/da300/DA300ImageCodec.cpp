@@ -331,6 +331,16 @@ bool carriesSecondSet(const DA300EepromImage &image)
 
 } // namespace
 
+// --- Values by parameter code --------------------------------------------------------------------
+
+std::span<std::uint8_t> valueBytes(DA300EepromImage &image, const EepromValuePlace &place)
+{
+    Bytes &bytes = arrayOf(image, place.pos.array);
+    if (place.pos.element < 0 || static_cast<std::size_t>(place.pos.element + place.width) > bytes.size())
+        forms::raise(forms::err::SubscriptOutOfRange);
+    return std::span(bytes).subspan(static_cast<std::size_t>(place.pos.element), static_cast<std::size_t>(place.width));
+}
+
 // --- The walks -----------------------------------------------------------------------------------
 
 void EncodeDA300Image(frmDocTitan &doc, DA300EepromImage &image)

@@ -120,6 +120,27 @@ struct EepromReaderSection {
 // section, no "B085".
 const std::vector<EepromReaderSection> &eepromReaderSections();
 
+// --- Values by parameter code --------------------------------------------------------------------
+
+// Where a parameter's value lies in the image: the place of its control in the section that
+// carries it and the number of its bytes.
+struct EepromValuePlace {
+    EepromPos pos;
+    int width = 1;
+};
+// The place of a parameter named by any code of its row ("F001" and "A020" name one row). H002,
+// which the walks leave alone, has a place of its own. Raises 5 (invalid procedure call) for a
+// parameter the image does not hold.
+EepromValuePlace eepromValuePlace(std::string_view code);
+
+// The autotune method (1 static, 2 dynamic): a byte of the image that no parameter of a document
+// stands for.
+inline constexpr EepromValuePlace AutotuneMethodPlace{E5(212)};
+
+// The bytes of a value in the image. Raises 9 (subscript out of range) when its array is too
+// short.
+std::span<std::uint8_t> valueBytes(DA300EepromImage &image, const EepromValuePlace &place);
+
 // --- The walks -----------------------------------------------------------------------------------
 
 // The writer: codes the document into the image section by section. Bytes no section writes keep

@@ -1,5 +1,9 @@
 #include "link/da300/DA300ImageCodec.h"
 
+#include "document/common/ParameterCatalogue.h"
+#include "document/da300/DA300Catalogue.h"
+#include "forms/RunTimeError.h"
+
 // The sections of the titan EEPROM image, in the writer's order. Each row names the parameter
 // whose control it reads, how the value is coded and where its first byte lies; the reader
 // follows the same rows (eepromReaderSections()).
@@ -258,6 +262,15 @@ constexpr EepromSection kMonitorAndSerialSections[] = {
     {.code = "B085", .parameter = {}, .coding = C::Region, .at = E5(152), .rule = R::NotRead},
 };
 
+// Values of a document that the walks leave alone.
+struct ValueOutsideTheWalks {
+    std::string_view code;
+    EepromPos at;
+};
+constexpr ValueOutsideTheWalks kValuesOutsideTheWalks[] = {
+    {"H002", E5(213)},
+};
+
 std::vector<EepromSection> allSections()
 {
     std::vector<EepromSection> out;
@@ -288,6 +301,26 @@ std::vector<std::string> EepromSection::parameterCodes() const
         out.push_back(std::string(1, parameter.front()) + digits);
     }
     return out;
+}
+
+EepromValuePlace eepromValuePlace(std::string_view code)
+{
+    const document::ParameterCatalogue &catalogue = document::da300::catalogue();
+    const document::Parameter *wanted = catalogue.find(code);
+    if (!wanted)
+        forms::raise(forms::err::InvalidProcedureCall);
+    for (const EepromSection &s : eepromSections()) {
+        const std::vector<std::string> codes = s.parameterCodes();
+        for (std::size_t k = 0; k < codes.size(); ++k) {
+            if (catalogue.find(codes[k]) == wanted)
+                return {s.place(static_cast<int>(k)), s.coding == EepromCoding::Number ? s.width : 1};
+        }
+    }
+    for (const ValueOutsideTheWalks &v : kValuesOutsideTheWalks) {
+        if (catalogue.find(v.code) == wanted)
+            return {v.at};
+    }
+    forms::raise(forms::err::InvalidProcedureCall);
 }
 
 std::span<const EepromSection> eepromSections()
