@@ -91,7 +91,7 @@ TEST_F(ListingTest, NewDocumentsGiveTheFixtureListings)
 TEST_F(ListingTest, EveryModelListsAsRecorded)
 {
     testsupport::OutputDigests digests;
-    for (const Model &m : everyModel()) {
+    for (const OfferedModel &m : everyModel()) {
         for (bool german : {false, true}) {
             SetupDocument &doc = newDocument(m.model, m.voltageClass, german);
             digests.add(m.model + (german ? " de" : " en"), listingOf(doc));
@@ -298,6 +298,8 @@ TEST(ListingTables, NameCatalogueParametersOnceWithTheirKind)
         }
         EXPECT_TRUE(testsupport::namesEachParameterOnce(f.catalogue, codes));
     }
+    // The rows listed for other models than the catalogue lists them for.
+    EXPECT_TRUE(testsupport::namesEachParameterOnce(document::ro100::catalogue(), listing::ro100ListingExceptions()));
 }
 
 } // namespace

@@ -16,7 +16,7 @@ namespace {
 TEST_F(PrintTest, EveryModelPrintsAsRecorded)
 {
     testsupport::OutputDigests digests;
-    for (const Model &m : everyModel()) {
+    for (const OfferedModel &m : everyModel()) {
         for (bool german : {false, true}) {
             document::SetupDocument &doc = newDocument(m.model, m.voltageClass, german);
             setGerman(german);

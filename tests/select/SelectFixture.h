@@ -71,13 +71,13 @@ protected:
     }
 
     // Every model the dialog offers, variant by variant, with the variant's voltage class.
-    struct Model {
+    struct OfferedModel {
         std::string model;
         std::string voltageClass;
     };
-    std::vector<Model> everyModel()
+    std::vector<OfferedModel> everyModel()
     {
-        std::vector<Model> out;
+        std::vector<OfferedModel> out;
         withDialog([&](select::frmSelect &d) {
             for (int k = 0; k < 4; ++k)
                 for (int i = 0; i < d.modelList(k).ListCount(); ++i)
