@@ -462,12 +462,6 @@ std::vector<Parameter> build()
         previous = r.place;
         p.page.row = row;
         p.variant = r.shown ? Variant::All : Variant::Hidden;
-        p.listed = p.code == listedHidden ? Listed::All : listedFor(p.variant);
-        if (std::ranges::find(unlistedCodes, p.code) != std::end(unlistedCodes) ||
-            std::ranges::any_of(unlistedPanels, [&](const PanelRef &u) {
-                return u.panel == r.place.panel && u.index == r.place.index;
-            }))
-            p.listed = Listed::Never;
         all.push_back(std::move(p));
     }
 
@@ -480,12 +474,10 @@ std::vector<Parameter> build()
         function.page = inputPage;
         function.page.row = n;
         function.variant = variant;
-        function.listed = listedFor(variant);
         Parameter contact{t.contactCode, ValueKind::InputContact, n, -1, t.english, t.german};
         contact.initialText = "NO";
         contact.page = function.page;
         contact.variant = variant;
-        contact.listed = function.listed;
         all.push_back(std::move(function));
         all.push_back(std::move(contact));
     }
@@ -501,7 +493,6 @@ std::vector<Parameter> build()
         function.page = outputPage;
         function.page.row = static_cast<int>(&t - outputs);
         function.variant = t.shown ? Variant::All : Variant::Hidden;
-        function.listed = listedFor(function.variant);
         all.push_back(std::move(function));
     }
     for (int n = 0; n < static_cast<int>(std::size(outputs)); ++n) {
@@ -511,8 +502,16 @@ std::vector<Parameter> build()
         contact.page = outputPage;
         contact.page.row = n;
         contact.variant = t.shown ? Variant::All : Variant::Hidden;
-        contact.listed = listedFor(contact.variant);
         all.push_back(std::move(contact));
+    }
+
+    for (Parameter &p : all) {
+        const bool unlisted = std::ranges::find(unlistedCodes, p.code) != std::end(unlistedCodes) ||
+                              std::ranges::any_of(unlistedPanels, [&](const PanelRef &u) {
+                                  const PageRef panel = pageRefOf(u);
+                                  return panel.panel == p.page.panel && panel.index == p.page.index;
+                              });
+        p.listed = unlisted ? Listed::Never : p.code == listedHidden ? Listed::All : listedFor(p.variant);
     }
     return all;
 }
