@@ -287,20 +287,15 @@ TEST(CatalogueCheck, FindsUnknownAndRepeatedCodes)
     EXPECT_FALSE(testsupport::namesEachParameterOnce(cat, repeated));
 }
 
-// The page layout of the RO100 window names its rows by code: each one a parameter, once.
+// The page layout of the RO100 window, built from the catalogue, names each parameter of a row once.
 TEST(CatalogueCheck, TheRO100PageLayoutNamesEachParameterOnce)
 {
     std::vector<std::string_view> codes;
-    for (const auto &page : document::ro100::pageRows()) {
-        for (std::string_view slot : page.rows) {
-            if (slot == "note" || slot == "HScroll1(9)")
-                continue;
-            const std::size_t bar = slot.find('|');
-            codes.push_back(slot.substr(0, bar));
-            if (bar != std::string_view::npos)
-                codes.push_back(slot.substr(bar + 1));
-        }
-    }
+    for (const auto &page : document::ro100::pageRows())
+        for (const auto &row : page.rows)
+            for (std::string_view code : row)
+                if (code != "note" && code != "HScroll1(9)")
+                    codes.push_back(code);
     EXPECT_TRUE(testsupport::namesEachParameterOnce(document::ro100::catalogue(), codes));
 }
 

@@ -293,14 +293,10 @@ namespace {
 // The entry of pageRows() and the row's position on it for a code.
 std::pair<const PageRows *, std::size_t> findRow(std::string_view code)
 {
-    for (const PageRows &page : pageRows()) {
-        for (std::size_t k = 0; k < page.rows.size(); ++k) {
-            std::string_view slot = page.rows[k];
-            std::size_t bar = slot.find('|');
-            if (slot == code || (bar != std::string_view::npos && (slot.substr(0, bar) == code || slot.substr(bar + 1) == code)))
+    for (const PageRows &page : pageRows())
+        for (std::size_t k = 0; k < page.rows.size(); ++k)
+            if (std::ranges::find(page.rows[k], code) != page.rows[k].end())
                 return {&page, k};
-        }
-    }
     forms::raise(forms::err::InvalidProcedureCall);
 }
 } // namespace
