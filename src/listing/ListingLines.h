@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "forms/Hook.h"
+
 namespace orvane::document {
 class ParameterCatalogue;
 class SetupDocument;
@@ -62,7 +64,8 @@ struct ListingRow {
 void listRows(const document::ParameterCatalogue &catalogue, std::span<const ListingRow> rows, bool fulmar,
               Lines &lines, std::int16_t &counter);
 
-// Test hook: when set, runs with the entry number before each line is built (it may raise).
-void setListingLineHook(std::function<void(int)> hook);
+// Runs with the entry number before each line is built (it may raise): a probe for tests; the
+// program's composition root installs one that does nothing.
+forms::Hook<void(int)> &listingLineProbe();
 
 } // namespace orvane::listing
