@@ -51,13 +51,15 @@ class Installer {
 public:
     Installer() : m_parts(std::make_unique<Composition::Parts>()) {}
 
+    static forms::InstallKey key() { return forms::InstallKey(); }
+
     // Puts value in force in seam; the one there was comes back when the composition goes.
     template <class Seam>
     void install(Seam &seam, typename Seam::Value value)
     {
-        auto previous = seam.install(forms::InstallKey(), std::move(value));
+        auto previous = seam.install(key(), std::move(value));
         m_parts->undo.push_back(
-            [&seam, previous = std::move(previous)]() mutable { seam.install(forms::InstallKey(), std::move(previous)); });
+            [&seam, previous = std::move(previous)]() mutable { seam.install(key(), std::move(previous)); });
     }
 
     // The given value when it is set, else the program's own.
@@ -126,22 +128,6 @@ void checkComplete(const ProgramServices &s)
     checkShellServices(s);
 }
 
-// Download and Upload reach the store and load procedure of the document's family.
-void storeSetup(document::DocumentFamily family, std::string &Target)
-{
-    if (family == document::DocumentFamily::RO100)
-        link::StoreRO100Setup(Target);
-    else
-        link::da300::StoreDA300Setup(Target);
-}
-void loadSetup(document::DocumentFamily family, std::string &Source)
-{
-    if (family == document::DocumentFamily::RO100)
-        link::LoadRO100Setup(Source);
-    else
-        link::da300::LoadDA300Setup(Source);
-}
-
 // A given interface when there is one, else the program's own, owned by the composition.
 template <class Own, class Interface>
 Interface *givenOr(Installer &installer, Interface *given)
@@ -150,6 +136,24 @@ Interface *givenOr(Installer &installer, Interface *given)
 }
 
 } // namespace
+
+void storeSetup(document::DocumentFamily family, std::string &Target)
+{
+    if (family == document::DocumentFamily::RO100)
+        link::StoreRO100Setup(Target);
+    else
+        link::da300::StoreDA300Setup(Target);
+}
+
+void loadSetup(document::DocumentFamily family, std::string &Source)
+{
+    if (family == document::DocumentFamily::RO100)
+        link::LoadRO100Setup(Source);
+    else
+        link::da300::LoadDA300Setup(Source);
+}
+
+forms::InstallKey Uninstalled::key() { return Installer::key(); }
 
 Composition::Composition(std::unique_ptr<Parts> parts) : m_parts(std::move(parts)) {}
 Composition::Composition(Composition &&) noexcept = default;

@@ -159,6 +159,31 @@ private:
 // first of those members of services that is not set, before installing anything.
 [[nodiscard]] Composition composeShell(const ProgramServices &services, const ShellPieces &pieces = {});
 
+// For tests that show what a missing piece does: takes out what is installed in one seam while
+// it lives (using the seam raises forms::MissingHook naming it) and puts it back when it goes.
+// The program itself never leaves a seam empty.
+class Uninstalled {
+public:
+    template <class Seam>
+    explicit Uninstalled(Seam &seam)
+    {
+        auto previous = seam.install(key(), {});
+        m_restore = [&seam, previous = std::move(previous)]() mutable { seam.install(key(), std::move(previous)); };
+    }
+    ~Uninstalled() { m_restore(); }
+    Uninstalled(const Uninstalled &) = delete;
+    Uninstalled &operator=(const Uninstalled &) = delete;
+
+private:
+    static forms::InstallKey key();
+    std::function<void()> m_restore;
+};
+
+// The program's own store and load procedures of Download, Upload and the set-up files: those
+// of the document's family.
+void storeSetup(document::DocumentFamily family, std::string &Target);
+void loadSetup(document::DocumentFamily family, std::string &Source);
+
 // The whole program: the services (composeServices, composeSerialLines, composePrinters), then
 // composeDocuments, composeLink and composeShell with the given pieces. Raises
 // forms::MissingHook naming the first member of services that is not set, before installing

@@ -20,19 +20,6 @@ inline constexpr forms::Color Face = 0x8000000F;   // system colour: button face
 
 enum Region : int { EU = 0, US = 1, JP = 2 };
 
-// The program's change marking in force again over the select tests' spy while it lives.
-class RealMarking {
-public:
-    RealMarking() : m_previous(document::installChangeMarking(&m_marker)) {}
-    ~RealMarking() { document::installChangeMarking(m_previous); }
-    RealMarking(const RealMarking &) = delete;
-    RealMarking &operator=(const RealMarking &) = delete;
-
-private:
-    marking::ChangeMarker m_marker;
-    document::ChangeMarking *m_previous;
-};
-
 // RO100-family documents made as the user makes them: the program as its composition root wires
 // it (the real fillers and change marking), change marking enabled.
 class MarkingTest : public selecttest::SelectTest {

@@ -25,14 +25,14 @@ struct MarkCall {
     std::string fileChange;
 };
 
-// The shell as at start-up with the model selection installed: File, New shows the dialog and
+// The shell as at start-up with the program's own model selection: File, New shows the dialog and
 // the test acts in it while it is open.
 class SelectTest : public shelltest::ShellTest {
 protected:
     SelectTest()
     {
         select::ResetSelectState();
-        shell::ShowModelSelection = &select::ShowModelSelection;
+        compose(selectPieces());
         shell::MainForm = &mainForm();
         markingSpy.onRO100 = [this] {
             const auto *doc = document::activeSetupDocument();
@@ -41,6 +41,15 @@ protected:
         };
     }
     ~SelectTest() override { select::ResetSelectState(); }
+
+    // The shell's pieces with the program's own model selection and the marking spy.
+    app::ProgramPieces selectPieces()
+    {
+        app::ProgramPieces pieces = programPieces();
+        pieces.shell.showModelSelection = {}; // the program's own dialog
+        pieces.documents.marking = &markingSpy;
+        return pieces;
+    }
 
     void setGerman(bool german) { options().Language(german ? 1 : 0).setValue(true); }
 
@@ -110,7 +119,7 @@ protected:
     }
 
     std::vector<MarkCall> marks;
-    // In force over the program's change marking; records the RO100-family marks.
+    // In the place of the program's change marking; records the RO100-family marks.
     testsupport::MarkingSpy markingSpy;
 };
 

@@ -33,7 +33,7 @@ TEST(MainWindow, ShowsCaptionMenusAndEmptyWorkspace)
         given.forms = services.formServices();
         given.launcher = &platform::systemLauncher();
         given.serialLines = platform::qtSerialLineFactory();
-        given.printers = [] { return std::unique_ptr<platform::Printer>(); };
+        given.printers = platform::silentPrinterFactory();
         given.documentOpener = [](const std::string &) { return false; };
         given.quit = [] {};
         given.arrangeWindows = [](shell::frmMain::Arrangement) {};

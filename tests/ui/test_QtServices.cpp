@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "UiTest.h"
+#include "app/Composition.h"
 #include "forms/Controls.h"
 #include "forms/Form.h"
 #include "forms/Workspace.h"
@@ -221,7 +222,8 @@ protected:
     testsupport::ScriptedServices env;
     ui::QtModalHost host;
     ui::ViewManager views;
-    ModalTest() { installServices(Services{&env.messageBox, &env.sound, &env.clock, &env.dialogs, &env.cursor, &host, &env.errors}); }
+    app::Composition wired =
+        app::composeServices(Services{&env.messageBox, &env.sound, &env.clock, &env.dialogs, &env.cursor, &host, &env.errors});
 };
 
 TEST_F(ModalTest, ModalFormRunsUntilItsButtonUnloadsIt)
