@@ -24,7 +24,12 @@ enum Region : int { EU = 0, US = 1, JP = 2 };
 // it (the real fillers and change marking), change marking enabled.
 class MarkingTest : public selecttest::SelectTest {
 protected:
-    MarkingTest() { shell::CompareEnabled = 1; }
+    MarkingTest()
+    {
+        shell::CompareEnabled = 1;
+        realMarking = true;
+        compose(selectPieces());
+    }
 
     void setRegion(Region region) { options().Defaults(region).setValue(true); }
 
@@ -49,8 +54,6 @@ protected:
             throw std::runtime_error("no DA300-family document was created");
         return *doc;
     }
-
-    RealMarking realMarking;
 };
 
 } // namespace orvane::markingtest

@@ -42,12 +42,13 @@ protected:
     }
     ~SelectTest() override { select::ResetSelectState(); }
 
-    // The shell's pieces with the program's own model selection and the marking spy.
+    // The shell's pieces with the program's own model selection and the marking spy (the
+    // program's own change marking when realMarking is set).
     app::ProgramPieces selectPieces()
     {
         app::ProgramPieces pieces = programPieces();
         pieces.shell.showModelSelection = {}; // the program's own dialog
-        pieces.documents.marking = &markingSpy;
+        pieces.documents.marking = realMarking ? nullptr : &markingSpy;
         return pieces;
     }
 
@@ -121,6 +122,7 @@ protected:
     std::vector<MarkCall> marks;
     // In the place of the program's change marking; records the RO100-family marks.
     testsupport::MarkingSpy markingSpy;
+    bool realMarking = false;
 };
 
 } // namespace orvane::selecttest
