@@ -74,11 +74,13 @@ Services services()
     static MissingModalHost modal;
     static MissingErrorEscape escape;
     const ServiceSlots &in = serviceSlots();
+    // A service nobody installed stands as the one that names itself at its first use.
     const auto inForce = [](const auto &slot, auto *missing) -> std::remove_reference_t<decltype(slot.get())> * {
         return slot.installed() ? &slot.get() : missing;
     };
-    return Services{inForce(in.messageBox, &messageBox), inForce(in.sound, &sound),         inForce(in.clock, &clock),
-                    inForce(in.dialogs, &dialogs),       inForce(in.cursor, &cursor),       inForce(in.modalHost, &modal),
+    return Services{inForce(in.messageBox, &messageBox), inForce(in.sound, &sound),
+                    inForce(in.clock, &clock),           inForce(in.dialogs, &dialogs),
+                    inForce(in.cursor, &cursor),         inForce(in.modalHost, &modal),
                     inForce(in.errorEscape, &escape)};
 }
 
