@@ -231,6 +231,13 @@ Composition composeShell(const ProgramServices &services, const ShellPieces &pie
     return installer.done();
 }
 
+Composition composeView(ui::CustomWidgetFactory customWidgets)
+{
+    Installer installer;
+    installer.install(ui::customWidgetFactory(), std::move(customWidgets));
+    return installer.done();
+}
+
 Composition composeProgram(const ProgramServices &services, const ProgramPieces &pieces)
 {
     checkComplete(services);

@@ -11,6 +11,7 @@
 #include "platform/ProcessLauncher.h"
 #include "platform/SerialPort.h"
 #include "shell/frmMain.h"
+#include "ui/CustomWidgets.h"
 
 namespace orvane::compare {
 class CompareHost;
@@ -158,6 +159,11 @@ private:
 // the hosts of the autotune wizard and the compare window. Raises forms::MissingHook naming the
 // first of those members of services that is not set, before installing anything.
 [[nodiscard]] Composition composeShell(const ProgramServices &services, const ShellPieces &pieces = {});
+
+// The Qt view's seam: the factory of the widgets of custom controls (the web browser's in the
+// program; ui::facelessCustomWidgets where a view draws none). main and the tests that show forms
+// call it beside composeProgram.
+[[nodiscard]] Composition composeView(ui::CustomWidgetFactory customWidgets);
 
 // For tests that show what a missing piece does: takes out what is installed in one seam while
 // it lives (using the seam raises forms::MissingHook naming it) and puts it back when it goes.

@@ -38,6 +38,7 @@ TEST(MainWindow, ShowsCaptionMenusAndEmptyWorkspace)
         given.quit = [] {};
         given.arrangeWindows = [](shell::frmMain::Arrangement) {};
         const app::Composition program = app::composeProgram(given);
+        const app::Composition view = app::composeView(ui::facelessCustomWidgets());
 
         shell::frmMain &main = forms::instance<shell::frmMain>();
         main.Show();

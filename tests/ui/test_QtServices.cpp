@@ -221,6 +221,7 @@ protected:
     QApplication &app = uitest::app();
     testsupport::ScriptedServices env;
     ui::QtModalHost host;
+    app::Composition facelessView = app::composeView(ui::facelessCustomWidgets());
     ui::ViewManager views;
     app::Composition wired =
         app::composeServices(Services{&env.messageBox, &env.sound, &env.clock, &env.dialogs, &env.cursor, &host, &env.errors});

@@ -45,6 +45,7 @@ class PlacementTest : public ::testing::Test {
 protected:
     QApplication &app = uitest::app();
     testsupport::ScriptedServices env;
+    app::Composition facelessView = app::composeView(ui::facelessCustomWidgets());
     ui::ViewManager views;
     Workspace &ws = Workspace::current();
 };
@@ -120,6 +121,7 @@ TEST_F(PlacementTest, AWindowKeptOutOfTheTaskbarIsAToolWindow)
 class ProgramViewTest : public selecttest::SelectTest {
 protected:
     QApplication &app = uitest::app();
+    app::Composition facelessView = app::composeView(ui::facelessCustomWidgets());
     std::unique_ptr<ui::ViewManager> views = std::make_unique<ui::ViewManager>();
 
     ~ProgramViewTest() override
