@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "document/common/ParameterCatalogue.h"
 #include "forms/Controls.h"
 
 namespace orvane::link {
@@ -19,6 +20,22 @@ void SplitToTwoBytes(double Value, std::int16_t Factor, float &High, float &Low)
 std::uint8_t toByte(double v)
 {
     return forms::CByte(v);
+}
+
+int imageOffset(const document::Parameter &p, bool fromText)
+{
+    return fromText ? 0 : document::scaleFactors(p.scale).offset;
+}
+
+void putNumber(std::span<std::uint8_t> bytes, std::uint32_t value)
+{
+    if (bytes.size() < sizeof value && value >> (8 * bytes.size()) != 0)
+        forms::raise(forms::err::Overflow);
+    std::uint64_t rest = value;
+    for (auto b = bytes.rbegin(); b != bytes.rend(); ++b) {
+        *b = static_cast<std::uint8_t>(rest & 0xFF);
+        rest >>= 8;
+    }
 }
 
 int listCode(std::string_view itemText, int chars)

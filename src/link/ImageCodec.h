@@ -15,6 +15,9 @@ namespace orvane::forms {
 class ListControl;
 class OptionButton;
 } // namespace orvane::forms
+namespace orvane::document {
+struct Parameter;
+}
 
 // The rules by which both families' image walks turn document values into image bytes and back:
 // how a number is taken from a text, how a value is split into bytes, how a list item and an
@@ -35,6 +38,15 @@ void SplitToTwoBytes(double Value, std::int16_t Factor, float &High, float &Low)
 
 // The byte rule: v rounded (halves to even); overflow (6) outside 0 to 255.
 std::uint8_t toByte(double v);
+
+// The offset a number carries in the image. A slider's value goes in with the offset of its
+// parameter's scale added, so the drive keeps the unsigned number the document shows times the
+// divisor (a ramp time in tenths of a second, a motor constant in thousandths); the reader takes
+// it off again. A value read from the value box is in the shown units already and carries none.
+int imageOffset(const document::Parameter &p, bool fromText);
+
+// A whole number into bytes, most significant first; overflow (6) unless it fits them.
+void putNumber(std::span<std::uint8_t> bytes, std::uint32_t value);
 
 // The code a list item begins with: the number in its first `chars` characters.
 int listCode(std::string_view itemText, int chars);

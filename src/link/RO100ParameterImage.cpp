@@ -274,7 +274,7 @@ void encodeSection(const ImageSection &s, ImageLayout layout, frmDocument &doc, 
     switch (s.coding) {
     case Coding::Word: {
         const double v = numberOf(s, p, doc);
-        const auto bytes = pairOf(v + s.offset, s.factor(layout));
+        const auto bytes = pairOf(v + imageOffset(p, s.fromText), s.factor(layout));
         storePair(image, pos, bytes);
         writeCopy(s, layout, image, bytes, true);
         if (s.rate && layout == ImageLayout::Z100Layout)
@@ -358,12 +358,13 @@ void decodeNumber(const ImageSection &s, ImageLayout layout, frmDocument &doc, c
 {
     const Parameter &p = parameterOf(s);
     const ImagePos pos = s.at(layout);
-    double n = s.coding == Coding::Word ? pairAt(image, pos) : at(image, pos);
+    const bool word = s.coding == Coding::Word;
+    double n = word ? pairAt(image, pos) : at(image, pos);
     if (s.rule == ReadRule::Clamp)
         n = std::clamp(n, double(s.low), double(s.high));
     if (s.rule == ReadRule::ZeroAsEleven && n == 0)
         n = 11;
-    const double x = n / s.factor(layout) - s.offset;
+    const double x = n / s.factor(layout) - (word ? imageOffset(p, s.fromText) : 0);
     forms::ScrollBar &slider = p.slider(doc);
     switch (s.rule) {
     case ReadRule::InRangeOnly:
@@ -490,6 +491,45 @@ frmDocument &activeRO100Document()
 }
 
 } // namespace
+
+// --- Values by parameter code --------------------------------------------------------------------
+
+ValuePlace valuePlace(std::string_view code, ImageLayout layout)
+{
+    const Parameter *wanted = document::ro100::catalogue().find(code);
+    for (const ImageSection &s : imageSections()) {
+        if (!wanted || !s.stores(layout) || s.parameter.empty() ||
+            document::ro100::catalogue().find(s.parameter) != wanted)
+            continue;
+        switch (s.coding) {
+        case Coding::Word:
+            return {s.at(layout), 2};
+        case Coding::ListBit:
+        case Coding::OptionBit:
+        case Coding::StopKeyBit:
+            return {s.at(layout), 1, s.bit};
+        case Coding::ListBitOrByte:
+            return {s.at(layout), 1, layout == ImageLayout::Z100Layout ? s.bit : -1};
+        case Coding::MultiSpeeds:
+        case Coding::InputFunctions:
+        case Coding::Contacts:
+        case Coding::Region:
+            break;
+        default:
+            return {s.at(layout), 1};
+        }
+    }
+    forms::raise(forms::err::InvalidProcedureCall);
+}
+
+std::span<std::uint8_t> valueBytes(std::vector<std::uint8_t> &block1, std::vector<std::uint8_t> &block2,
+                                   const ValuePlace &place)
+{
+    std::vector<std::uint8_t> &block = place.pos.block == 1 ? block1 : block2;
+    if (place.pos.index < 0 || static_cast<std::size_t>(place.pos.index + place.width) > block.size())
+        forms::raise(forms::err::SubscriptOutOfRange);
+    return std::span(block).subspan(static_cast<std::size_t>(place.pos.index), static_cast<std::size_t>(place.width));
+}
 
 // --- The walks -----------------------------------------------------------------------------------
 

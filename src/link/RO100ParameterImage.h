@@ -73,7 +73,7 @@ constexpr ImagePos B2(int i) { return {2, i}; }
 
 // How a section turns its control into bytes.
 enum class Coding {
-    Word,           // be16(v × factor + offset): the pair at the position, high byte first
+    Word,           // be16((v + imageOffset) × factor): the pair at the position, high byte first
     Byte,           // byte(v)
     ListByte,       // byte(code(list, digits))
     OptionByte,     // byte(index of the selected button)
@@ -122,7 +122,6 @@ struct ImageSection {
     ImagePos ro100{};
     int factorZ100 = 1; // Word: the factor in each layout
     int factorRO100 = 1;
-    int offset = 0;      // Word: added before splitting, subtracted on reading
     bool fromText = false; // the writer reads the value box, the reader writes the slider
     int digits = 1;      // list code width for the writer
     int matchChars = 2;  // the reader's list comparison
@@ -158,6 +157,25 @@ const std::vector<ReaderSection> &readerSections();
 
 // The image position of multi-speed k (0 = A21) in a layout.
 ImagePos multiSpeedPos(ImageLayout layout, int k);
+
+// --- Values by parameter code --------------------------------------------------------------------
+
+// Where a parameter's value lies in a layout, as the section that stores it says: its first byte,
+// the number of its bytes (2 for a pair, else 1) and, for an on/off value that shares its byte
+// with others, its bit (-1 when the bytes hold nothing else).
+struct ValuePlace {
+    ImagePos pos;
+    int width = 1;
+    int bit = -1;
+};
+// The place of a parameter named by any code of its row ("F01" and "A20" name one row). Raises 5
+// (invalid procedure call) when no section of the layout stores that value on its own.
+ValuePlace valuePlace(std::string_view code, ImageLayout layout);
+
+// The bytes of a value in two blocks laid out as a read reply (index 0 the lead byte), as
+// ReadParameterBlocks fills them. Raises 9 (subscript out of range) when a block is too short.
+std::span<std::uint8_t> valueBytes(std::vector<std::uint8_t> &block1, std::vector<std::uint8_t> &block2,
+                                   const ValuePlace &place);
 
 // --- The walks -----------------------------------------------------------------------------------
 

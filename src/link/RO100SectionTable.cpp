@@ -66,12 +66,10 @@ constexpr ImageSection readFirst(ImageSection s)
     s.readBeforePrevious = true;
     return s;
 }
-// A motor constant: the signed slider value offset by 32768.
+// A motor constant of the RO100 parameter set (its slider holds it offset by its scale).
 constexpr ImageSection motor(std::string_view code, ImagePos r)
 {
-    ImageSection s = fulmar(word(code, None, r));
-    s.offset = 32768;
-    return s;
+    return fulmar(word(code, None, r));
 }
 constexpr ImageSection contacts(std::string_view code, std::string_view first, ImagePos z, ImagePos r, int bit,
                                 int count)

@@ -19,8 +19,11 @@ void ListDA300Setup(Lines &lines);
 // ListDA300Setup for frmDocTitan and frmDocTitan2. The document must be the active one.
 void ListSetup(const document::SetupDocument &doc, Lines &lines);
 
-// The line tables, in listing order.
+// The line tables, in listing order: the parameters of the family's catalogue in the order of
+// the document's pages, each for the models the catalogue lists it for.
 std::span<const ListingRow> ro100ListingRows();
 std::span<const ListingRow> da300ListingRows();
+// The codes of the RO100-family rows listed for other models than the catalogue says.
+std::span<const std::string_view> ro100ListingExceptions();
 
 } // namespace orvane::listing

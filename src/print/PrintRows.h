@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace orvane::document {
 class ParameterCatalogue;
@@ -42,8 +43,36 @@ struct PrintRow {
 // Prints the lines of the table for the variant.
 void printRows(const document::ParameterCatalogue &catalogue, std::span<const PrintRow> rows, bool fulmar);
 
-// The tables of the two families (for their tests).
+// A row printed in another place than the order of the document's pages gives it: right after
+// the row `after`, and also in its own place when alsoInPlace.
+struct PrintPlacement {
+    std::string_view code;
+    std::string_view after;
+    bool alsoInPlace;
+};
+
+// A panel printed under the caption of a button of the page.
+struct PrintSubHeading {
+    std::string_view panel;
+    std::string_view button;
+};
+
+// What a family's print-out adds to the order and the rows its catalogue gives.
+struct PrintLayout {
+    std::span<const int> breaksBefore; // the pages that begin on a new sheet
+    int pageWithoutBlank;              // the page whose rows no blank line closes
+    std::span<const PrintSubHeading> subHeadings;
+    std::span<const PrintPlacement> placements;
+};
+
+// The lines of a family's print-out: the parameters its catalogue lists, in the order of the
+// document's pages; page n (tab n - 1) under its heading, a blank line after the rows of each of
+// its panels; a heading, break or blank line is printed for the models any of its rows is.
+std::vector<PrintRow> printedRows(const document::ParameterCatalogue &catalogue, const PrintLayout &layout);
+
+// The tables of the two families and the RO100 family's rows out of page order (for their tests).
 std::span<const PrintRow> ro100PrintRows();
 std::span<const PrintRow> da300PrintRows();
+std::span<const PrintPlacement> ro100PrintPlacements();
 
 } // namespace orvane::print

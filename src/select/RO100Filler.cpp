@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "document/ro100/MotorConstants.h"
 #include "document/ro100/frmDocument.h"
 #include "forms/RunTimeError.h"
 #include "forms/Services.h"
@@ -35,26 +36,22 @@ const RatedCurrent ratedCurrents[] = {
     {"marabou 7.5", "16"},  {"fulmar 7.5", "16"},
 };
 
-// The standard motor of a ZN fulmar size: its motor kW item and R1, R2 (ohms), L (mH) and Io (A),
-// in Europe and in the US and Japan. The 3.0 and 4.0 sizes have one motor everywhere, although
-// outside Europe their kW item is not offered.
+// The standard motor of a ZN fulmar size: its motor kW item, whose code picks the four-pole
+// motor of the 400 V standard motor table of the region, whatever the voltage class. Outside
+// Europe the kW item of the 3.0 and 4.0 sizes is not offered, though their motor is used.
 struct FulmarMotor {
     std::string_view model; // the first 22 characters of the model text
     std::string_view capacity;
-    std::array<float, 4> european;
-    std::array<float, 4> elsewhere;
     bool itemInEuropeOnly = false;
 };
 
 const FulmarMotor fulmarMotors[] = {
-    {">kTORVA< ZN fulmar 0.7", "04-0.75kW/1HP", {11.936f, 6.392f, 72.64f, 1.05f}, {13.376f, 5.884f, 96.4f, 1.17f}},
-    {">kTORVA< ZN fulmar 1.5", "06-1.5kW/2HP", {4.496f, 3.152f, 35.16f, 1.82f}, {6.116f, 3.072f, 49.28f, 1.81f}},
-    {">kTORVA< ZN fulmar 2.2", "07-2.2kW/3HP", {3.604f, 1.808f, 26.08f, 3.64f}, {3.536f, 2.072f, 34.52f, 2.2f}},
-    {">kTORVA< ZN fulmar 3.0", "08-3.0kW/4HP", {2.368f, 1.372f, 20.44f, 4.31f}, {2.368f, 1.372f, 20.44f, 4.31f}, true},
-    {">kTORVA< ZN fulmar 4.0", "10-4.0kW/5HP", {1.6f, 0.996f, 17.64f, 6.36f}, {1.6f, 0.996f, 17.64f, 6.36f}, true},
-    {">kTORVA< ZN fulmar 5.5", "11-5.5kW/7.5HP", {0.96f, 0.684f, 15.8f, 5.48f}, {1.172f, 0.744f, 14.0f, 4.48f}},
-    {">kTORVA< ZN fulmar 7.5", "12-7.5kW/10HP", {0.608f, 0.416f, 14.56f, 5.89f}, {0.796f, 0.584f, 10.64f, 5.55f}},
+    {">kTORVA< ZN fulmar 0.7", "04-0.75kW/1HP"}, {">kTORVA< ZN fulmar 1.5", "06-1.5kW/2HP"},
+    {">kTORVA< ZN fulmar 2.2", "07-2.2kW/3HP"},  {">kTORVA< ZN fulmar 3.0", "08-3.0kW/4HP", true},
+    {">kTORVA< ZN fulmar 4.0", "10-4.0kW/5HP", true}, {">kTORVA< ZN fulmar 5.5", "11-5.5kW/7.5HP"},
+    {">kTORVA< ZN fulmar 7.5", "12-7.5kW/10HP"},
 };
+constexpr int FulmarMotorPoles = 4;
 
 constexpr std::size_t ModelSizeLength = 22;
 
@@ -92,15 +89,18 @@ void selectText(forms::ListControl &list, const std::string &text)
         static_cast<forms::ListBox &>(list).setText(text);
 }
 
-// A constant as its slider holds it: value x factor - 32768, from the value as a 32-bit float.
-int motorConstantRaw(float value, int factor) { return forms::CInt(static_cast<double>(value) * factor - 32768); }
-
-void writeMotorConstants(frmDocument &doc, const std::array<float, 4> &constants)
+// The constants of a fulmar size's motor in all four groups.
+void writeMotorConstants(frmDocument &doc, const FulmarMotor &m, bool european)
 {
-    constexpr int factors[] = {1000, 1000, 100, 100};
+    const int code = static_cast<int>(forms::Val(forms::Left(m.capacity, 2)));
+    const document::ro100::StandardMotor *motor =
+        document::ro100::findStandardMotor(true, european ? 0 : 1, code, FulmarMotorPoles);
+    if (!motor)
+        forms::raise(forms::err::InvalidProcedureCall);
+    const std::array<int, 4> raws = document::ro100::motorConstantRaws(*motor);
     for (int first : motorConstantGroups) {
         for (int k = 0; k < 4; ++k)
-            doc.HScroll1(first + k).setValue(motorConstantRaw(constants[static_cast<std::size_t>(k)], factors[k]));
+            doc.HScroll1(first + k).setValue(raws[static_cast<std::size_t>(k)]);
     }
 }
 
@@ -174,7 +174,7 @@ void fillSteps(document::SetupDocument &Doc, bool german)
             doc.Combo27.setText(std::string(m.capacity));
             doc.Combo29.setText(std::string(m.capacity));
         }
-        writeMotorConstants(doc, european ? m.european : m.elsewhere);
+        writeMotorConstants(doc, m, european);
     }
 
     // The input terminals, in agreement with the free functions.

@@ -1,3 +1,5 @@
+#include "document/common/ParameterCatalogue.h"
+#include "forms/RunTimeError.h"
 #include "forms/basic.h"
 #include "simulator/FrequencyReference.h"
 #include "simulator/SimDocument.h"
@@ -30,26 +32,30 @@ enum Slider {
 
 double hz(const SetupDocument &doc, int slider) { return sliderValue(doc, slider) / 10.0; }
 
-// A ramp time in 0.1 s: class 3 keeps it offset by -10001.
-double rampTime(const SetupDocument &doc, int cls, int slider)
+// A ramp time in 0.1 s: the slider's value with the offset of its scale (a titan slider holds
+// it less 10001).
+double rampTime(const SetupDocument &doc, int slider)
 {
-    return sliderValue(doc, slider) + (cls == 3 ? 10001 : 0);
+    const document::Parameter *p = document::catalogue(doc.family()).findByControl("HScroll1", slider);
+    if (!p)
+        forms::raise(forms::err::InvalidProcedureCall);
+    return sliderValue(doc, slider) + document::scaleFactors(p->scale).offset;
 }
 
 // One ramp step in Hz per tick, with the second ramp by the 2CH terminal (selection 0) or by
 // the change-over frequency (selection 1), which also caps the step.
-double rampStep(const SetupDocument &doc, int cls, double maxF, int first, int second, int changeOver)
+double rampStep(const SetupDocument &doc, double maxF, int first, int second, int changeOver)
 {
     const SimulationState &sim = simulation();
-    double step = maxF / rampTime(doc, cls, first);
+    double step = maxF / rampTime(doc, first);
     if (choiceNumber(doc, "Combo8") == 0 && sim.SimInputFunctions[SecondRamp] == 1)
-        step = maxF / rampTime(doc, cls, second);
+        step = maxF / rampTime(doc, second);
     if (choiceNumber(doc, "Combo8") == 1 && sim.SimOutputFrequency >= hz(doc, changeOver))
-        step = maxF / rampTime(doc, cls, second);
+        step = maxF / rampTime(doc, second);
     if (choiceNumber(doc, "Combo8") == 1 && step > hz(doc, changeOver)) {
         step = hz(doc, changeOver);
         if (step == 0)
-            step = maxF / rampTime(doc, cls, second);
+            step = maxF / rampTime(doc, second);
     }
     return step;
 }
@@ -95,8 +101,8 @@ void frmInverter::Timer1_Timer()
     const double maxF = forms::Val(parameterText(*doc, 1));
     const AnalogMaps maps = analogMaps(*doc, cls, maxF);
 
-    double a = rampStep(*doc, cls, maxF, Accel1, Accel2, AccelChangeOver);
-    double d = rampStep(*doc, cls, maxF, Decel1, Decel2, DecelChangeOver);
+    double a = rampStep(*doc, maxF, Accel1, Accel2, AccelChangeOver);
+    double d = rampStep(*doc, maxF, Decel1, Decel2, DecelChangeOver);
     if (sim.SimInputFunctions[Jog] == 1 && sim.SimJogActive == 1) {
         a = maxF;
         const int jogStopMode = choiceNumber(*doc, "Combo15");

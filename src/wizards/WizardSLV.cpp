@@ -1,6 +1,9 @@
 #include "wizards/WizardSLV.h"
 
+#include <algorithm>
 #include <iterator>
+#include <span>
+#include <string_view>
 
 #include <QLoggingCategory>
 
@@ -12,7 +15,9 @@
 #include "link/InverterLink.h"
 #include "link/RO100Blocks.h"
 #include "link/RO100Panel.h"
+#include "link/RO100ParameterImage.h"
 #include "link/da300/CommandWord.h"
+#include "link/da300/DA300ImageCodec.h"
 #include "link/da300/EepromTransfer.h"
 
 namespace orvane::wizards {
@@ -49,12 +54,33 @@ const char *const DA300Prefix = "DA300";
 // A time-out of a link call ends the run with "Failed".
 struct LinkTimedOut {};
 
-// Element i of an image array; error 9 when the array has no such element.
-std::uint8_t &at(platform::SerialBytes &bytes, int i)
+// The two parameter blocks of an RO100, seen by parameter code.
+struct RO100Values {
+    platform::SerialBytes &block1;
+    platform::SerialBytes &block2;
+
+    static link::ValuePlace place(std::string_view code)
+    {
+        return link::valuePlace(code, link::ImageLayout::RO100Layout);
+    }
+    std::span<std::uint8_t> bytes(std::string_view code) const { return link::valueBytes(block1, block2, place(code)); }
+};
+
+// The values the preparation changes and the end of a run puts back.
+constexpr std::string_view PreparedRO100Values[] = {"A01", "A02", "F01", "A51", "F03"};
+constexpr std::string_view PreparedDA300Values[] = {"A001", "A002", "F001", "A051"};
+
+// The bytes of one value become those of another of the same size.
+void copyValue(std::span<const std::uint8_t> from, std::span<std::uint8_t> to)
 {
-    if (i < 0 || i >= static_cast<int>(bytes.size()))
-        forms::raise(forms::err::SubscriptOutOfRange);
-    return bytes[static_cast<std::size_t>(i)];
+    if (from.size() != to.size())
+        forms::raise(forms::err::InvalidProcedureCall);
+    std::copy(from.begin(), from.end(), to.begin());
+}
+
+std::span<std::uint8_t> da300Bytes(link::da300::DA300EepromImage &image, std::string_view code)
+{
+    return link::da300::valueBytes(image, link::da300::eepromValuePlace(code));
 }
 
 void pause(std::int64_t ms) { forms::services().clock->busyWait(ms); }
@@ -402,13 +428,12 @@ void WizardSLV::AutotuneRO100(std::string &Result)
         platform::SerialBytes work1 = saved1, work2 = saved2;
         ShowProgressLine(PrepareLine);
 
-        at(work2, 98) = 2;                                          // A01: internal parameter
-        at(work2, 99) = 2;                                          // A02: start/stop buttons
-        at(work1, 108) = 0x0B;                                      // F01: 30.00 Hz
-        at(work1, 109) = 0xB8;
-        at(work2, 94) = static_cast<std::uint8_t>(at(work2, 94) & ~2); // A51: DC braking off
-        at(work2, 42) = at(work2, 40);                              // F03 := F02
-        at(work2, 43) = at(work2, 41);
+        const RO100Values work{work1, work2}, kept{saved1, saved2};
+        link::putNumber(work.bytes("A01"), 2);    // internal parameter
+        link::putNumber(work.bytes("A02"), 2);    // start/stop buttons
+        link::putNumber(work.bytes("F01"), 3000); // 30.00 Hz
+        link::setBitWhen(work.bytes("A51")[0], RO100Values::place("A51").bit, 0); // DC braking off
+        copyValue(work.bytes("F02"), work.bytes("F03")); // deceleration as long as acceleration
         // A refusal is not acted on.
         link::WriteParameterBlocks(port, timeout, host.statusBar(), work1, work2, flag);
         check(flag);
@@ -475,13 +500,11 @@ void WizardSLV::AutotuneRO100(std::string &Result)
             link::ReadParameterBlocks(port, timeout, work1, work2, flag);
             check(flag);
         }
-        for (int i : {98, 99, 94, 42, 43})
-            at(work2, i) = at(saved2, i);
-        for (int i : {108, 109})
-            at(work1, i) = at(saved1, i);
+        for (std::string_view code : PreparedRO100Values)
+            copyValue(kept.bytes(code), work.bytes(code));
         if (status != TuningFailure) {
-            at(work1, 69) = 1; // H02: autotuned motor data
-            at(work1, 64) = 2; // A44: sensorless vector
+            link::putNumber(work.bytes("H02"), 1); // autotuned motor data
+            link::putNumber(work.bytes("A44"), 2); // sensorless vector
         }
         link::WriteParameterBlocks(port, timeout, host.statusBar(), work1, work2, flag2);
         check(flag2);
@@ -524,13 +547,11 @@ void WizardSLV::AutotuneDA300(std::string &Result)
         link::da300::DA300EepromImage work = saved;
         ShowProgressLine(PrepareLine);
 
-        at(work.Eprom5, 72) = 2; // A001: internal parameter
-        at(work.Eprom5, 73) = 2; // A002: start/stop buttons
-        const std::uint8_t speed[4] = {0x00, 0x00, 0x0B, 0xB8}; // F001: 30.00 Hz
-        for (int i = 0; i < 4; ++i)
-            at(work.Eprom3, 1 + i) = speed[i];
-        at(work.Eprom5, 99) = 0; // A051: DC braking off
-        at(work.Eprom5, 212) = TuneType(0).Value() ? 1 : 2;
+        link::putNumber(da300Bytes(work, "A001"), 2);    // internal parameter
+        link::putNumber(da300Bytes(work, "A002"), 2);    // start/stop buttons
+        link::putNumber(da300Bytes(work, "F001"), 3000); // 30.00 Hz
+        link::putNumber(da300Bytes(work, "A051"), 0);    // DC braking off
+        link::putNumber(link::da300::valueBytes(work, link::da300::AutotuneMethodPlace), TuneType(0).Value() ? 1 : 2);
         check(link::da300::WriteEepromImage(ctx, work));
         verifyImage(work);
 
@@ -581,13 +602,11 @@ void WizardSLV::AutotuneDA300(std::string &Result)
         ShowProgressLine(UpdateLine);
         if (status != TuningFailure)
             check(link::da300::ReadEepromImage(ctx, projectText, work));
-        for (int i : {72, 73, 99})
-            at(work.Eprom5, i) = at(saved.Eprom5, i);
-        for (int i = 1; i <= 4; ++i)
-            at(work.Eprom3, i) = at(saved.Eprom3, i);
+        for (std::string_view code : PreparedDA300Values)
+            copyValue(da300Bytes(saved, code), da300Bytes(work, code));
         if (status != TuningFailure) {
-            at(work.Eprom5, 213) = 1; // H002: autotuned motor data
-            at(work.Eprom5, 95) = 3;  // A044: sensorless vector
+            link::putNumber(da300Bytes(work, "H002"), 1); // autotuned motor data
+            link::putNumber(da300Bytes(work, "A044"), 3); // sensorless vector
         }
         check(link::da300::WriteEepromImage(ctx, work));
         verifyImage(work);

@@ -2,6 +2,7 @@
 // by control, and that each catalogue describes its document window as the window is built.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <string_view>
@@ -301,6 +302,112 @@ TEST(CatalogueCheck, TheRO100PageLayoutNamesEachParameterOnce)
         }
     }
     EXPECT_TRUE(testsupport::namesEachParameterOnce(document::ro100::catalogue(), codes));
+}
+
+// ---------------------------------------------------------------- page order and listing
+
+std::vector<std::string> codesInPageOrder(const ParameterCatalogue &cat)
+{
+    std::vector<std::string> codes;
+    for (const Parameter *p : cat.inPageOrder())
+        codes.push_back(p->code);
+    return codes;
+}
+
+// The page order holds every parameter once; the RO100 rows follow the page layout table, page
+// by page, with the terminal contacts after the last terminal that has one; the titan's page
+// rows keep the catalogue's order and its terminals come first on their pages.
+TEST(CataloguePageOrder, PagesTopToBottomWithTheContactsAfterTheirTerminals)
+{
+    for (const ParameterCatalogue *cat : {&document::ro100::catalogue(), &document::da300::catalogue()}) {
+        const std::vector<std::string> codes = codesInPageOrder(*cat);
+        EXPECT_TRUE(testsupport::namesEachParameterOnce(*cat, codes));
+        EXPECT_EQ(codes.size(), cat->all().size());
+        for (const Parameter &p : cat->all())
+            EXPECT_GE(p.page.row, 0) << p.code << " has no row";
+    }
+    const std::vector<std::string> ro100 = codesInPageOrder(document::ro100::catalogue());
+    auto slice = [](const std::vector<std::string> &codes, const std::string &from, std::size_t n) {
+        const auto at = std::find(codes.begin(), codes.end(), from);
+        return at + static_cast<long>(n) <= codes.end() ? std::vector<std::string>(at, at + static_cast<long>(n))
+                                                        : std::vector<std::string>();
+    };
+    EXPECT_EQ(slice(ro100, "A03", 8),
+              (std::vector<std::string>{"A03", "A04", "F02", "F03", "F01 & A20", "A01", "A02", "A11"}));
+    EXPECT_EQ(slice(ro100, "C05", 8),
+              (std::vector<std::string>{"C05", "C06", "C11", "C12", "C13", "C14", "C15", "C16"}));
+    EXPECT_EQ(slice(ro100, "C21", 9),
+              (std::vector<std::string>{"C21", "C22", "C24", "C31", "C32", "C33", "C23", "B81", "C41"}));
+    // Two codes in one place: the slider first, as in the catalogue.
+    EXPECT_EQ(slice(ro100, "B89", 4), (std::vector<std::string>{"B89", "B32", "B91", "B92"}));
+    EXPECT_EQ(ro100.back(), "H234");
+
+    const std::vector<std::string> da300 = codesInPageOrder(document::da300::catalogue());
+    EXPECT_EQ(slice(da300, "B036", 3), (std::vector<std::string>{"B036", "B100", "B101"}));
+    EXPECT_EQ(slice(da300, "B026", 20),
+              (std::vector<std::string>{"B026", "C001", "C002", "C003", "C004", "C005", "C006", "C007", "C008",
+                                        "C011", "C012", "C013", "C014", "C015", "C016", "C017", "C018", "C019",
+                                        "B098", "B099"}));
+    EXPECT_EQ(slice(da300, "C103", 14),
+              (std::vector<std::string>{"C103", "C021", "C022", "C023", "C024", "C025", "C026", "C031", "C032",
+                                        "C033", "C034", "C035", "C036", "C040"}));
+    EXPECT_EQ(da300.back(), "C078");
+}
+
+// A contact's terminal is the function row in its place; the titan's FW terminal has none.
+TEST(CataloguePageOrder, TerminalOfAContact)
+{
+    struct Case {
+        const ParameterCatalogue *cat;
+        const char *contact;
+        const char *terminal; // null: none
+    };
+    const Case cases[] = {
+        {&document::ro100::catalogue(), "C11", "C01"},   {&document::ro100::catalogue(), "C16", "C06"},
+        {&document::ro100::catalogue(), "C31", "C21"},   {&document::ro100::catalogue(), "C32", "C22"},
+        {&document::ro100::catalogue(), "C33", "C24"},   {&document::da300::catalogue(), "C015", "C005"},
+        {&document::da300::catalogue(), "C018", "C008"}, {&document::da300::catalogue(), "C019", nullptr},
+        {&document::da300::catalogue(), "C031", "C021"}, {&document::da300::catalogue(), "C036", "C026"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.contact);
+        const Parameter *terminal = c.cat->terminalOf(*c.cat->find(c.contact));
+        if (!c.terminal)
+            EXPECT_EQ(terminal, nullptr);
+        else
+            EXPECT_EQ(terminal, c.cat->find(c.terminal));
+    }
+}
+
+// The models whose listings carry a row follow its variant and page, with the family's
+// exceptions.
+TEST(CatalogueListed, ByVariantPageAndTheFamilysExceptions)
+{
+    using document::Listed;
+    struct Case {
+        const ParameterCatalogue *cat;
+        const char *code;
+        Listed listed;
+    };
+    const ParameterCatalogue *ro100 = &document::ro100::catalogue();
+    const ParameterCatalogue *da300 = &document::da300::catalogue();
+    const Case cases[] = {
+        {ro100, "F02", Listed::All},         {ro100, "C24", Listed::All},        {ro100, "C06", Listed::FulmarOnly},
+        {ro100, "C16", Listed::FulmarOnly},  {ro100, "B91", Listed::FulmarOnly}, {ro100, "B32", Listed::NotFulmar},
+        {ro100, "H02", Listed::FulmarOnly},  {ro100, "H20", Listed::FulmarOnly}, {ro100, "A242", Listed::FulmarOnly},
+        {ro100, "B90", Listed::All},         {da300, "F002", Listed::All},       {da300, "C006", Listed::Never},
+        {da300, "C016", Listed::Never},      {da300, "C023", Listed::Never},     {da300, "C033", Listed::Never},
+        {da300, "C019", Listed::All},        {da300, "C045", Listed::Never},     {da300, "C046", Listed::Never},
+        {da300, "C061", Listed::Never},      {da300, "C062", Listed::Never},     {da300, "H005", Listed::Never},
+        {da300, "H020", Listed::Never},      {da300, "H034", Listed::Never},     {da300, "H072", Listed::Never},
+        {da300, "H002", Listed::Never},      {da300, "H003", Listed::All},       {da300, "H206", Listed::All},
+        {da300, "C111", Listed::All},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(c.cat->find(c.code)->listed, c.listed) << c.code;
+    EXPECT_EQ(document::listedFor(Variant::FulmarEnabled), Listed::FulmarOnly);
+    EXPECT_EQ(document::listedFor(Variant::FulmarHidden), Listed::NotFulmar);
+    EXPECT_EQ(document::listedFor(Variant::Hidden), Listed::Never);
 }
 
 // ---------------------------------------------------------------- the windows

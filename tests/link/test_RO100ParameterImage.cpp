@@ -8,6 +8,7 @@
 #include "link/RO100ParameterImage.h"
 #include "link/RO100ImageFixture.h"
 #include "support/CatalogueCheck.h"
+#include "support/Errors.h"
 
 namespace orvane::linktest {
 namespace {
@@ -850,6 +851,63 @@ TEST_F(RO100ImageTest, WithoutShellStepsTheWalksStillRun)
     EXPECT_TRUE(steps.empty());
     EXPECT_EQ(shell::CurrentParameterCode, "earlier");
     EXPECT_EQ(pairAt(image, B1(4)), doc.HScroll1(1).Value());
+}
+
+// --- Values by parameter code ----------------------------------------------------------------------
+
+TEST(RO100ValuePlaces, ACodeFindsThePlaceItsSectionStoresTheValueAt)
+{
+    using link::ImageLayout;
+    struct Case {
+        const char *code;
+        ImageLayout layout;
+        ImagePos pos;
+        int width, bit;
+    } cases[] = {
+        {"F02", ImageLayout::RO100Layout, B2(40), 2, -1}, {"F03", ImageLayout::RO100Layout, B2(42), 2, -1},
+        {"F02", ImageLayout::Z100Layout, B2(38), 2, -1},  {"F01", ImageLayout::RO100Layout, B1(108), 2, -1},
+        {"A20", ImageLayout::Z100Layout, B2(52), 2, -1},  {"A01", ImageLayout::RO100Layout, B2(98), 1, -1},
+        {"A51", ImageLayout::RO100Layout, B2(94), 1, 1},  {"A51", ImageLayout::Z100Layout, B2(96), 1, 1},
+        {"A94", ImageLayout::Z100Layout, B2(96), 1, 4},   {"A94", ImageLayout::RO100Layout, B2(126), 1, -1},
+        {"H02", ImageLayout::RO100Layout, B1(69), 1, -1}, {"H20", ImageLayout::RO100Layout, B1(8), 2, -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        const link::ValuePlace place = link::valuePlace(c.code, c.layout);
+        EXPECT_EQ(place.pos.block, c.pos.block);
+        EXPECT_EQ(place.pos.index, c.pos.index);
+        EXPECT_EQ(place.width, c.width);
+        EXPECT_EQ(place.bit, c.bit);
+    }
+    // No code, a row of several values, a row the layout does not store.
+    for (const char *code : {"X99", "A21", "C01", "C11", "B85"})
+        EXPECT_EQ(testsupport::errorOf([&] { link::valuePlace(code, ImageLayout::RO100Layout); }), 5) << code;
+    EXPECT_EQ(testsupport::errorOf([] { link::valuePlace("H02", ImageLayout::Z100Layout); }), 5);
+}
+
+TEST(RO100ValuePlaces, TheBytesOfAValueLieInItsBlockAndAShortBlockRaisesNine)
+{
+    std::vector<std::uint8_t> block1(130), block2(130);
+    block2[40] = 0x01;
+    block2[41] = 0x2C;
+    const link::ValuePlace f02 = link::valuePlace("F02", link::ImageLayout::RO100Layout);
+    const std::span<std::uint8_t> bytes = link::valueBytes(block1, block2, f02);
+    EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), (std::vector<std::uint8_t>{0x01, 0x2C}));
+    bytes[1] = 0x2D;
+    EXPECT_EQ(block2[41], 0x2D);
+    block2.resize(41);
+    EXPECT_EQ(testsupport::errorOf([&] { link::valueBytes(block1, block2, f02); }), 9);
+}
+
+TEST(ImageRules, PutNumberWritesMostSignificantFirstAndRaisesSixWhenItDoesNotFit)
+{
+    std::uint8_t bytes[4] = {9, 9, 9, 9};
+    link::putNumber(bytes, 3000);
+    EXPECT_EQ(std::vector<int>(bytes, bytes + 4), (std::vector<int>{0x00, 0x00, 0x0B, 0xB8}));
+    link::putNumber(std::span(bytes, 2), 0xFFFF);
+    EXPECT_EQ(std::vector<int>(bytes, bytes + 4), (std::vector<int>{0xFF, 0xFF, 0x0B, 0xB8}));
+    EXPECT_EQ(testsupport::errorOf([&] { link::putNumber(std::span(bytes, 1), 256); }), 6);
+    EXPECT_EQ(bytes[0], 0xFF); // nothing written
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "forms/RunTimeError.h"
 #include "listing/SetupListing.h"
 #include "support/CatalogueCheck.h"
+#include "support/OutputDigests.h"
 
 namespace orvane::listingtest {
 namespace {
@@ -83,6 +84,21 @@ TEST_F(ListingTest, NewDocumentsGiveTheFixtureListings)
         EXPECT_EQ(listingOf(doc), got);
         doc.Unload();
     }
+}
+
+// The listing of a new document of every model the dialog offers, in both languages, against
+// the digests recorded (ORVANE_WRITE_FIXTURES set records them anew).
+TEST_F(ListingTest, EveryModelListsAsRecorded)
+{
+    testsupport::OutputDigests digests;
+    for (const OfferedModel &m : everyModel()) {
+        for (bool german : {false, true}) {
+            SetupDocument &doc = newDocument(m.model, m.voltageClass, german);
+            digests.add(m.model + (german ? " de" : " en"), listingOf(doc));
+            doc.Unload();
+        }
+    }
+    digests.check(std::string(LISTING_FIXTURES) + "/every_model.digests");
 }
 
 // The whole lines of a document in its design state, in both languages.
@@ -282,6 +298,8 @@ TEST(ListingTables, NameCatalogueParametersOnceWithTheirKind)
         }
         EXPECT_TRUE(testsupport::namesEachParameterOnce(f.catalogue, codes));
     }
+    // The rows listed for other models than the catalogue lists them for.
+    EXPECT_TRUE(testsupport::namesEachParameterOnce(document::ro100::catalogue(), listing::ro100ListingExceptions()));
 }
 
 } // namespace

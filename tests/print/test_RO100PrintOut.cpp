@@ -197,5 +197,19 @@ TEST(RO100PrintRows, NameTheCatalogueParameters)
     EXPECT_EQ(codes.size(), 152u); // ZN fulmar's 151 and B32
 }
 
+// The rows printed out of page order name catalogue parameters, each once, and so do the rows
+// they follow.
+TEST(RO100PrintRows, PlacementsNameTheCatalogueParameters)
+{
+    std::vector<std::string_view> codes;
+    std::vector<std::string_view> afters;
+    for (const print::PrintPlacement &p : print::ro100PrintPlacements()) {
+        codes.push_back(p.code);
+        afters.push_back(p.after);
+    }
+    EXPECT_TRUE(testsupport::namesEachParameterOnce(document::ro100::catalogue(), codes));
+    EXPECT_TRUE(testsupport::namesEachParameterOnce(document::ro100::catalogue(), afters));
+}
+
 } // namespace
 } // namespace orvane::printtest

@@ -12,6 +12,7 @@
 #include "select/frmSelect.h"
 #include "shell/ShellFixture.h"
 #include "support/MarkingSpy.h"
+#include "support/Variants.h"
 
 namespace orvane::selecttest {
 
@@ -77,6 +78,23 @@ protected:
             d.modelList(k).userPick(item);
             d.OKButton.userClick();
         });
+    }
+
+    // Every model the dialog offers, variant by variant, with the variant's voltage class.
+    struct OfferedModel {
+        std::string model;
+        std::string voltageClass;
+    };
+    std::vector<OfferedModel> everyModel()
+    {
+        std::vector<OfferedModel> out;
+        withDialog([&](select::frmSelect &d) {
+            for (int k = 0; k < 4; ++k)
+                for (int i = 0; i < d.modelList(k).ListCount(); ++i)
+                    out.push_back({d.modelList(k).List(i), testsupport::kVariants[k].voltageClass});
+            d.CancelButton.userClick();
+        });
+        return out;
     }
 
     static std::vector<SetupDocument *> documents()

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "document/common/ParameterCatalogue.h"
+#include "document/ro100/MotorConstants.h"
 #include "forms/RunTimeError.h"
 #include "select/RO100Filler.h"
 #include "select/SelectFixture.h"
@@ -221,6 +224,34 @@ TEST_F(RO100Filler, FulmarModelsStartWithTheirStandardMotorInAllFourGroups)
         EXPECT_EQ(doc.Defaults(0).Text(), c.capacity);
         for (int i = 1; i <= 4; ++i)
             EXPECT_EQ(doc.Defaults(i).Text(), std::to_string(c.raw[static_cast<size_t>(i - 1)])) << i;
+    }
+}
+
+// Whatever the region and voltage class, a ZN fulmar size starts with the four-pole motor of its
+// kilowatt code in the 400 V standard motor table of the region, in all four groups.
+TEST_F(RO100Filler, FulmarMotorConstantsAreTheFourPoleMotorsOfTheStandardTable)
+{
+    const std::pair<const char *, int> sizes[] = {{"0.7", 4},  {"1.5", 6},  {"2.2", 7}, {"3.0", 8},
+                                                  {"4.0", 10}, {"5.5", 11}, {"7.5", 12}};
+    for (Region region : {European, US, Japanese}) {
+        for (const char *voltageClass : {"230V", "400V"}) {
+            for (const auto &[size, code] : sizes) {
+                const std::string model = std::string(">kTORVA< ZN fulmar ") + size;
+                SCOPED_TRACE(model + " " + voltageClass + " region " + std::to_string(region));
+                const document::ro100::StandardMotor *motor =
+                    document::ro100::findStandardMotor(true, region == European ? 0 : 1, code, 4);
+                ASSERT_NE(motor, nullptr);
+                using document::Scale;
+                const std::vector<int> expected = {document::scaledRaw(motor->R1, Scale::MotorThousandths),
+                                                   document::scaledRaw(motor->R2, Scale::MotorThousandths),
+                                                   document::scaledRaw(motor->L, Scale::MotorHundredths),
+                                                   document::scaledRaw(motor->IO, Scale::MotorHundredths)};
+                setRegion(region);
+                frmDocument &doc = create(model, voltageClass);
+                for (int first : {80, 85, 105, 110})
+                    EXPECT_EQ(motorConstants(doc, first), expected) << first;
+            }
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "document/common/ParameterCatalogue.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "document/common/ValueText.h"
@@ -283,6 +284,74 @@ const Parameter *ParameterCatalogue::findByControl(std::string_view name, int in
 const Parameter *ParameterCatalogue::findByControl(const forms::Control &control) const
 {
     return findByControl(control.Name(), control.Index());
+}
+
+namespace {
+
+bool isContact(const Parameter &p)
+{
+    return p.kind == ValueKind::InputContact || p.kind == ValueKind::OutputContact;
+}
+
+bool samePanel(const PageRef &a, const PageRef &b) { return a.panel == b.panel && a.index == b.index; }
+
+} // namespace
+
+std::vector<const Parameter *> ParameterCatalogue::inPageOrder() const
+{
+    // Where a row sorts: its page, then the page's own panel before those lying on it, the
+    // panel, the row (for a contact: the last contact row of its panel), functions before
+    // contacts, catalogue order.
+    struct Place {
+        int tab;
+        bool onPanel;
+        int panel;
+        int row;
+        bool contact;
+        std::size_t at;
+        auto operator<=>(const Place &) const = default;
+    };
+    std::vector<std::pair<Place, const Parameter *>> places;
+    for (std::size_t at = 0; at < m_parameters.size(); ++at) {
+        const Parameter &p = m_parameters[at];
+        int row = p.page.row;
+        if (isContact(p))
+            for (const Parameter &other : m_parameters)
+                if (isContact(other) && samePanel(other.page, p.page))
+                    row = std::max(row, other.page.row);
+        places.push_back({{p.page.tab, p.page.panel != "TabPic", p.page.index, row, isContact(p), at}, &p});
+    }
+    std::sort(places.begin(), places.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<const Parameter *> order;
+    for (const auto &[place, p] : places)
+        order.push_back(p);
+    return order;
+}
+
+const Parameter *ParameterCatalogue::terminalOf(const Parameter &contact) const
+{
+    const ValueKind function =
+        contact.kind == ValueKind::InputContact ? ValueKind::InputFunction : ValueKind::List;
+    for (const Parameter &p : m_parameters)
+        if (p.kind == function && samePanel(p.page, contact.page) && p.page.row == contact.page.row)
+            return &p;
+    return nullptr;
+}
+
+Listed listedFor(Variant variant)
+{
+    switch (variant) {
+    case Variant::All:
+        return Listed::All;
+    case Variant::Hidden:
+        return Listed::Never;
+    case Variant::FulmarShown:
+    case Variant::FulmarEnabled:
+        return Listed::FulmarOnly;
+    case Variant::FulmarHidden:
+        return Listed::NotFulmar;
+    }
+    return Listed::All;
 }
 
 const ParameterCatalogue &catalogue(DocumentFamily family)

@@ -93,12 +93,27 @@ enum class Variant {
     FulmarEnabled, // disabled, enabled in a ZN fulmar document
 };
 
+// Which models' set-up listings and print-outs carry a parameter.
+enum class Listed {
+    All,
+    FulmarOnly,
+    NotFulmar,
+    Never, // a row the window keeps for the drive's own use, or never shows
+};
+
+// How a variant is listed: Hidden never, FulmarShown and FulmarEnabled for ZN fulmar only,
+// FulmarHidden for the other models, All for every model.
+Listed listedFor(Variant variant);
+
 // The panel a parameter stands on: a page TabPic(tab) or a panel that lies on it (a sub-page
 // such as SecPic(3), or a panel such as VFPic, index -1).
 struct PageRef {
     std::string_view panel;
     int index;
     int tab; // the TabPic index of the page the panel belongs to
+    // The row's place on its panel, counted from the top; a terminal's contact stands in the row
+    // of its terminal. -1 when not known.
+    int row = -1;
 };
 
 // The captions of one option button.
@@ -139,6 +154,9 @@ struct Parameter {
 
     PageRef page{};
     Variant variant = Variant::All;
+    // The models whose listings and print-outs carry it (listedFor(variant) unless the family
+    // says otherwise).
+    Listed listed = Listed::All;
 
     std::string_view description(DocLanguage language) const
     {
@@ -201,6 +219,17 @@ public:
     // ("Combo", 27).
     const Parameter *findByControl(std::string_view name, int index) const;
     const Parameter *findByControl(const forms::Control &control) const;
+
+    // Every parameter in the order of the document's pages: tab by tab; on each, the rows of the
+    // page itself, then those of the panels lying on it by panel index, each top to bottom. The
+    // contacts of a panel's terminals follow the row of the last terminal with a contact, in
+    // catalogue order ("C01" .. "C06", "C11" .. "C16"). Parameters of one row keep catalogue
+    // order.
+    std::vector<const Parameter *> inPageOrder() const;
+
+    // The row that sets the function of a contact's terminal: the input function or output list
+    // in the contact's panel and row; null for a terminal without one (a fixed function).
+    const Parameter *terminalOf(const Parameter &contact) const;
 
 private:
     std::vector<Parameter> m_parameters;

@@ -1,5 +1,6 @@
 #include "document/da300/DA300Catalogue.h"
 
+#include <algorithm>
 #include <iterator>
 #include <span>
 #include <string>
@@ -412,9 +413,19 @@ PageRef pageRefOf(PanelRef place)
     return {};
 }
 
+// What a ZN titan set-up listing leaves out besides the rows the window never shows: the second
+// arrival signals, the thermal warning level and the motor constants, which the window keeps for
+// the drive's own use.
+constexpr std::string_view unlistedCodes[] = {"C045", "C046", "C061", "H005"};
+constexpr PanelRef unlistedPanels[] = {{Panel::SLV, 1}, {Panel::SLV, 2}, {Panel::SLV, 3}};
+// The second overload signal level is listed, though the window never shows it.
+constexpr std::string_view listedHidden = "C111";
+
 std::vector<Parameter> build()
 {
     std::vector<Parameter> all;
+    PanelRef previous{Panel::Page, -1};
+    int row = 0;
     for (const ParameterRow &r : rows) {
         const ValueControl &v = r.value;
         Parameter p{r.code, ValueKind::Slider, v.index, r.label, r.english, r.german};
@@ -447,6 +458,9 @@ std::vector<Parameter> build()
             break;
         }
         p.page = pageRefOf(r.place);
+        row = r.place.panel == previous.panel && r.place.index == previous.index ? row + 1 : 0;
+        previous = r.place;
+        p.page.row = row;
         p.variant = r.shown ? Variant::All : Variant::Hidden;
         all.push_back(std::move(p));
     }
@@ -458,10 +472,11 @@ std::vector<Parameter> build()
         Parameter function{t.functionCode, ValueKind::InputFunction, t.functionText, n, t.english, t.german};
         function.initialText = "00";
         function.page = inputPage;
+        function.page.row = n;
         function.variant = variant;
         Parameter contact{t.contactCode, ValueKind::InputContact, n, -1, t.english, t.german};
         contact.initialText = "NO";
-        contact.page = inputPage;
+        contact.page = function.page;
         contact.variant = variant;
         all.push_back(std::move(function));
         all.push_back(std::move(contact));
@@ -469,12 +484,14 @@ std::vector<Parameter> build()
     Parameter fwContact{fw.contactCode, ValueKind::InputContact, fw.toggle, -1, fw.english, fw.german};
     fwContact.initialText = "NO";
     fwContact.page = inputPage;
+    fwContact.page.row = fw.toggle;
     all.push_back(std::move(fwContact));
 
     const PageRef outputPage = pageRefOf({Panel::Page, 12});
     for (const OutputTerminal &t : outputs) {
         Parameter function{t.functionCode, ValueKind::List, t.list, t.label, t.english, t.german};
         function.page = outputPage;
+        function.page.row = static_cast<int>(&t - outputs);
         function.variant = t.shown ? Variant::All : Variant::Hidden;
         all.push_back(std::move(function));
     }
@@ -483,8 +500,18 @@ std::vector<Parameter> build()
         Parameter contact{t.contactCode, ValueKind::OutputContact, n, -1, t.english, t.german};
         contact.initialText = t.contact;
         contact.page = outputPage;
+        contact.page.row = n;
         contact.variant = t.shown ? Variant::All : Variant::Hidden;
         all.push_back(std::move(contact));
+    }
+
+    for (Parameter &p : all) {
+        const bool unlisted = std::ranges::find(unlistedCodes, p.code) != std::end(unlistedCodes) ||
+                              std::ranges::any_of(unlistedPanels, [&](const PanelRef &u) {
+                                  const PageRef panel = pageRefOf(u);
+                                  return panel.panel == p.page.panel && panel.index == p.page.index;
+                              });
+        p.listed = unlisted ? Listed::Never : p.code == listedHidden ? Listed::All : listedFor(p.variant);
     }
     return all;
 }

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include "document/common/ParameterCatalogue.h"
+#include "document/da300/DA300Catalogue.h"
 #include "document/da300/DA300MotorTable.h"
 #include "document/da300/frmDocTitan.h"
 #include "forms/RunTimeError.h"
@@ -16,10 +18,15 @@ namespace {
 // The value of the two leading digits of a choice item ("13-11kW/15HP" gives 13, "" gives 0).
 int leadingCode(const std::string &itemText) { return forms::CInt(forms::Val(forms::Left(itemText, 2))); }
 
-// A constant as its slider holds it: K x scale - 32768.
-int sliderValue(float constant, int scale)
+// Puts a constant K into its slider as the slider holds it: K times the divisor of its scale,
+// rounded, less the scale's offset.
+void setConstant(frmDocTitan &doc, int slider, float constant)
 {
-    return static_cast<int>(std::lround(static_cast<double>(constant) * scale)) - 32768;
+    const Parameter *p = catalogue().findByControl("HScroll1", slider);
+    if (!p)
+        forms::raise(forms::err::InvalidProcedureCall);
+    const ScaleFactors f = scaleFactors(p->scale);
+    doc.HScroll1(slider).setValue(static_cast<int>(std::lround(static_cast<double>(constant) * f.divisor)) - f.offset);
 }
 
 } // namespace
@@ -47,11 +54,11 @@ void SetDA300MotorConstants(int Motor)
     const MotorConstants &k = found ? *found : none;
 
     // Each write runs the slider's change handling, which shows the value.
-    doc->HScroll1(80).setValue(sliderValue(k.R1, 1000));
-    doc->HScroll1(81).setValue(sliderValue(k.R2, 1000));
-    doc->HScroll1(82).setValue(sliderValue(k.L, 100));
-    doc->HScroll1(83).setValue(sliderValue(k.Io, 100));
-    doc->HScroll1(84).setValue(sliderValue(k.J, 1000));
+    setConstant(*doc, 80, k.R1);
+    setConstant(*doc, 81, k.R2);
+    setConstant(*doc, 82, k.L);
+    setConstant(*doc, 83, k.Io);
+    setConstant(*doc, 84, k.J);
 }
 
 } // namespace orvane::document::da300

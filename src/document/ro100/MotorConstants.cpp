@@ -156,6 +156,12 @@ const StandardMotor *findStandardMotor(bool class400V, int regionIndex, int code
     return it == table.end() ? nullptr : &*it;
 }
 
+std::array<int, 4> motorConstantRaws(const StandardMotor &motor)
+{
+    return {scaledRaw(motor.R1, Scale::MotorThousandths), scaledRaw(motor.R2, Scale::MotorThousandths),
+            scaledRaw(motor.L, Scale::MotorHundredths), scaledRaw(motor.IO, Scale::MotorHundredths)};
+}
+
 int motorTableRegion() { return currentRegion() == European ? 0 : 1; }
 
 // Fills the four standard constants of a motor set from its capacity and pole lists. Each
@@ -184,11 +190,9 @@ void frmDocument::SetStandardMotorConstants(int MotorSet)
     const StandardMotor none{code, poles, 0, 0, 0, 0};
     const StandardMotor &k = motor ? *motor : none;
 
-    // As the sliders hold them: R1 and R2 in thousandths, L and IO in hundredths, offset by 32768.
-    HScroll1(first).setValue(scaledRaw(k.R1, Scale::MotorThousandths));
-    HScroll1(first + 1).setValue(scaledRaw(k.R2, Scale::MotorThousandths));
-    HScroll1(first + 2).setValue(scaledRaw(k.L, Scale::MotorHundredths));
-    HScroll1(first + 3).setValue(scaledRaw(k.IO, Scale::MotorHundredths));
+    const std::array<int, 4> raws = motorConstantRaws(k);
+    for (int i = 0; i < 4; ++i)
+        HScroll1(first + i).setValue(raws[static_cast<std::size_t>(i)]);
 }
 
 } // namespace orvane::document::ro100

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 
 namespace orvane::document::ro100 {
@@ -24,6 +25,10 @@ std::span<const StandardMotor> standardMotorTable(bool class400V, int regionInde
 
 // The entry for a capacity code and pole count in a sub-table, or null when there is none.
 const StandardMotor *findStandardMotor(bool class400V, int regionIndex, int code, int poles);
+
+// The four constants as the sliders hold them: R1 and R2 in thousandths, L and IO in hundredths,
+// each less the offset of its scale.
+std::array<int, 4> motorConstantRaws(const StandardMotor &motor);
 
 // The region index of the standard motor table at this moment: 0 while the settings store's
 // region is European, 1 otherwise.

@@ -219,17 +219,21 @@ constexpr OutputContactRow outputContacts[] = {
 PageRef pageOf(std::string_view code)
 {
     for (const PageRows &page : pageRows()) {
-        for (std::string_view slot : page.rows) {
+        for (std::size_t row = 0; row < page.rows.size(); ++row) {
+            const std::string_view slot = page.rows[row];
             const std::size_t bar = slot.find('|');
             if (slot == code ||
                 (bar != std::string_view::npos && (slot.substr(0, bar) == code || slot.substr(bar + 1) == code))) {
                 const int tab = page.panel == "SLVPic" ? 16 : page.panel == "SecPic" ? 17 : page.index;
-                return {page.panel, page.index, tab};
+                return {page.panel, page.index, tab, static_cast<int>(row)};
             }
         }
     }
     return {};
 }
+
+// The first of the pages that hold ZN fulmar's settings only.
+constexpr int FirstFulmarPage = 16;
 
 std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
@@ -299,6 +303,14 @@ std::vector<Parameter> build()
         p.initialText = std::string(r.design);
         p.page = pageOf(r.output);
         all.push_back(std::move(p));
+    }
+    for (Parameter &p : all) {
+        // The SLV data and the second set-up (tabs 16 and 17) are ZN fulmar's pages.
+        p.listed = p.page.tab >= FirstFulmarPage ? Listed::FulmarOnly : listedFor(p.variant);
+        // The dynamic braking ratio is listed for every model, though only a ZN fulmar document
+        // shows it.
+        if (p.code == "B90")
+            p.listed = Listed::All;
     }
     return all;
 }

@@ -149,13 +149,14 @@ void storeNumber(const EepromSection &s, const Parameter &p, const frmDocTitan &
 {
     const double v = s.fromText ? ParseNumber(p.valueBox(doc).Text()) : double(p.slider(doc).Value());
     const bool complement = s.signedValue && v < 0;
+    const int offset = imageOffset(p, s.fromText);
     switch (s.width) {
     case 1:
-        at(image, pos) = toByte((v + s.offset) * s.factor + (complement ? 256 : 0));
+        at(image, pos) = toByte((v + offset) * s.factor + (complement ? 256 : 0));
         return;
     case 2: {
         float high = 0, low = 0;
-        SplitToTwoBytes(v + s.offset, static_cast<std::int16_t>(s.factor), high, low);
+        SplitToTwoBytes(v + offset, static_cast<std::int16_t>(s.factor), high, low);
         const std::uint8_t h = toByte(high), l = toByte(low);
         at(image, pos) = h;
         at(image, pos, 1) = l;
@@ -164,9 +165,9 @@ void storeNumber(const EepromSection &s, const Parameter &p, const frmDocTitan &
     default: {
         float b[4] = {};
         if (complement)
-            SplitToFourBytes((v + s.offset) * s.factor + TwoTo32, 1, b[0], b[1], b[2], b[3]);
+            SplitToFourBytes((v + offset) * s.factor + TwoTo32, 1, b[0], b[1], b[2], b[3]);
         else
-            SplitToFourBytes(v + s.offset, static_cast<std::int16_t>(s.factor), b[0], b[1], b[2], b[3]);
+            SplitToFourBytes(v + offset, static_cast<std::int16_t>(s.factor), b[0], b[1], b[2], b[3]);
         // All four parts are checked before any byte is stored.
         const std::uint8_t bytes[4] = {toByte(b[0]), toByte(b[1]), toByte(b[2]), toByte(b[3])};
         for (int i = 0; i < 4; ++i)
@@ -219,8 +220,8 @@ const EepromSection &sectionNamed(std::string_view code)
     return sectionWithCode(eepromSections(), code);
 }
 
-// The decoded number of a Number section's control at pos.
-double decodedNumber(const EepromSection &s, const DA300EepromImage &image, EepromPos pos)
+// The decoded number of a Number section's control p at pos.
+double decodedNumber(const EepromSection &s, const Parameter &p, const DA300EepromImage &image, EepromPos pos)
 {
     double n = joined(image, pos, s.width);
     if (s.signedValue) {
@@ -229,7 +230,7 @@ double decodedNumber(const EepromSection &s, const DA300EepromImage &image, Eepr
         else if (s.width == 1 && n > 100)
             n -= 256;
     }
-    return n / s.factor - s.offset;
+    return n / s.factor - imageOffset(p, s.fromText);
 }
 
 void decodeSection(const EepromSection &s, frmDocTitan &doc, const DA300EepromImage &image);
@@ -237,7 +238,7 @@ void decodeSection(const EepromSection &s, frmDocTitan &doc, const DA300EepromIm
 void readNumber(const EepromSection &s, const Parameter &p, frmDocTitan &doc, const DA300EepromImage &image,
                 EepromPos pos)
 {
-    const double x = decodedNumber(s, image, pos);
+    const double x = decodedNumber(s, p, image, pos);
     if (p.kind == ValueKind::MultiSpeed) {
         p.valueBox(doc).setText(document::numberText(x));
         return;
@@ -322,6 +323,16 @@ bool carriesSecondSet(const DA300EepromImage &image)
 }
 
 } // namespace
+
+// --- Values by parameter code --------------------------------------------------------------------
+
+std::span<std::uint8_t> valueBytes(DA300EepromImage &image, const EepromValuePlace &place)
+{
+    Bytes &bytes = arrayOf(image, place.pos.array);
+    if (place.pos.element < 0 || static_cast<std::size_t>(place.pos.element + place.width) > bytes.size())
+        forms::raise(forms::err::SubscriptOutOfRange);
+    return std::span(bytes).subspan(static_cast<std::size_t>(place.pos.element), static_cast<std::size_t>(place.width));
+}
 
 // --- The walks -----------------------------------------------------------------------------------
 

@@ -59,7 +59,7 @@ constexpr EepromPos E5(int i) { return {5, i}; }
 
 // How a section turns its controls into bytes.
 enum class EepromCoding {
-    Number,         // (v + offset) × factor in `width` bytes, most significant first
+    Number,         // (v + imageOffset) × factor in `width` bytes, most significant first
     ListCode,       // byte(code of the list's text in `digits` characters)
     Options,        // byte(index of the selected button); none selected: the byte is kept
     InputFunctions, // byte(code of the function text in 2 characters); no function (0) as 255
@@ -85,7 +85,6 @@ struct EepromSection {
     EepromPos at{};
     int width = 1;  // Number: 1, 2 or 4 bytes
     int factor = 1;
-    int offset = 0; // added before the factor, subtracted after dividing on reading
     // Number: negative values stored as their complement (4 bytes: + 4294967296, read back when
     // above 40000; 1 byte: + 256, read back when above 100).
     bool signedValue = false;
@@ -119,6 +118,27 @@ struct EepromReaderSection {
 // The reader's order: "A004" before "A003", "A204" before "A203", "A064 A066 A068" as one
 // section, no "B085".
 const std::vector<EepromReaderSection> &eepromReaderSections();
+
+// --- Values by parameter code --------------------------------------------------------------------
+
+// Where a parameter's value lies in the image: the place of its control in the section that
+// carries it and the number of its bytes.
+struct EepromValuePlace {
+    EepromPos pos;
+    int width = 1;
+};
+// The place of a parameter named by any code of its row ("F001" and "A020" name one row). H002,
+// which the walks leave alone, has a place of its own. Raises 5 (invalid procedure call) for a
+// parameter the image does not hold.
+EepromValuePlace eepromValuePlace(std::string_view code);
+
+// The autotune method (1 static, 2 dynamic): a byte of the image that no parameter of a document
+// stands for.
+inline constexpr EepromValuePlace AutotuneMethodPlace{E5(212)};
+
+// The bytes of a value in the image. Raises 9 (subscript out of range) when its array is too
+// short.
+std::span<std::uint8_t> valueBytes(DA300EepromImage &image, const EepromValuePlace &place);
 
 // --- The walks -----------------------------------------------------------------------------------
 

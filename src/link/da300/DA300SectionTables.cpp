@@ -1,5 +1,9 @@
 #include "link/da300/DA300ImageCodec.h"
 
+#include "document/common/ParameterCatalogue.h"
+#include "document/da300/DA300Catalogue.h"
+#include "forms/RunTimeError.h"
+
 // The sections of the titan EEPROM image, in the writer's order. Each row names the parameter
 // whose control it reads, how the value is coded and where its first byte lies; the reader
 // follows the same rows (eepromReaderSections()).
@@ -10,17 +14,16 @@ namespace {
 using C = EepromCoding;
 using R = EepromReadRule;
 
-// A number of `width` bytes: (v + offset) × factor.
-constexpr EepromSection number(std::string_view code, int width, EepromPos at, int factor = 1, int offset = 0)
+// A number of `width` bytes: (v + imageOffset) × factor.
+constexpr EepromSection number(std::string_view code, int width, EepromPos at, int factor = 1)
 {
-    return {.code = code, .parameter = code, .coding = C::Number, .at = at, .width = width, .factor = factor,
-            .offset = offset};
+    return {.code = code, .parameter = code, .coding = C::Number, .at = at, .width = width, .factor = factor};
 }
 constexpr EepromSection byte(std::string_view code, EepromPos at) { return number(code, 1, at); }
 constexpr EepromSection be16(std::string_view code, EepromPos at, int factor = 1) { return number(code, 2, at, factor); }
 constexpr EepromSection be32(std::string_view code, EepromPos at, int factor = 10) { return number(code, 4, at, factor); }
-// A ramp time: the slider holds tenths of a second less 10001.
-constexpr EepromSection ramp(std::string_view code, EepromPos at) { return number(code, 4, at, 10, 10001); }
+// A ramp time, in hundredths of a second (its slider holds it offset by its scale).
+constexpr EepromSection ramp(std::string_view code, EepromPos at) { return be32(code, at); }
 // A negative value as its complement.
 constexpr EepromSection signedNumber(EepromSection s)
 {
@@ -136,7 +139,7 @@ constexpr EepromSection kFrequencyAndRampSections[] = {
     readAs("A064 A066 A068", be16("A068", E4(101), 10)),
     options("A071", E5(105)),
     byte("A072", E5(106)),
-    number("A073", 2, E4(105), 1, 10001),
+    be16("A073", E4(105)),
     be16("A074", E4(107), 10),
     be16("A075", E4(109)),
     list("A076", E5(107)),
@@ -259,6 +262,15 @@ constexpr EepromSection kMonitorAndSerialSections[] = {
     {.code = "B085", .parameter = {}, .coding = C::Region, .at = E5(152), .rule = R::NotRead},
 };
 
+// Values of a document that the walks leave alone.
+struct ValueOutsideTheWalks {
+    std::string_view code;
+    EepromPos at;
+};
+constexpr ValueOutsideTheWalks kValuesOutsideTheWalks[] = {
+    {"H002", E5(213)},
+};
+
 std::vector<EepromSection> allSections()
 {
     std::vector<EepromSection> out;
@@ -289,6 +301,26 @@ std::vector<std::string> EepromSection::parameterCodes() const
         out.push_back(std::string(1, parameter.front()) + digits);
     }
     return out;
+}
+
+EepromValuePlace eepromValuePlace(std::string_view code)
+{
+    const document::ParameterCatalogue &catalogue = document::da300::catalogue();
+    const document::Parameter *wanted = catalogue.find(code);
+    if (!wanted)
+        forms::raise(forms::err::InvalidProcedureCall);
+    for (const EepromSection &s : eepromSections()) {
+        const std::vector<std::string> codes = s.parameterCodes();
+        for (std::size_t k = 0; k < codes.size(); ++k) {
+            if (catalogue.find(codes[k]) == wanted)
+                return {s.place(static_cast<int>(k)), s.coding == EepromCoding::Number ? s.width : 1};
+        }
+    }
+    for (const ValueOutsideTheWalks &v : kValuesOutsideTheWalks) {
+        if (catalogue.find(v.code) == wanted)
+            return {v.at};
+    }
+    forms::raise(forms::err::InvalidProcedureCall);
 }
 
 std::span<const EepromSection> eepromSections()

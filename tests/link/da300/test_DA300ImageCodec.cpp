@@ -825,5 +825,45 @@ TEST_F(EepromRulingTest, StabilisationConstantsComeBack)
     }
 }
 
+// --- Values by parameter code ----------------------------------------------------------------------
+
+TEST(EepromValuePlaces, ACodeFindsThePlaceOfItsControlInItsSection)
+{
+    using link::da300::E3;
+    using link::da300::E4;
+    using link::da300::E5;
+    struct Case {
+        const char *code;
+        link::da300::EepromPos pos;
+        int width;
+    } cases[] = {
+        {"F002", E3(89), 4}, {"F003", E3(101), 4}, {"F001", E3(1), 4},  {"A020", E3(1), 4},
+        {"A001", E5(72), 1}, {"A051", E5(99), 1},  {"A044", E5(95), 1}, {"A073", E4(105), 2},
+        {"B016", E4(125), 2}, {"A023", E3(21), 4}, {"C013", E5(172), 1}, {"H002", E5(213), 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code);
+        const link::da300::EepromValuePlace place = link::da300::eepromValuePlace(c.code);
+        EXPECT_EQ(place.pos.array, c.pos.array);
+        EXPECT_EQ(place.pos.element, c.pos.element);
+        EXPECT_EQ(place.width, c.width);
+    }
+    for (const char *code : {"X999", "H001", "H020"})
+        EXPECT_EQ(errorOf([&] { link::da300::eepromValuePlace(code); }), 5) << code;
+}
+
+TEST(EepromValuePlaces, TheBytesOfAValueLieInItsArrayAndAShortArrayRaisesNine)
+{
+    link::da300::DA300EepromImage image = link::da300::newFileImage();
+    const link::da300::EepromValuePlace f002 = link::da300::eepromValuePlace("F002");
+    const std::span<std::uint8_t> bytes = link::da300::valueBytes(image, f002);
+    ASSERT_EQ(bytes.size(), 4u);
+    bytes[3] = 0xB8;
+    EXPECT_EQ(image.Eprom3[92], 0xB8);
+    EXPECT_EQ(link::da300::valueBytes(image, link::da300::AutotuneMethodPlace).data(), &image.Eprom5[212]);
+    image.Eprom3.resize(92);
+    EXPECT_EQ(errorOf([&] { link::da300::valueBytes(image, f002); }), 9);
+}
+
 } // namespace
 } // namespace orvane::linktest
