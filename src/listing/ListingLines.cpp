@@ -46,7 +46,7 @@ void listRows(const document::ParameterCatalogue &catalogue, std::span<const Lis
               Lines &lines, std::int16_t &counter)
 {
     for (const ListingRow &row : rows) {
-        if ((row.variant == RowVariant::FulmarOnly && !fulmar) || (row.variant == RowVariant::NotFulmar && fulmar))
+        if (!document::listedIn(row.variant, fulmar))
             continue;
         listingLineProbe()(counter);
         const document::Parameter &p = parameter(catalogue, row.code);

@@ -9,11 +9,13 @@ class frmDocTitan;
 }
 
 // The factory defaults of the DA300-family documents (ZN titan) as the change marking compares
-// them: one row per marking step, in the order the steps paint. One table serves every document
-// of the family, whatever its model text.
+// them: one rule per marking step (the input contacts take three), in the order the steps paint.
+// One table serves every document of the family, whatever its model text.
 namespace orvane::marking::da300 {
 
 // The 182 steps.
+std::span<const MarkRule> markRules();
+// The rows of the steps, resolved against the family's catalogue.
 std::span<const MarkRow> markTable();
 
 // The list, option group or toggle array a row of markTable names on doc.

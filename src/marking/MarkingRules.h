@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "document/common/ChangeMarking.h"
+#include "document/common/ParameterCatalogue.h"
 #include "document/common/SetupDocument.h"
 #include "forms/ControlArray.h"
 #include "forms/Controls.h"
@@ -17,8 +18,9 @@
 
 // The rules both families' change marking follow: the keys a factory default depends on, how a
 // default is computed from them, the ways a control is compared with its default, and the look of
-// a mark. Each family keeps its defaults as a table of MarkRow (one row per step, in the order the
-// rows are painted) and runs it with markRows.
+// a mark. Each family states its defaults as a table of MarkRule (the parameters of a step by code
+// and the rule of their default, in the order the steps are painted); resolveRows turns it, with
+// the family's parameter catalogue, into the MarkRow that markRow paints.
 namespace orvane::marking {
 
 // --- The look of a mark -------------------------------------------------------------------------
@@ -53,6 +55,9 @@ std::int16_t roundedDefault(double value);
 
 // What a factory default depends on.
 enum class Basis {
+    Catalogue,      // the value a new window gives the control, as the catalogue states it: a
+                    // slider's initial value, an option group's initially selected button, a
+                    // contact toggle's initial caption
     Fixed,          // value[region]: the same number in each region unless given per region
     FamilyKey,      // keyed[region] when the family key equals key, else value[region]
     VoltageClass,   // keyed[region] when the class text equals key, else value[region]
@@ -87,6 +92,7 @@ bool hasDefault(const Default &d, const MarkingKeys &keys);
 std::int16_t defaultValue(const Default &d, const MarkingKeys &keys, const document::SetupDocument &doc, int k);
 
 // Builders of the defaults, so that a table reads as the defaults are stated.
+inline constexpr Default catalogueDefault{.basis = Basis::Catalogue};
 constexpr Default fixed(int v)
 {
     const auto s = static_cast<std::int16_t>(v);
@@ -132,8 +138,6 @@ constexpr Default captionByRegion(std::string_view european, std::string_view us
 {
     return {.basis = Basis::Caption, .captions = {european, us, japanese}};
 }
-// An option group whose default is button b.
-constexpr Default button(int b) { return fixed(b); }
 
 // --- Rows ---------------------------------------------------------------------------------------
 
@@ -147,15 +151,54 @@ enum class Pattern {
     Toggle,         // FontBold when the caption differs from the default caption
 };
 
-// One step of a family's marking: the controls first..last of one kind, each compared with its
-// default. Sliders and value boxes are indices of HScroll1 / Tab1P; a list row names its list
-// (first = last = 0); an option group row names the group and its painted buttons; a toggle row
-// names the toggle array and its indices.
+// One step of a family's marking as the family states it: the parameters by code and the rule of
+// their default. Which controls they are, and how they are compared, the catalogue says.
+struct MarkRule {
+    int step = 0;
+    std::string_view codes; // parameter codes, comma-separated, of controls next to each other
+    Default dflt = catalogueDefault;
+    int prefix = 0;      // lists: the characters of the text read for the code
+    int onlyRegion = -1; // when set, the step is painted only in that region
+    int button = -1;     // option groups: when set, the one button of those not selected by default
+                         // that the step paints
+};
+
+// Builders of the rules, so that a family's table reads step by step.
+namespace rules {
+
+// The parameters named by codes (one, or several of one kind next to each other), default d.
+constexpr MarkRule mark(int step, std::string_view codes, Default d = catalogueDefault)
+{
+    return {.step = step, .codes = codes, .dflt = d};
+}
+// A list whose code is read from the first prefix characters of its text.
+constexpr MarkRule list(int step, std::string_view code, int prefix, Default d)
+{
+    return {.step = step, .codes = code, .dflt = d, .prefix = prefix};
+}
+// Painted only in one region.
+constexpr MarkRule inRegion(int step, std::string_view codes, Default d, int region)
+{
+    return {.step = step, .codes = codes, .dflt = d, .onlyRegion = region};
+}
+// One button of an option group whose default is its initially selected button.
+constexpr MarkRule groupButton(int step, std::string_view code, int button)
+{
+    return {.step = step, .codes = code, .button = button};
+}
+
+} // namespace rules
+
+// One step of a family's marking as it is painted: the controls first..last of one kind, each
+// compared with its default. Sliders and value boxes are indices of HScroll1 / Tab1P; a list row
+// names its list (first = last = 0); an option group row names the group and its painted buttons;
+// a toggle row names the toggle array and its indices. A default the rule takes from the
+// catalogue is resolved to its number (caption).
 struct MarkRow {
     int step = 0;
     std::string_view codes; // parameter codes, comma-separated: one per control, one for a group
     Pattern pattern = Pattern::Slider;
-    std::string_view control; // "HScroll1", "Tab1P", "Combo7", "AVR", "InputToggle", ...
+    std::string control; // "HScroll1", "Tab1P", "Combo7", "AVR", "InputToggle", ...
     int first = 0;
     int last = 0;
     int prefix = 0; // lists: the characters of the text read for the code
@@ -163,42 +206,16 @@ struct MarkRow {
     int onlyRegion = -1; // when set, the row is painted only in that region
 };
 
-// Builders of the rows, so that a family's table reads step by step.
-namespace rows {
+// The rows of a family's rules, their controls and catalogue defaults taken from its catalogue.
+// A rule whose catalogue defaults differ from control to control gives a row for each run of
+// controls with the same default. An option group rule paints the buttons other than its default
+// one (or its one button). Raises std::logic_error for a rule the catalogue cannot serve: a code
+// it lacks, codes of different kinds or not next to each other, a catalogue default for a list or
+// a value box, an option group whose other buttons are not next to each other.
+std::vector<MarkRow> resolveRows(std::span<const MarkRule> rules, const document::ParameterCatalogue &catalogue);
 
-constexpr MarkRow slider(int step, std::string_view code, int i, Default d)
-{
-    return {.step = step, .codes = code, .pattern = Pattern::Slider, .control = "HScroll1", .first = i, .last = i, .dflt = d};
-}
-constexpr MarkRow sliders(int step, std::string_view codes, int first, int last, Default d)
-{
-    return {.step = step, .codes = codes, .pattern = Pattern::Slider, .control = "HScroll1", .first = first, .last = last, .dflt = d};
-}
-constexpr MarkRow list(int step, std::string_view code, std::string_view combo, int prefix, Default d)
-{
-    return {.step = step, .codes = code, .pattern = Pattern::List, .control = combo, .prefix = prefix, .dflt = d};
-}
-constexpr MarkRow terminal(int step, std::string_view code, int i, Default d)
-{
-    return {.step = step, .codes = code, .pattern = Pattern::TerminalText, .control = "Tab1P", .first = i, .last = i, .dflt = d};
-}
-constexpr MarkRow multiSpeeds(int step, std::string_view codes, int first, int last, Default d)
-{
-    return {.step = step, .codes = codes, .pattern = Pattern::MultiSpeedText, .control = "Tab1P", .first = first, .last = last, .dflt = d};
-}
-// An option group: paints the buttons first..last; d names the default button.
-constexpr MarkRow group(int step, std::string_view code, std::string_view name, int first, int last, Default d)
-{
-    return {.step = step, .codes = code, .pattern = Pattern::OptionGroup, .control = name, .first = first, .last = last, .dflt = d};
-}
-constexpr MarkRow toggles(int step, std::string_view codes, std::string_view name, int first, int last, Default d,
-                          int onlyRegion = -1)
-{
-    return {.step = step, .codes = codes, .pattern = Pattern::Toggle, .control = name, .first = first, .last = last,
-            .dflt = d, .onlyRegion = onlyRegion};
-}
-
-} // namespace rows
+// The codes of a comma-separated list, in order.
+std::vector<std::string_view> splitCodes(std::string_view codes);
 
 // The parameter codes of a row, in the order of its controls.
 std::vector<std::string_view> rowCodes(const MarkRow &row);

@@ -11,10 +11,12 @@ class frmDocument;
 }
 
 // The factory defaults of the RO100-family documents (ZN linnet, ZN marabou, ZN fulmar) as the
-// change marking compares them: one row per marking step, in the order the steps paint.
+// change marking compares them: one rule per marking step, in the order the steps paint.
 namespace orvane::marking::ro100 {
 
 // The 118 steps.
+std::span<const MarkRule> markRules();
+// The rows of the steps, resolved against the family's catalogue.
 std::span<const MarkRow> markTable();
 
 // The family key of a model text: "Z100" for ZN linnet and ZN marabou, "RO10" for ZN fulmar, and

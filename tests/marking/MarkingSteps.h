@@ -299,6 +299,41 @@ inline void checkMarkTableAgainstCatalogue(std::span<const marking::MarkRow> tab
     }
 }
 
+// Every slider of the catalogue whose marking rule takes the catalogue's design value as its
+// default, checked on doc: at the design value its box is unmarked, one unit above it marked, at
+// the design value again unmarked. A slider held by another's limit gets room for both values
+// while it is checked. Counts the sliders checked into checked and collects the codes of those
+// no step marks into unmarked.
+inline void checkDesignValueSliders(const document::SetupDocument &doc, std::span<const marking::MarkRule> rules,
+                                    const document::ParameterCatalogue &catalogue, const std::function<void()> &mark,
+                                    int &checked, std::vector<std::string> &unmarked)
+{
+    for (const document::Parameter &p : catalogue.all()) {
+        if (p.kind != document::ValueKind::Slider)
+            continue;
+        const marking::MarkRule *named = nullptr;
+        for (const marking::MarkRule &rule : rules)
+            for (std::string_view code : marking::splitCodes(rule.codes))
+                if (catalogue.find(code) == &p)
+                    named = &rule;
+        if (!named)
+            unmarked.push_back(p.code);
+        if (!named || named->dflt.basis != marking::Basis::Catalogue)
+            continue;
+        SCOPED_TRACE(p.code);
+        forms::ScrollBar &bar = p.slider(doc);
+        const int min = bar.Min(), max = bar.Max();
+        if (p.initial + 1 > bar.high())
+            bar.setMax(static_cast<std::int16_t>(p.initial + 1));
+        if (p.initial < bar.low())
+            bar.setMin(static_cast<std::int16_t>(p.initial));
+        checkSlider(bar, p.valueBox(doc), p.initial, p.initial + 1, mark);
+        bar.setMin(static_cast<std::int16_t>(min));
+        bar.setMax(static_cast<std::int16_t>(max));
+        ++checked;
+    }
+}
+
 inline bool isToggle(const forms::Control &c) { return c.Name() == "InputToggle" || c.Name() == "OutputToggle"; }
 // A control that shows a mark: the marked colour, or a toggle in bold.
 inline bool markedLook(const forms::Control &c) { return c.BackColor() == Marked || (isToggle(c) && c.FontBold()); }

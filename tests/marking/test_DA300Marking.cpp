@@ -728,6 +728,32 @@ TEST_F(MarkingTest, WhileSuppressedTitanMarkingPaintsNothing)
     doc.FileChange.setText("No");
 }
 
+// The sliders whose default is their design value follow the catalogue in every size and region
+// (the class text plays no part in their defaults).
+TEST_F(MarkingTest, EveryTitanSliderWithTheDesignValueAsDefaultIsMarkedExactlyAwayFromIt)
+{
+    for (Region region : {EU, US, JP}) {
+        setRegion(region);
+        for (const char *size : {"11", "15", "18", "22", "30", "37"}) {
+            SCOPED_TRACE(std::string(size) + " region " + std::to_string(region));
+            frmDocTitan &doc = createTitan(std::string(">kTORVA< ZN titan ") + size);
+            int checked = 0;
+            std::vector<std::string> unmarked;
+            checkDesignValueSliders(doc, marking::da300::markRules(), document::da300::catalogue(), mark, checked,
+                                    unmarked);
+            EXPECT_EQ(checked, 108);
+            // The motor data sliders the marking leaves alone.
+            const std::vector<std::string> motorData = {"H005", "H020", "H021", "H022", "H023", "H024", "H030",
+                                                        "H031", "H032", "H033", "H034", "H050", "H051", "H052",
+                                                        "H060", "H070", "H071", "H072", "H205"};
+            EXPECT_EQ(unmarked, motorData);
+            doc.FileChange.setText("No");
+            doc.Unload();
+        }
+    }
+    EXPECT_TRUE(env.errors.errors.empty());
+}
+
 } // namespace
 } // namespace da300marking
 

@@ -627,4 +627,25 @@ TEST_F(MarkingTest, AReferenceOutsideSixteenBitsOverflows)
     EXPECT_EQ(testsupport::errorOf([] { marking::MarkRO100Changes(); }), 6);
 }
 
+// The sliders whose default is their design value follow the catalogue in every model and region.
+TEST_F(MarkingTest, EverySliderWithTheDesignValueAsDefaultIsMarkedExactlyAwayFromIt)
+{
+    for (Region region : {EU, US, JP}) {
+        setRegion(region);
+        for (const Model &m : kModels) {
+            SCOPED_TRACE(std::string(m.text) + " region " + std::to_string(region));
+            frmDocument &doc = create(m.text, m.voltageClass);
+            int checked = 0;
+            std::vector<std::string> unmarked;
+            checkDesignValueSliders(doc, marking::ro100::markRules(), document::ro100::catalogue(), mark, checked,
+                                    unmarked);
+            EXPECT_EQ(checked, 60);
+            EXPECT_EQ(unmarked, std::vector<std::string>{});
+            doc.FileChange.setText("No");
+            doc.Unload();
+        }
+    }
+    EXPECT_TRUE(env.errors.errors.empty());
+}
+
 } // namespace
