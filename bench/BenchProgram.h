@@ -7,7 +7,7 @@
 // no outside programs: what the benchmarks need of a running program.
 namespace orvane::bench {
 
-inline app::Composition composeForBench(const forms::Services &formServices)
+inline app::Composition composeForBench(const forms::Services &formServices, const app::ProgramPieces &pieces = {})
 {
     app::ProgramServices s;
     s.forms = formServices;
@@ -15,11 +15,11 @@ inline app::Composition composeForBench(const forms::Services &formServices)
     s.serialLines = []() -> std::unique_ptr<platform::SerialLine> {
         throw platform::serialError(platform::serialerr::NoSuchPort, 1, {}, "no serial lines in a benchmark");
     };
-    s.printers = [] { return std::unique_ptr<platform::Printer>(); };
+    s.printers = platform::silentPrinterFactory();
     s.documentOpener = [](const std::string &) { return false; };
     s.quit = [] {};
     s.arrangeWindows = [](shell::frmMain::Arrangement) {};
-    return app::composeProgram(s);
+    return app::composeProgram(s, pieces);
 }
 
 } // namespace orvane::bench

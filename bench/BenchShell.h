@@ -27,8 +27,9 @@ struct BenchShell {
         // The image walks run without progress steps, as in a file command.
         shell::ProgressSwitch = "OFF";
         select::ResetSelectState();
-        program.emplace(composeForBench(env.formServices()));
-        shell::ShowModelSelection = [] {};
+        app::ProgramPieces pieces;
+        pieces.shell.showModelSelection = [] {};
+        program.emplace(composeForBench(env.formServices(), pieces));
         shell::MainForm = &main;
         forms::instance<shell::frmOptions>().Language(0).setValue(true);
     }

@@ -16,7 +16,6 @@ namespace {
 void codeDocument(benchmark::State &state, const char *model, const char *voltageClass, bool decode)
 {
     bench::BenchShell shellState;
-    link::setTransferSteps(&shell::transferSteps());
     shell::MarkingSuppressed = 1;
 
     select::frmSelect::LoadInverter(model, voltageClass, "NotFiled");
@@ -32,7 +31,6 @@ void codeDocument(benchmark::State &state, const char *model, const char *voltag
             benchmark::DoNotOptimize(out);
         }
     }
-    link::setTransferSteps(nullptr);
 }
 
 void BM_EncodeZ100Layout(benchmark::State &state)
@@ -56,7 +54,6 @@ void BM_DecodeRO100Layout(benchmark::State &state)
 void codeTitanDocument(benchmark::State &state, bool decode)
 {
     bench::BenchShell shellState;
-    link::setTransferSteps(&shell::transferSteps());
     shell::MarkingSuppressed = 1;
 
     select::frmSelect::LoadInverter3(">kTORVA< ZN titan 22", "400V", "NotFiled");
@@ -72,7 +69,6 @@ void codeTitanDocument(benchmark::State &state, bool decode)
             benchmark::DoNotOptimize(out);
         }
     }
-    link::setTransferSteps(nullptr);
 }
 
 void BM_EncodeTitan(benchmark::State &state)

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "app/Composition.h"
 #include "forms/Services.h"
 #include "link/LinkExchange.h"
 #include "platform/QtSerialLine.h"
@@ -131,12 +132,12 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-    platform::installSerialLineFactory(platform::qtSerialLineFactory());
+    const app::Composition lines = app::composeSerialLines(platform::qtSerialLineFactory());
     // The port's waits read the services' clock: real time here.
     SteadyClock clock;
     forms::Services services;
     services.clock = &clock;
-    forms::installServices(services);
+    const app::Composition wired = app::composeServices(services);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

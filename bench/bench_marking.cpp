@@ -2,6 +2,7 @@
 // (dependent limits included) and the full repaint of the marks included.
 #include <benchmark/benchmark.h>
 
+#include "app/Composition.h"
 #include "document/common/ChangeMarking.h"
 #include "document/common/Region.h"
 #include "document/da300/frmDocTitan.h"
@@ -30,11 +31,13 @@ public:
 // creator leaves it.
 frmDocument &newDocument()
 {
-    static orvane::marking::ChangeMarker marker;
     static BenchHost host;
-    orvane::document::installChangeMarking(&marker);
-    orvane::select::installSelectionHost(&host);
-    orvane::document::setRegionReader([] { return int(orvane::document::European); });
+    static const orvane::app::Composition documents = [] {
+        orvane::app::DocumentPieces pieces; // the program's change marking and fillers
+        pieces.selection = &host;
+        pieces.region = [] { return int(orvane::document::European); };
+        return orvane::app::composeDocuments(pieces);
+    }();
     orvane::marking::MarkingSuppressed = 1;
     frmDocument &doc = orvane::forms::Workspace::current().create<frmDocument>();
     doc.InvModel.setText(">kTORVA< ZN marabou 2.2");

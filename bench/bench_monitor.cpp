@@ -45,8 +45,8 @@ void BM_MonitorTick(benchmark::State &state)
     SteadyClock clock;
     forms::Services real = shell.env.formServices();
     real.clock = &clock;
-    const forms::Services previous = forms::installServices(real);
-    const platform::SerialLineFactory previousLines = platform::installSerialLineFactory(platform::qtSerialLineFactory());
+    const app::Composition realServices = app::composeServices(real);
+    const app::Composition realLines = app::composeSerialLines(platform::qtSerialLineFactory());
     shell::CommTimeoutSeconds = 8;
     {
         SimulatorOptions options;
@@ -91,8 +91,6 @@ void BM_MonitorTick(benchmark::State &state)
             state.SetLabel(model.word);
         }
     }
-    platform::installSerialLineFactory(previousLines);
-    forms::installServices(previous);
 }
 
 BENCHMARK(BM_MonitorTick)

@@ -9,6 +9,7 @@
 // delays of a loaded one show up in every one of the many short exchanges.
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -49,10 +50,10 @@ constexpr Variant Variants[] = {
 struct TransferBench {
     explicit TransferBench(const Variant &variant, double turnaroundMs)
     {
-        platform::installSerialLineFactory(platform::qtSerialLineFactory());
+        realLines.emplace(app::composeSerialLines(platform::qtSerialLineFactory()));
         forms::Services services = forms::services();
         services.clock = &clock;
-        forms::installServices(services);
+        realServices.emplace(app::composeServices(services));
         shell::CommTimeoutSeconds = 8;
 
         const bool titan = std::string(variant.model).starts_with(document::model::Titan);
@@ -69,12 +70,14 @@ struct TransferBench {
         program.main.MSComm1.CommPort = 1;
         if (doc)
             transfertest::setDriveMemory(*sim, transfertest::overlaid(*doc, transfertest::driveMemory(*sim)));
-        shell::setStepProgressHook([this](const std::string &) { ++steps; });
+        app::LinkPieces counting;
+        counting.stepProbe = [this](const std::string &) { ++steps; };
+        countedSteps.emplace(app::composeLink(counting));
         shell::ProgressSwitch = "ON";
     }
     ~TransferBench()
     {
-        shell::setStepProgressHook({});
+        countedSteps.reset();
         program.main.MSComm1.setPortOpen(false);
     }
 
@@ -99,6 +102,8 @@ struct TransferBench {
 
     SteadyClock clock;
     bench::BenchShell program;
+    // The real serial lines and clock, and the link counting the progress steps, over the program.
+    std::optional<app::Composition> realLines, realServices, countedSteps;
     document::SetupDocument *doc = nullptr;
     std::unique_ptr<DriveSimulator> sim;
     int steps = 0;

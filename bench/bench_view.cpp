@@ -124,8 +124,10 @@ public:
             if (fileMissing || shell::CompareEnabled != 1)
                 std::abort();
         }
-        if (withView)
+        if (withView) {
+            m_view.emplace(app::composeView(ui::facelessCustomWidgets()));
             m_views = std::make_unique<ui::ViewManager>();
+        }
         shell::MainForm = &forms::instance<shell::frmMain>();
         shell::MainForm->Show();
         settle();
@@ -191,6 +193,7 @@ private:
     QTemporaryDir m_settings;
     ui::QtServices m_services;
     std::optional<app::Composition> m_program;
+    std::optional<app::Composition> m_view;
     std::unique_ptr<ui::ViewManager> m_views;
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "FuzzCheck.h"
+#include "app/Composition.h"
 #include "platform/SerialPort.h"
 #include "support/ScriptedServices.h"
 
@@ -76,10 +77,9 @@ class FeedPorts {
 public:
     FeedPorts(const std::uint8_t *data, std::size_t size, testsupport::FakeClock &clock)
         : m_feed{data, size, 0, {}, &clock, {}},
-          m_previous(platform::installSerialLineFactory([this] { return std::make_unique<FeedLine>(m_feed); }))
+          m_lines(app::composeSerialLines([this] { return std::make_unique<FeedLine>(m_feed); }))
     {
     }
-    ~FeedPorts() { platform::installSerialLineFactory(std::move(m_previous)); }
     FeedPorts(const FeedPorts &) = delete;
     FeedPorts &operator=(const FeedPorts &) = delete;
 
@@ -87,7 +87,7 @@ public:
 
 private:
     Feed m_feed;
-    platform::SerialLineFactory m_previous;
+    app::Composition m_lines;
 };
 
 // The port as every procedure leaves it: closed, in text mode.

@@ -71,8 +71,9 @@ public:
         s.documentOpener = [](const std::string &) { return true; };
         s.quit = [] {};
         s.arrangeWindows = [](shell::frmMain::Arrangement) {};
-        m_program.emplace(app::composeProgram(s));
-        shell::ShowModelSelection = [] {};
+        app::ProgramPieces pieces;
+        pieces.shell.showModelSelection = [] {};
+        m_program.emplace(app::composeProgram(s, pieces));
         shell::MainForm = &mainForm();
     }
 

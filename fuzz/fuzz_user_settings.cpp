@@ -29,10 +29,12 @@ struct Program {
         // Never destroyed: Qt's own clean-up at exit must not run after the program's.
         app = new QApplication(argc, argv);
         program = std::make_unique<fuzz::FuzzProgram>();
+        view = std::make_unique<app::Composition>(app::composeView(ui::facelessCustomWidgets()));
         views = std::make_unique<ui::ViewManager>();
     }
     QApplication *app = nullptr;
     std::unique_ptr<fuzz::FuzzProgram> program;
+    std::unique_ptr<app::Composition> view;
     std::unique_ptr<ui::ViewManager> views;
     QTemporaryDir folders;
     int next = 0;

@@ -1,6 +1,10 @@
 #include "app/Composition.h"
 
+#include <vector>
+
+#include "compare/CompareHost.h"
 #include "document/common/ChangeMarking.h"
+#include "document/common/DocumentHost.h"
 #include "document/common/Region.h"
 #include "forms/Hook.h"
 #include "link/RO100Setup.h"
@@ -8,20 +12,90 @@
 #include "link/TransferSteps.h"
 #include "link/da300/DA300ImageCodec.h"
 #include "link/da300/DA300Setup.h"
-#include "compare/CompareHost.h"
+#include "listing/ListingLines.h"
 #include "marking/KYV32Compare.h"
 #include "select/DA300Filler.h"
 #include "select/RO100Filler.h"
 #include "select/SelectionHost.h"
 #include "select/frmSelect.h"
+#include "shell/AutotuneLink.h"
 #include "shell/KYV32Main.h"
 #include "shell/SetupTransfer.h"
 #include "shell/SetupTransferHost.h"
 #include "shell/ShellHosts.h"
-#include "shell/AutotuneLink.h"
 #include "wizards/WizardSLV.h"
 
 namespace orvane::app {
+
+// Everything one root installed and owns. Each installation leaves an undo step; the steps run
+// in reverse order when the parts go, before the owned pieces are destroyed.
+struct Composition::Parts {
+    Parts() = default;
+    Parts(const Parts &) = delete;
+    Parts &operator=(const Parts &) = delete;
+    ~Parts()
+    {
+        while (!undo.empty()) {
+            std::function<void()> step = std::move(undo.back());
+            undo.pop_back();
+            step();
+        }
+    }
+
+    std::vector<std::shared_ptr<void>> owned;
+    std::vector<std::function<void()>> undo;
+};
+
+// The only maker of forms::InstallKey: every installation of the program goes through here.
+class Installer {
+public:
+    Installer() : m_parts(std::make_unique<Composition::Parts>()) {}
+
+    static forms::InstallKey key() { return forms::InstallKey(); }
+
+    // Puts value in force in seam; the one there was comes back when the composition goes.
+    template <class Seam>
+    void install(Seam &seam, typename Seam::Value value)
+    {
+        auto previous = seam.install(key(), std::move(value));
+        m_parts->undo.push_back(
+            [&seam, previous = std::move(previous)]() mutable { seam.install(key(), std::move(previous)); });
+    }
+
+    // The given value when it is set, else the program's own.
+    template <class Seam, class Value, class Own>
+    void install(Seam &seam, const Value &given, Own own)
+    {
+        if (given)
+            install(seam, typename Seam::Value(given));
+        else
+            install(seam, typename Seam::Value(std::move(own)));
+    }
+
+    // An implementation of an interface that lives as long as the composition.
+    template <class T>
+    T *own()
+    {
+        auto piece = std::make_shared<T>();
+        m_parts->owned.push_back(piece);
+        return piece.get();
+    }
+
+    // Runs when the composition goes, in its place among the undo steps.
+    void atUndo(std::function<void()> step) { m_parts->undo.push_back(std::move(step)); }
+
+    // Keeps another root's installations; they go back in their place among this one's.
+    void take(Composition &&part)
+    {
+        std::shared_ptr<Composition::Parts> parts(std::move(part.m_parts));
+        m_parts->undo.push_back([parts]() mutable { parts.reset(); });
+    }
+
+    Composition done() { return Composition(std::move(m_parts)); }
+
+private:
+    std::unique_ptr<Composition::Parts> m_parts;
+};
 
 namespace {
 
@@ -29,6 +103,14 @@ void require(bool present, const char *member)
 {
     if (!present)
         throw forms::MissingHook(std::string("app::ProgramServices::") + member);
+}
+
+void checkShellServices(const ProgramServices &s)
+{
+    require(s.launcher, "launcher");
+    require(static_cast<bool>(s.documentOpener), "documentOpener");
+    require(static_cast<bool>(s.quit), "quit");
+    require(static_cast<bool>(s.arrangeWindows), "arrangeWindows");
 }
 
 void checkComplete(const ProgramServices &s)
@@ -43,44 +125,18 @@ void checkComplete(const ProgramServices &s)
     require(s.launcher, "launcher");
     require(static_cast<bool>(s.serialLines), "serialLines");
     require(static_cast<bool>(s.printers), "printers");
-    require(static_cast<bool>(s.documentOpener), "documentOpener");
-    require(static_cast<bool>(s.quit), "quit");
-    require(static_cast<bool>(s.arrangeWindows), "arrangeWindows");
+    checkShellServices(s);
 }
 
-// Installs a function hook and gives back what it replaced when it goes.
-template <class Signature>
-class Installed {
-public:
-    using Function = typename forms::Hook<Signature>::Function;
-    Installed(forms::Hook<Signature> &hook, Function f) : m_hook(hook), m_previous(hook.install(std::move(f))) {}
-    ~Installed() { m_hook.install(std::move(m_previous)); }
-    Installed(const Installed &) = delete;
-    Installed &operator=(const Installed &) = delete;
+// A given interface when there is one, else the program's own, owned by the composition.
+template <class Own, class Interface>
+Interface *givenOr(Installer &installer, Interface *given)
+{
+    return given ? given : static_cast<Interface *>(installer.own<Own>());
+}
 
-private:
-    forms::Hook<Signature> &m_hook;
-    Function m_previous;
-};
+} // namespace
 
-// Puts a value in force through an installer that returns the value it replaced; puts that one
-// back when it goes.
-class Undo {
-public:
-    template <class Value, class Installer>
-    Undo(Installer install, Value value)
-        : m_undo([install, previous = install(std::move(value))]() mutable { install(std::move(previous)); })
-    {
-    }
-    ~Undo() { m_undo(); }
-    Undo(const Undo &) = delete;
-    Undo &operator=(const Undo &) = delete;
-
-private:
-    std::function<void()> m_undo;
-};
-
-// Download and Upload reach the store and load procedure of the document's family.
 void storeSetup(document::DocumentFamily family, std::string &Target)
 {
     if (family == document::DocumentFamily::RO100)
@@ -88,6 +144,7 @@ void storeSetup(document::DocumentFamily family, std::string &Target)
     else
         link::da300::StoreDA300Setup(Target);
 }
+
 void loadSetup(document::DocumentFamily family, std::string &Source)
 {
     if (family == document::DocumentFamily::RO100)
@@ -96,82 +153,102 @@ void loadSetup(document::DocumentFamily family, std::string &Source)
         link::da300::LoadDA300Setup(Source);
 }
 
-} // namespace
-
-// Everything the composition installed, in the order of installation; removed in reverse order.
-struct Composition::Parts {
-    explicit Parts(const ProgramServices &s)
-        : formServices(forms::installServices, s.forms),
-          launcher(platform::setProcessLauncher, s.launcher),
-          serialLines(platform::installSerialLineFactory, s.serialLines),
-          printers(platform::installPrinterFactory, s.printers),
-          opener(platform::setDocumentOpener, s.documentOpener),
-          region(document::setRegionReader, document::RegionReader(&shell::SelectedRegion)),
-          secondMotorSet(link::da300::setSecondMotorSetReader,
-                         link::da300::SecondMotorSetReader(&shell::SecondMotorSetAvailable)),
-          marking(document::installChangeMarking, static_cast<document::ChangeMarking *>(&changeMarker)),
-          selection(select::installSelectionHost, static_cast<select::SelectionHost *>(&selectionHost)),
-          fillRO100(select::FillRO100Document, &select::ro100::FillRO100Document),
-          fillRO100German(select::FillRO100Document2, &select::ro100::FillRO100Document2),
-          fillDA300(select::FillDA300Document, &select::da300::FillDA300Document),
-          fillDA300German(select::FillDA300Document2, &select::da300::FillDA300Document2),
-          modelSelection(shell::ShowModelSelection, &select::ShowModelSelection),
-          programEnd(shell::OnProgramEnd, s.quit),
-          arrange(shell::frmMain::OnArrange, s.arrangeWindows),
-          storeSetup(shell::StoreSetup, &app::storeSetup),
-          loadSetup(shell::LoadSetup, &app::loadSetup),
-          transferSteps(
-              [](link::TransferSteps *steps) {
-                  link::TransferSteps *previous = link::transferSteps();
-                  link::setTransferSteps(steps);
-                  return previous;
-              },
-              &shell::transferSteps()),
-          setupHost(link::installSetupHost, static_cast<link::SetupHost *>(&setupTransferHost)),
-          autotune(wizards::installAutotuneHost, static_cast<wizards::AutotuneHost *>(&autotuneHost)),
-          compareHost(compare::installCompareHost, static_cast<compare::CompareHost *>(&compareFilesHost))
-    {
-    }
-
-    // The program's own implementations of the interfaces that lower layers declare.
-    marking::ChangeMarker changeMarker;
-    shell::ModelSelectionHost selectionHost;
-    shell::SetupTransferHost setupTransferHost;
-    shell::ShellAutotuneHost autotuneHost;
-    shell::CompareFilesHost compareFilesHost;
-
-    Undo formServices;
-    Undo launcher;
-    Undo serialLines;
-    Undo printers;
-    Undo opener;
-    Undo region;
-    Undo secondMotorSet;
-    Undo marking;
-    Undo selection;
-    Installed<void(document::SetupDocument &)> fillRO100;
-    Installed<void(document::SetupDocument &)> fillRO100German;
-    Installed<void(document::SetupDocument &)> fillDA300;
-    Installed<void(document::SetupDocument &)> fillDA300German;
-    Installed<void()> modelSelection;
-    Installed<void()> programEnd;
-    Installed<void(shell::frmMain::Arrangement)> arrange;
-    Installed<void(document::DocumentFamily, std::string &)> storeSetup;
-    Installed<void(document::DocumentFamily, std::string &)> loadSetup;
-    Undo transferSteps;
-    Undo setupHost;
-    Undo autotune;
-    Undo compareHost;
-};
+forms::InstallKey Uninstalled::key() { return Installer::key(); }
 
 Composition::Composition(std::unique_ptr<Parts> parts) : m_parts(std::move(parts)) {}
 Composition::Composition(Composition &&) noexcept = default;
 Composition::~Composition() = default;
 
-Composition composeProgram(const ProgramServices &services)
+Composition composeServices(const forms::Services &services)
+{
+    Installer installer;
+    forms::ServiceSlots &seams = forms::serviceSlots();
+    installer.install(seams.messageBox, services.messageBox);
+    installer.install(seams.sound, services.sound);
+    installer.install(seams.clock, services.clock);
+    installer.install(seams.dialogs, services.dialogs);
+    installer.install(seams.cursor, services.cursor);
+    installer.install(seams.modalHost, services.modalHost);
+    installer.install(seams.errorEscape, services.errorEscape);
+    return installer.done();
+}
+
+Composition composeSerialLines(platform::SerialLineFactory lines)
+{
+    Installer installer;
+    installer.install(platform::serialLineFactory(), std::move(lines));
+    return installer.done();
+}
+
+Composition composePrinters(platform::PrinterFactory printers)
+{
+    Installer installer;
+    // The printer made by the factory that goes is dropped with it.
+    installer.atUndo(&platform::dropThePrinter);
+    installer.install(platform::printerFactory(), std::move(printers));
+    platform::dropThePrinter();
+    return installer.done();
+}
+
+Composition composeDocuments(const DocumentPieces &pieces)
+{
+    Installer installer;
+    installer.install(document::regionReader(), pieces.region, &shell::SelectedRegion);
+    installer.install(document::changeMarkingSlot(), givenOr<marking::ChangeMarker>(installer, pieces.marking));
+    installer.install(select::selectionHostSlot(), givenOr<shell::ModelSelectionHost>(installer, pieces.selection));
+    installer.install(document::documentHostSlot(), givenOr<shell::MainWindowDocumentHost>(installer, pieces.host));
+    installer.install(select::FillRO100Document, pieces.fillRO100, &select::ro100::FillRO100Document);
+    installer.install(select::FillRO100Document2, pieces.fillRO100German, &select::ro100::FillRO100Document2);
+    installer.install(select::FillDA300Document, pieces.fillDA300, &select::da300::FillDA300Document);
+    installer.install(select::FillDA300Document2, pieces.fillDA300German, &select::da300::FillDA300Document2);
+    installer.install(listing::listingLineProbe(), pieces.listingLine, [](int) {});
+    return installer.done();
+}
+
+Composition composeLink(const LinkPieces &pieces)
+{
+    Installer installer;
+    installer.install(link::setupHostSlot(), givenOr<shell::SetupTransferHost>(installer, pieces.setupHost));
+    installer.install(link::transferStepsSlot(), pieces.steps ? pieces.steps : &shell::transferSteps());
+    installer.install(link::da300::secondMotorSetReader(), pieces.secondMotorSet, &shell::SecondMotorSetAvailable);
+    installer.install(shell::StoreSetup, pieces.storeSetup, &app::storeSetup);
+    installer.install(shell::LoadSetup, pieces.loadSetup, &app::loadSetup);
+    installer.install(shell::StepProgressProbe, pieces.stepProbe, [](const std::string &) {});
+    return installer.done();
+}
+
+Composition composeShell(const ProgramServices &services, const ShellPieces &pieces)
+{
+    checkShellServices(services);
+    Installer installer;
+    installer.install(platform::launcherSlot(), services.launcher);
+    installer.install(platform::documentOpener(), services.documentOpener);
+    installer.install(shell::OnProgramEnd, services.quit);
+    installer.install(shell::OnArrange, services.arrangeWindows);
+    installer.install(shell::ShowModelSelection, pieces.showModelSelection, &select::ShowModelSelection);
+    installer.install(wizards::autotuneHostSlot(), givenOr<shell::ShellAutotuneHost>(installer, pieces.autotune));
+    installer.install(compare::compareHostSlot(), givenOr<shell::CompareFilesHost>(installer, pieces.compare));
+    return installer.done();
+}
+
+Composition composeView(ui::CustomWidgetFactory customWidgets)
+{
+    Installer installer;
+    installer.install(ui::customWidgetFactory(), std::move(customWidgets));
+    return installer.done();
+}
+
+Composition composeProgram(const ProgramServices &services, const ProgramPieces &pieces)
 {
     checkComplete(services);
-    return Composition(std::make_unique<Composition::Parts>(services));
+    Installer installer;
+    installer.take(composeServices(services.forms));
+    installer.take(composeSerialLines(services.serialLines));
+    installer.take(composePrinters(services.printers));
+    installer.take(composeDocuments(pieces.documents));
+    installer.take(composeLink(pieces.link));
+    installer.take(composeShell(services, pieces.shell));
+    return installer.done();
 }
 
 } // namespace orvane::app

@@ -31,11 +31,6 @@ int main(int argc, char *argv[])
 
     ui::QtServices services;
     ui::ViewManager views;
-    ui::setCustomWidgetFactory([](forms::Control &control, QWidget *parent) -> QWidget * {
-        if (auto *browser = dynamic_cast<forms::WebBrowser *>(&control))
-            return ui::createWebBrowserWidget(*browser, parent);
-        return nullptr;
-    });
     QObject::connect(&views, &ui::ViewManager::mainFormUnloaded, &application, &QCoreApplication::quit);
 
     app::ProgramServices given;
@@ -50,6 +45,11 @@ int main(int argc, char *argv[])
             views.mainWindow()->mdiArea()->cascadeSubWindows();
     };
     const app::Composition program = app::composeProgram(given);
+    const app::Composition view = app::composeView([](forms::Control &control, QWidget *parent) -> QWidget * {
+        if (auto *browser = dynamic_cast<forms::WebBrowser *>(&control))
+            return ui::createWebBrowserWidget(*browser, parent);
+        return nullptr;
+    });
 
     // Start-up runs its own dialogs; the program may already be over when it returns.
     if (shell::Main() == shell::StartOutcome::Ended || shell::ProgramEnded())

@@ -4,16 +4,12 @@
 
 namespace orvane::compare {
 
-namespace {
-forms::ServiceSlot<CompareHost> &slot()
+forms::Slot<CompareHost> &compareHostSlot()
 {
-    static forms::ServiceSlot<CompareHost> host("compare::CompareHost");
+    static forms::Slot<CompareHost> host("compare::CompareHost");
     return host;
 }
-} // namespace
 
-CompareHost *installCompareHost(CompareHost *host) { return slot().install(host); }
-
-CompareHost &compareHost() { return slot().get(); }
+CompareHost &compareHost() { return compareHostSlot().get(); }
 
 } // namespace orvane::compare

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/Hook.h"
+
 #include <string>
 
 #include "document/common/SetupDocument.h"
@@ -30,8 +32,8 @@ public:
     virtual void loadSetupFile(document::DocumentFamily family, std::string &path) = 0;
 };
 
-// Installs the host (null removes it) and returns the one there was.
-CompareHost *installCompareHost(CompareHost *host);
+// The seam of the host.
+forms::Slot<CompareHost> &compareHostSlot();
 
 // The host installed; raises forms::MissingHook when there is none.
 CompareHost &compareHost();

@@ -5,6 +5,15 @@
 #include <string>
 #include <utility>
 
+namespace orvane::app {
+class Installer;
+} // namespace orvane::app
+
+// The program's seams come in exactly two shapes: a Hook for a function and a Slot for an
+// interface. A lower layer declares the seam and calls it; the program's composition root
+// (src/app) is the only code that installs anything in it: installing takes an InstallKey, and
+// only the root's installer can make one. Calling a seam while nothing is installed raises
+// MissingHook with its name; where "nothing" is meant, the root installs an explicit null object.
 namespace orvane::forms {
 
 // Raised when the program calls a hook or a service that was never installed: a fault in the
@@ -19,6 +28,12 @@ private:
     std::string m_name;
 };
 
+// The permission to install something in a seam. Only the composition root's installer makes one.
+class InstallKey {
+    InstallKey() = default;
+    friend class orvane::app::Installer;
+};
+
 // A function that a higher layer installs (through the program's composition root) and a lower
 // layer calls. Calling it while nothing is installed raises MissingHook with its name.
 template <class Signature>
@@ -28,21 +43,17 @@ template <class R, class... Args>
 class Hook<R(Args...)> {
 public:
     using Function = std::function<R(Args...)>;
+    using Value = Function;
 
     explicit Hook(const char *name) : m_name(name) {}
     Hook(const Hook &) = delete;
     Hook &operator=(const Hook &) = delete;
 
     // Installs f (an empty function removes the one installed) and returns the one there was.
-    Function install(Function f)
+    Function install(InstallKey, Function f)
     {
         std::swap(f, m_function);
         return f;
-    }
-    Hook &operator=(Function f)
-    {
-        m_function = std::move(f);
-        return *this;
     }
 
     bool installed() const { return static_cast<bool>(m_function); }
@@ -64,14 +75,16 @@ private:
 // the documents call, the host of the model selection). Reaching it while nothing is installed
 // raises MissingHook with its name.
 template <class Interface>
-class ServiceSlot {
+class Slot {
 public:
-    explicit ServiceSlot(const char *name) : m_name(name) {}
-    ServiceSlot(const ServiceSlot &) = delete;
-    ServiceSlot &operator=(const ServiceSlot &) = delete;
+    using Value = Interface *;
+
+    explicit Slot(const char *name) : m_name(name) {}
+    Slot(const Slot &) = delete;
+    Slot &operator=(const Slot &) = delete;
 
     // Installs service (null removes it) and returns the one there was.
-    Interface *install(Interface *service)
+    Interface *install(InstallKey, Interface *service)
     {
         std::swap(service, m_service);
         return service;

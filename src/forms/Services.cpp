@@ -7,7 +7,7 @@ namespace orvane::forms {
 
 namespace {
 
-// What stands in for a service nobody installed: every use raises MissingHook with its name.
+// What stands for a service nobody installed: every use raises MissingHook with its name.
 class MissingMessageBox : public MessageBoxService {
 public:
     int show(const std::string &, int, const std::string &) override
@@ -50,24 +50,6 @@ public:
     void report(const RunTimeError &) override { throw MissingHook("forms::Services::errorEscape"); }
 };
 
-Services missingServices()
-{
-    static MissingMessageBox messageBox;
-    static MissingSound sound;
-    static MissingClock clock;
-    static MissingDialogs dialogs;
-    static MissingCursor cursor;
-    static MissingModalHost modal;
-    static MissingErrorEscape escape;
-    return Services{&messageBox, &sound, &clock, &dialogs, &cursor, &modal, &escape};
-}
-
-Services &current()
-{
-    static Services s = missingServices();
-    return s;
-}
-
 std::string &titleSlot()
 {
     static std::string title = "Orvane";
@@ -76,22 +58,30 @@ std::string &titleSlot()
 
 } // namespace
 
-Services &services() { return current(); }
-
-Services installServices(const Services &s)
+ServiceSlots &serviceSlots()
 {
-    Services before = current();
-    Services defaults = missingServices();
-    Services next = s;
-    if (!next.messageBox) next.messageBox = defaults.messageBox;
-    if (!next.sound) next.sound = defaults.sound;
-    if (!next.clock) next.clock = defaults.clock;
-    if (!next.dialogs) next.dialogs = defaults.dialogs;
-    if (!next.cursor) next.cursor = defaults.cursor;
-    if (!next.modalHost) next.modalHost = defaults.modalHost;
-    if (!next.errorEscape) next.errorEscape = defaults.errorEscape;
-    current() = next;
-    return before;
+    static ServiceSlots seams;
+    return seams;
+}
+
+Services services()
+{
+    static MissingMessageBox messageBox;
+    static MissingSound sound;
+    static MissingClock clock;
+    static MissingDialogs dialogs;
+    static MissingCursor cursor;
+    static MissingModalHost modal;
+    static MissingErrorEscape escape;
+    const ServiceSlots &in = serviceSlots();
+    // A service nobody installed stands as the one that names itself at its first use.
+    const auto inForce = [](const auto &slot, auto *missing) -> std::remove_reference_t<decltype(slot.get())> * {
+        return slot.installed() ? &slot.get() : missing;
+    };
+    return Services{inForce(in.messageBox, &messageBox), inForce(in.sound, &sound),
+                    inForce(in.clock, &clock),           inForce(in.dialogs, &dialogs),
+                    inForce(in.cursor, &cursor),         inForce(in.modalHost, &modal),
+                    inForce(in.errorEscape, &escape)};
 }
 
 const std::string &appTitle() { return titleSlot(); }

@@ -7,6 +7,7 @@
 #include <QDateTime>
 
 #include "forms/Control.h"
+#include "forms/Hook.h"
 #include "forms/RunTimeError.h"
 
 namespace orvane::forms {
@@ -94,9 +95,8 @@ public:
     virtual void report(const RunTimeError &error) = 0;
 };
 
-// The services the program's logic calls. The program's composition root installs them (the
-// GUI's in the program, scripted ones in tests); a service that was never installed raises
-// MissingHook with its name at its first use.
+// The services the program's logic calls, as the program's composition root installed them (the
+// GUI's in the program, scripted ones in tests). A member is null while nothing is installed for it.
 struct Services {
     MessageBoxService *messageBox = nullptr;
     SoundService *sound = nullptr;
@@ -107,11 +107,21 @@ struct Services {
     ErrorEscapeService *errorEscape = nullptr;
 };
 
-// The services in force.
-Services &services();
-// Puts the given services in force; a null member stands for a missing service. Returns what
-// was in force before.
-Services installServices(const Services &s);
+// The seams of the services, one slot each.
+struct ServiceSlots {
+    Slot<MessageBoxService> messageBox{"forms::Services::messageBox"};
+    Slot<SoundService> sound{"forms::Services::sound"};
+    Slot<ClockService> clock{"forms::Services::clock"};
+    Slot<DialogService> dialogs{"forms::Services::dialogs"};
+    Slot<CursorService> cursor{"forms::Services::cursor"};
+    Slot<ModalHost> modalHost{"forms::Services::modalHost"};
+    Slot<ErrorEscapeService> errorEscape{"forms::Services::errorEscape"};
+};
+ServiceSlots &serviceSlots();
+
+// The services in force. A service that was never installed raises MissingHook with its name at
+// its first use.
+Services services();
 
 // The title message boxes show when they are given none.
 const std::string &appTitle();

@@ -4,16 +4,12 @@
 
 namespace orvane::link {
 
-namespace {
-forms::ServiceSlot<SetupHost> &slot()
+forms::Slot<SetupHost> &setupHostSlot()
 {
-    static forms::ServiceSlot<SetupHost> host("link::SetupHost");
+    static forms::Slot<SetupHost> host("link::SetupHost");
     return host;
 }
-} // namespace
 
-SetupHost *installSetupHost(SetupHost *host) { return slot().install(host); }
-
-SetupHost &setupHost() { return slot().get(); }
+SetupHost &setupHost() { return setupHostSlot().get(); }
 
 } // namespace orvane::link

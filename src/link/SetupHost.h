@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/Hook.h"
+
 #include <string>
 
 namespace orvane::forms {
@@ -48,8 +50,8 @@ public:
                                      const std::string &path) = 0;
 };
 
-// Installs the host (null removes it) and returns the one there was.
-SetupHost *installSetupHost(SetupHost *host);
+// The seam of the host.
+forms::Slot<SetupHost> &setupHostSlot();
 
 // The host installed; raises forms::MissingHook when there is none.
 SetupHost &setupHost();

@@ -2,30 +2,14 @@
 
 namespace orvane::link {
 
-namespace {
-TransferSteps *g_steps = nullptr;
+forms::Slot<TransferSteps> &transferStepsSlot()
+{
+    static forms::Slot<TransferSteps> steps("link::TransferSteps");
+    return steps;
 }
 
-void setTransferSteps(TransferSteps *steps)
-{
-    g_steps = steps;
-}
+void enterSection(std::string_view code) { transferStepsSlot().get().enterSection(std::string(code)); }
 
-TransferSteps *transferSteps()
-{
-    return g_steps;
-}
-
-void enterSection(std::string_view code)
-{
-    if (g_steps)
-        g_steps->enterSection(std::string(code));
-}
-
-void announceVerifying()
-{
-    if (g_steps)
-        g_steps->verifying();
-}
+void announceVerifying() { transferStepsSlot().get().verifying(); }
 
 } // namespace orvane::link

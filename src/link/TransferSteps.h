@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "forms/Hook.h"
+
 // What an image walk asks of the shell at each of its sections: the shell keeps the code of the
 // section being transferred (its transfer error boxes name it) and counts one step of its
 // progress window. The shell implements this and installs it at start-up; the link layer sits
@@ -20,9 +22,15 @@ public:
     virtual void verifying() {}
 };
 
-// Installs the shell's steps (null removes them; then a section only starts, unseen).
-void setTransferSteps(TransferSteps *steps);
-TransferSteps *transferSteps();
+// The steps of a walk nobody watches: a section only starts, unseen.
+class NoTransferSteps : public TransferSteps {
+public:
+    void enterSection(const std::string &) override {}
+};
+
+// The seam of the steps: the program's composition root installs the shell's; where nobody
+// watches the walks, NoTransferSteps.
+forms::Slot<TransferSteps> &transferStepsSlot();
 
 // Starts one section of an image walk: the code first, then the progress step.
 void enterSection(std::string_view code);

@@ -11,12 +11,6 @@ namespace orvane::listing {
 
 namespace {
 
-std::function<void(int)> &lineHook()
-{
-    static std::function<void(int)> hook;
-    return hook;
-}
-
 using document::active::caption;
 using document::active::selected;
 using document::active::toolTip;
@@ -52,10 +46,9 @@ void listRows(const document::ParameterCatalogue &catalogue, std::span<const Lis
               Lines &lines, std::int16_t &counter)
 {
     for (const ListingRow &row : rows) {
-        if ((row.variant == RowVariant::FulmarOnly && !fulmar) || (row.variant == RowVariant::NotFulmar && fulmar))
+        if (!document::listedIn(row.variant, fulmar))
             continue;
-        if (lineHook())
-            lineHook()(counter);
+        listingLineProbe()(counter);
         const document::Parameter &p = parameter(catalogue, row.code);
         const auto k = static_cast<std::int16_t>(p.label);
         const auto i = static_cast<std::int16_t>(p.index);
@@ -99,6 +92,10 @@ void listRows(const document::ParameterCatalogue &catalogue, std::span<const Lis
     }
 }
 
-void setListingLineHook(std::function<void(int)> hook) { lineHook() = std::move(hook); }
+forms::Hook<void(int)> &listingLineProbe()
+{
+    static forms::Hook<void(int)> probe("listing::listingLineProbe");
+    return probe;
+}
 
 } // namespace orvane::listing

@@ -7,10 +7,8 @@
 #include <string>
 #include <string_view>
 
-namespace orvane::document {
-class ParameterCatalogue;
-class SetupDocument;
-} // namespace orvane::document
+#include "document/common/ParameterCatalogue.h"
+#include "forms/Hook.h"
 
 // The text listing of a set-up: one line per parameter, "code description = value", read from
 // the controls of the main window's active set-up document exactly as the window shows them.
@@ -31,28 +29,24 @@ std::string ParamLine(const std::int16_t &k, const std::int16_t &i);
 // Tab1T(k).ToolTipText & " " & Tab1T(k).Caption & " = ".
 std::string ParamLinePrefix(const std::int16_t &k);
 
-// How a listed row makes its line.
-enum class RowKind {
-    Number,        // ParamLine(label, value box)
-    Choice,        // ParamLinePrefix(label) & the list's text
-    OptionPair,    // ParamLinePrefix(label) & caption of button (0) when selected, else of button (1)
-    Avr,           // code & " = " & caption, once for each selected button (0), (1), (2)
-    MultiSpeed,    // Multi(m): code, caption, " = ", Tab1P(55 + m)
-    InputTerminal, // InputButton(m): code, caption, " = ", its function text
-    InputContact,  // InputToggle(m) code, InputButton(m) caption, " = ", InputToggle(m) caption
-    FwContact,     // InputToggle(8) code, FWButton caption, " = ", InputToggle(8) caption
-    OutputContact, // OutputToggle(j) code, caption of the output's row label, " = ", its caption
-};
-
-// Which documents of a family get a row.
-enum class RowVariant { All, FulmarOnly, NotFulmar };
+// How a listed row makes its line, by its row shape:
+//   Number         ParamLine(label, value box)
+//   Choice         ParamLinePrefix(label) & the list's text
+//   OptionPair     ParamLinePrefix(label) & caption of button (0) when selected, else of button (1)
+//   Avr            code & " = " & caption, once for each selected button (0), (1), (2)
+//   MultiSpeed     Multi(m): code, caption, " = ", Tab1P(55 + m)
+//   InputTerminal  InputButton(m): code, caption, " = ", its function text
+//   InputContact   InputToggle(m) code, InputButton(m) caption, " = ", InputToggle(m) caption
+//   FwContact      InputToggle(8) code, FWButton caption, " = ", InputToggle(8) caption
+//   OutputContact  OutputToggle(j) code, caption of the output's row label, " = ", its caption
+using RowKind = document::RowShape;
 
 // One listed row, named by its parameter code in the family's catalogue, which says where the
 // row's controls are. An output contact also names the function row whose label it shares.
 struct ListingRow {
     std::string_view code;
     RowKind kind;
-    RowVariant variant = RowVariant::All;
+    document::Listed variant = document::Listed::All; // which documents of a family get it
     std::string_view labelOf = {};
 };
 
@@ -62,7 +56,8 @@ struct ListingRow {
 void listRows(const document::ParameterCatalogue &catalogue, std::span<const ListingRow> rows, bool fulmar,
               Lines &lines, std::int16_t &counter);
 
-// Test hook: when set, runs with the entry number before each line is built (it may raise).
-void setListingLineHook(std::function<void(int)> hook);
+// Runs with the entry number before each line is built (it may raise): a probe for tests; the
+// program's composition root installs one that does nothing.
+forms::Hook<void(int)> &listingLineProbe();
 
 } // namespace orvane::listing

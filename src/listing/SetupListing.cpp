@@ -15,40 +15,11 @@ namespace {
 // A row the listing gives to other models than the catalogue does.
 struct ListedFor {
     std::string_view code;
-    RowVariant variant;
+    document::Listed variant;
 };
 
 // The relay AL function: only a ZN fulmar window labels it with its code.
-constexpr ListedFor ro100Exceptions[] = {{"C24", RowVariant::FulmarOnly}};
-
-RowKind kindOf(const document::ParameterCatalogue &catalogue, const document::Parameter &p)
-{
-    using V = document::ValueKind;
-    switch (p.kind) {
-    case V::Slider:
-        return RowKind::Number;
-    case V::List:
-        return RowKind::Choice;
-    case V::Options:
-        return p.options.size() == 2 ? RowKind::OptionPair : RowKind::Avr;
-    case V::MultiSpeed:
-        return RowKind::MultiSpeed;
-    case V::InputFunction:
-        return RowKind::InputTerminal;
-    case V::InputContact:
-        return catalogue.terminalOf(p) ? RowKind::InputContact : RowKind::FwContact;
-    case V::OutputContact:
-        return RowKind::OutputContact;
-    }
-    return RowKind::Number;
-}
-
-RowVariant variantOf(document::Listed listed)
-{
-    return listed == document::Listed::FulmarOnly  ? RowVariant::FulmarOnly
-           : listed == document::Listed::NotFulmar ? RowVariant::NotFulmar
-                                                   : RowVariant::All;
-}
+constexpr ListedFor ro100Exceptions[] = {{"C24", document::Listed::FulmarOnly}};
 
 // The listed rows of a catalogue, in the order of the document's pages.
 std::vector<ListingRow> rowsOf(const document::ParameterCatalogue &catalogue, std::span<const ListedFor> exceptions)
@@ -57,7 +28,7 @@ std::vector<ListingRow> rowsOf(const document::ParameterCatalogue &catalogue, st
     for (const document::Parameter *p : catalogue.inPageOrder()) {
         if (p->listed == document::Listed::Never)
             continue;
-        ListingRow row{p->code, kindOf(catalogue, *p), variantOf(p->listed)};
+        ListingRow row{p->code, catalogue.rowShape(*p), p->listed};
         if (row.kind == RowKind::OutputContact)
             row.labelOf = catalogue.terminalOf(*p)->code;
         for (const ListedFor &e : exceptions)

@@ -36,22 +36,18 @@ std::string dataFile(const std::string &name)
     return QDir(QString::fromStdString(folder)).filePath(QString::fromStdString(name)).toStdString();
 }
 
-namespace {
-forms::Hook<bool(const std::string &)> &opener()
+forms::Hook<bool(const std::string &path)> &documentOpener()
 {
-    static forms::Hook<bool(const std::string &)> hook("platform::DocumentOpener");
+    static forms::Hook<bool(const std::string &path)> hook("platform::DocumentOpener");
     return hook;
 }
-} // namespace
-
-DocumentOpener setDocumentOpener(DocumentOpener o) { return opener().install(std::move(o)); }
 
 void openDataDocument(const std::string &name)
 {
     const std::string path = dataFile(name);
     if (path.empty() || !QFileInfo(QString::fromStdString(path)).isFile())
         throw forms::RunTimeError(forms::err::FileNotFound);
-    if (!opener()(path))
+    if (!documentOpener()(path))
         throw forms::RunTimeError(forms::err::PathFileAccessError);
 }
 

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "forms/Hook.h"
+
 namespace orvane::platform {
 
 // The folder of the files shipped with Orvane (start page, help files): $ORVANE_DATADIR when that
@@ -18,8 +20,8 @@ std::string dataFile(const std::string &name);
 // program's composition root installs the desktop's opener; without one openDataDocument raises
 // forms::MissingHook.
 using DocumentOpener = std::function<bool(const std::string &path)>;
-// Puts an opener in force (an empty one removes it) and returns the one that was.
-DocumentOpener setDocumentOpener(DocumentOpener opener);
+// The seam of the opener in force.
+forms::Hook<bool(const std::string &path)> &documentOpener();
 
 // Opens the file with this name in the data folder with the desktop's handler. Raises 53 "File
 // not found" when the file is missing and 75 "Path/File access error" when no handler opens it.

@@ -145,36 +145,35 @@ protected:
     void endJob() override {}
 };
 
-struct PrinterState {
-    PrinterFactory factory;
-    std::unique_ptr<Printer> printer;
-};
-
-PrinterState &state()
+std::unique_ptr<Printer> &madePrinter()
 {
-    static PrinterState s;
-    return s;
+    static std::unique_ptr<Printer> printer;
+    return printer;
 }
 
 } // namespace
 
-PrinterFactory installPrinterFactory(PrinterFactory factory)
+forms::Hook<std::unique_ptr<Printer>()> &printerFactory()
 {
-    PrinterState &s = state();
-    s.printer.reset();
-    return std::exchange(s.factory, std::move(factory));
+    static forms::Hook<std::unique_ptr<Printer>()> hook("platform::PrinterFactory");
+    return hook;
 }
 
-void dropThePrinter() { state().printer.reset(); }
+PrinterFactory silentPrinterFactory()
+{
+    return [] { return std::make_unique<SilentPrinter>(); };
+}
+
+void dropThePrinter() { madePrinter().reset(); }
 
 Printer &ThePrinter()
 {
-    PrinterState &s = state();
-    if (!s.printer)
-        s.printer = s.factory ? s.factory() : nullptr;
-    if (!s.printer)
-        s.printer = std::make_unique<SilentPrinter>();
-    return *s.printer;
+    std::unique_ptr<Printer> &printer = madePrinter();
+    if (!printer)
+        printer = printerFactory()();
+    if (!printer)
+        throw forms::MissingHook(printerFactory().name());
+    return *printer;
 }
 
 } // namespace orvane::platform

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "forms/Hook.h"
+
 // The program's printer: the one print object every print-out writes to. A job begins with the
 // first thing printed (or a new page) and lasts until EndDoc. Positions are character columns
 // counted from 1: column n lies n - 1 average character widths of the current font right of the
@@ -99,10 +101,12 @@ private:
 inline constexpr int PrinterError = 482;
 
 // Makes the printer. The program's composition installs the Qt printer; tests install a
-// recording one. Without a factory the printer prints nothing.
+// recording one; where nothing is to be printed, the silent one. Without a factory the first use
+// of the printer raises forms::MissingHook. Whoever installs a factory drops the printer made so far.
 using PrinterFactory = std::function<std::unique_ptr<Printer>()>;
-// Installs the factory and drops the printer made so far; returns the factory installed before.
-PrinterFactory installPrinterFactory(PrinterFactory factory);
+forms::Hook<std::unique_ptr<Printer>()> &printerFactory();
+// Makes a printer that prints nothing and names no device.
+PrinterFactory silentPrinterFactory();
 // The printer, made by the factory on first use.
 Printer &ThePrinter();
 // Drops the printer made so far (a job not ended is abandoned); the next use makes a new one.

@@ -30,12 +30,6 @@ public:
     }
 };
 
-forms::ServiceSlot<ProcessLauncher> &launcherSlot()
-{
-    static forms::ServiceSlot<ProcessLauncher> slot("platform::ProcessLauncher");
-    return slot;
-}
-
 constexpr int kPathNotFound = 76;
 
 } // namespace
@@ -46,9 +40,13 @@ ProcessLauncher &systemLauncher()
     return launcher;
 }
 
-ProcessLauncher &processLauncher() { return launcherSlot().get(); }
+forms::Slot<ProcessLauncher> &launcherSlot()
+{
+    static forms::Slot<ProcessLauncher> slot("platform::ProcessLauncher");
+    return slot;
+}
 
-ProcessLauncher *setProcessLauncher(ProcessLauncher *launcher) { return launcherSlot().install(launcher); }
+ProcessLauncher &processLauncher() { return launcherSlot().get(); }
 
 std::string findProgram(const std::string &bareName, const std::string &programFolder)
 {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "forms/Hook.h"
+
 // Starting outside programs. A program named by its bare file name is looked for only in the
 // folder of Orvane's own executable and then in the given program folder, never along the
 // search path, and it runs with the program folder as its working folder.
@@ -19,10 +21,10 @@ public:
 
 // The launcher that starts real processes.
 ProcessLauncher &systemLauncher();
+// The seam of the launcher in force; the program's composition root installs it.
+forms::Slot<ProcessLauncher> &launcherSlot();
 // The launcher in force; raises forms::MissingHook when none is installed.
 ProcessLauncher &processLauncher();
-// Puts a launcher in force (null removes it) and returns the one that was.
-ProcessLauncher *setProcessLauncher(ProcessLauncher *launcher);
 
 // The full path of the program with this bare file name: in the executable's folder, else in
 // programFolder. Empty when neither holds it.

@@ -7,12 +7,6 @@
 namespace orvane::platform {
 
 namespace {
-SerialLineFactory &lineFactory()
-{
-    static SerialLineFactory factory;
-    return factory;
-}
-
 std::string portName(int portNumber) { return "COM" + std::to_string(portNumber); }
 } // namespace
 
@@ -66,11 +60,10 @@ std::string serialDeviceFor(int portNumber)
     return getSetting("Ports", portName(portNumber), fallback);
 }
 
-SerialLineFactory installSerialLineFactory(SerialLineFactory factory)
+forms::Hook<std::unique_ptr<SerialLine>()> &serialLineFactory()
 {
-    SerialLineFactory previous = std::move(lineFactory());
-    lineFactory() = std::move(factory);
-    return previous;
+    static forms::Hook<std::unique_ptr<SerialLine>()> hook("platform::SerialLineFactory");
+    return hook;
 }
 
 SerialPort::SerialPort() = default;
@@ -94,9 +87,7 @@ void SerialPort::setPortOpen(bool open)
         throw serialError(serialerr::AlreadyOpen, CommPort, m_line->device(), {});
     if (CommPort < 1)
         throw serialError(serialerr::NoSuchPort, CommPort, {}, "no such port number");
-    if (!lineFactory())
-        throw serialError(serialerr::NoSuchPort, CommPort, {}, "no serial ports in this program");
-    std::unique_ptr<SerialLine> line = lineFactory()();
+    std::unique_ptr<SerialLine> line = serialLineFactory()();
     line->open(CommPort);
     m_line = std::move(line);
 }

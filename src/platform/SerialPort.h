@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "forms/Hook.h"
 #include "forms/RunTimeError.h"
 
 // The program's serial port: the main window's port control, reached by its port number and
@@ -68,9 +69,9 @@ public:
 };
 
 // Makes the line behind every port. The program's composition installs the Qt line; tests
-// install a scripted one. Returns the factory installed before.
+// install a scripted one. Opening a port while none is installed raises forms::MissingHook.
 using SerialLineFactory = std::function<std::unique_ptr<SerialLine>()>;
-SerialLineFactory installSerialLineFactory(SerialLineFactory factory);
+forms::Hook<std::unique_ptr<SerialLine>()> &serialLineFactory();
 
 // The port control. Its properties are those the program needs: the port number, the open
 // state, the input mode, the received count, read all and send.

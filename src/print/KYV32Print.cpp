@@ -157,7 +157,7 @@ void finishPrintCommand(std::optional<forms::RunTimeError> failure, bool german)
 void printRows(const document::ParameterCatalogue &catalogue, std::span<const PrintRow> rows, bool fulmar)
 {
     for (const PrintRow &row : rows) {
-        if ((row.variant == PrintVariant::FulmarOnly && !fulmar) || (row.variant == PrintVariant::NotFulmar && fulmar))
+        if (!document::listedIn(row.variant, fulmar))
             continue;
         switch (row.kind) {
         case PrintKind::Heading:
@@ -173,31 +173,31 @@ void printRows(const document::ParameterCatalogue &catalogue, std::span<const Pr
             printer().printAt(column(CodeColumn), caption(std::string(row.button), -1));
             printer().endLine();
             continue;
-        default:
+        case PrintKind::Parameter:
             break;
         }
         const document::Parameter &p = parameter(catalogue, row.code);
         const auto k = static_cast<std::int16_t>(p.label);
         const auto i = static_cast<std::int16_t>(p.index);
         const std::string group(p.group);
-        switch (row.kind) {
-        case PrintKind::Number:
+        switch (row.shape) {
+        case document::RowShape::Number:
             PrintParamRow(k, i);
             break;
-        case PrintKind::Choice: {
+        case document::RowShape::Choice: {
             PrintParamLabel(k);
             const forms::ComboBox &list = p.list(activeDoc());
             printValue(list.Text(), changed(list));
             break;
         }
-        case PrintKind::OptionPair:
+        case document::RowShape::OptionPair:
             PrintParamLabel(k);
             if (selected(group, 0))
                 printValue(caption(group, 0), false);
             else
                 printValue(caption(group, 1), true);
             break;
-        case PrintKind::Avr:
+        case document::RowShape::Avr:
             PrintParamLabel(k);
             // With no button selected the value stays empty and the line open.
             for (int button = 0; button <= 2; ++button) {
@@ -207,27 +207,25 @@ void printRows(const document::ParameterCatalogue &catalogue, std::span<const Pr
                 }
             }
             break;
-        case PrintKind::MultiSpeed:
+        case document::RowShape::MultiSpeed:
             printTerminalRow(toolTip("Multi", k), caption("Multi", k), valueText(i),
                              changed(typed<forms::TextBox>("Tab1P", i)));
             break;
-        case PrintKind::InputTerminal:
+        case document::RowShape::InputTerminal:
             printTerminalRow(toolTip("InputButton", k), caption("InputButton", k), valueText(i),
                              changed(typed<forms::TextBox>("Tab1P", i)));
             break;
-        case PrintKind::InputContact:
+        case document::RowShape::InputContact:
             printTerminalRow(toolTip("InputToggle", i), caption("InputButton", i), caption("InputToggle", i),
                              control("InputToggle", i).FontBold());
             break;
-        case PrintKind::FwContact:
+        case document::RowShape::FwContact:
             printTerminalRow(toolTip("InputToggle", i), typed<forms::TextBox>("FWText", -1).Text(),
                              caption("InputToggle", i), control("InputToggle", i).FontBold());
             break;
-        case PrintKind::OutputContact:
+        case document::RowShape::OutputContact:
             printTerminalRow(toolTip("OutputToggle", i), caption("Tab1T", parameter(catalogue, row.labelOf).label),
                              caption("OutputToggle", i), control("OutputToggle", i).FontBold());
-            break;
-        default:
             break;
         }
     }

@@ -11,46 +11,22 @@ namespace {
 using document::Parameter;
 using document::ParameterCatalogue;
 
-PrintKind printKindOf(const ParameterCatalogue &catalogue, const Parameter &p)
-{
-    using V = document::ValueKind;
-    switch (p.kind) {
-    case V::Slider:
-        return PrintKind::Number;
-    case V::List:
-        return PrintKind::Choice;
-    case V::Options:
-        return p.options.size() == 2 ? PrintKind::OptionPair : PrintKind::Avr;
-    case V::MultiSpeed:
-        return PrintKind::MultiSpeed;
-    case V::InputFunction:
-        return PrintKind::InputTerminal;
-    case V::InputContact:
-        return catalogue.terminalOf(p) ? PrintKind::InputContact : PrintKind::FwContact;
-    case V::OutputContact:
-        return PrintKind::OutputContact;
-    }
-    return PrintKind::Number;
-}
-
 PrintRow parameterRow(const ParameterCatalogue &catalogue, const Parameter &p)
 {
-    PrintRow row{printKindOf(catalogue, p), p.code};
-    row.variant = p.listed == document::Listed::FulmarOnly  ? PrintVariant::FulmarOnly
-                  : p.listed == document::Listed::NotFulmar ? PrintVariant::NotFulmar
-                                                            : PrintVariant::All;
-    if (row.kind == PrintKind::OutputContact)
+    PrintRow row{PrintKind::Parameter, p.code, p.listed};
+    row.shape = catalogue.rowShape(p);
+    if (row.shape == document::RowShape::OutputContact)
         row.labelOf = catalogue.terminalOf(p)->code;
     return row;
 }
 
 // The models for which any of the rows is printed.
-PrintVariant variantOfAll(std::span<const PrintRow> rows)
+document::Listed variantOfAll(std::span<const PrintRow> rows)
 {
     for (const PrintRow &row : rows)
         if (row.variant != rows.front().variant)
-            return PrintVariant::All;
-    return rows.empty() ? PrintVariant::All : rows.front().variant;
+            return document::Listed::All;
+    return rows.empty() ? document::Listed::All : rows.front().variant;
 }
 
 // The printed rows of one panel.
@@ -86,12 +62,12 @@ std::vector<PrintRow> printedRows(const ParameterCatalogue &catalogue, const Pri
             std::vector<PrintRow> onPage;
             for (auto same = panel; same != panels.end() && same->place->tab == panel->place->tab; ++same)
                 onPage.insert(onPage.end(), same->rows.begin(), same->rows.end());
-            const PrintVariant variant = variantOfAll(onPage);
+            const document::Listed variant = variantOfAll(onPage);
             if (std::ranges::find(layout.breaksBefore, page) != layout.breaksBefore.end())
                 out.push_back({PrintKind::Break, {}, variant});
             out.push_back({PrintKind::Heading, {}, variant, page});
         }
-        const PrintVariant variant = variantOfAll(panel->rows);
+        const document::Listed variant = variantOfAll(panel->rows);
         const auto sub = std::ranges::find(layout.subHeadings, panel->place->panel, &PrintSubHeading::panel);
         if (sub != layout.subHeadings.end())
             out.push_back({PrintKind::SubHeading, {}, variant, 0, {}, sub->button});

@@ -4,16 +4,12 @@
 
 namespace orvane::select {
 
-namespace {
-forms::ServiceSlot<SelectionHost> &slot()
+forms::Slot<SelectionHost> &selectionHostSlot()
 {
-    static forms::ServiceSlot<SelectionHost> host("select::SelectionHost");
+    static forms::Slot<SelectionHost> host("select::SelectionHost");
     return host;
 }
-} // namespace
 
-SelectionHost *installSelectionHost(SelectionHost *host) { return slot().install(host); }
-
-SelectionHost &selectionHost() { return slot().get(); }
+SelectionHost &selectionHost() { return selectionHostSlot().get(); }
 
 } // namespace orvane::select

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/Hook.h"
+
 #include "document/common/Region.h"
 
 namespace orvane::forms {
@@ -27,8 +29,8 @@ public:
     virtual void openSetupFile() = 0;
 };
 
-// Installs the host (null removes it) and returns the one there was.
-SelectionHost *installSelectionHost(SelectionHost *host);
+// The seam of the host.
+forms::Slot<SelectionHost> &selectionHostSlot();
 
 // The host installed; raises forms::MissingHook when there is none.
 SelectionHost &selectionHost();

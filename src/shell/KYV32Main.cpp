@@ -24,6 +24,7 @@ std::string ProgressSwitch;
 std::string ProgramFolder;
 forms::Hook<void()> OnProgramEnd("shell::OnProgramEnd");
 forms::Hook<void()> ShowModelSelection("shell::ShowModelSelection");
+forms::Hook<void(const std::string &)> StepProgressProbe("shell::StepProgressProbe");
 std::string CurrentParameterCode;
 std::string MonitorModel;
 
@@ -237,8 +238,6 @@ void ReadSettings(std::int16_t &FileMissing)
 // --- Transfer progress ---------------------------------------------------------------------------
 
 namespace {
-std::function<void(const std::string &)> g_stepProgressHook;
-
 // Each progress step waits more than this after its repaint.
 constexpr std::int64_t kStepPauseMs = 5;
 
@@ -255,8 +254,7 @@ public:
 
 void StepProgress(std::string &Code)
 {
-    if (g_stepProgressHook)
-        g_stepProgressHook(Code);
+    StepProgressProbe(Code);
     if (ProgressSwitch == "OFF")
         return;
     // A project text that begins "QX Fast" transfers without steps. A child window without a
@@ -282,11 +280,6 @@ void StepProgress(std::string &Code)
     const double refreshed = clock.fineMsecs();
     for (double elapsed = 0; elapsed <= kStepPauseMs; elapsed = clock.fineMsecs() - refreshed)
         clock.busyWait(std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(kStepPauseMs - elapsed))));
-}
-
-void setStepProgressHook(std::function<void(const std::string &)> hook)
-{
-    g_stepProgressHook = std::move(hook);
 }
 
 link::TransferSteps &transferSteps()

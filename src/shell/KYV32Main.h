@@ -42,11 +42,11 @@ extern std::string MonitorModel;
 // more than 5 ms. Its errors (a bar past its maximum, an active child without a project text)
 // reach the caller.
 void StepProgress(std::string &Code);
-// Test hook: when set, runs first at each call of StepProgress with its code (an empty function
-// removes it).
-void setStepProgressHook(std::function<void(const std::string &)> hook);
+// Runs first at each call of StepProgress with its code: a probe for tests; the program's
+// composition root installs one that does nothing.
+extern forms::Hook<void(const std::string &)> StepProgressProbe;
 // The image walks' section steps: CurrentParameterCode := the code, then StepProgress with it.
-// The program installs it with link::setTransferSteps at start-up.
+// The program's composition root installs it in link::transferStepsSlot.
 link::TransferSteps &transferSteps();
 
 // --- Version -------------------------------------------------------------------------------------

@@ -10,6 +10,23 @@
 
 namespace orvane::shell {
 
+document::DocumentHost *MainWindowDocumentHost::mainWindow()
+{
+    return dynamic_cast<document::DocumentHost *>(forms::Workspace::current().mainForm());
+}
+
+void MainWindowDocumentHost::mnuFileSave_Click()
+{
+    if (document::DocumentHost *main = mainWindow())
+        main->mnuFileSave_Click();
+}
+
+void MainWindowDocumentHost::uncheckSimulatorAndUnloadInverter()
+{
+    if (document::DocumentHost *main = mainWindow())
+        main->uncheckSimulatorAndUnloadInverter();
+}
+
 bool ModelSelectionHost::germanSelected()
 {
     return forms::instance<frmOptions>().selectedLanguage() == Language::German;

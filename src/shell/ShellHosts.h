@@ -1,6 +1,7 @@
 #pragma once
 
 #include "compare/CompareHost.h"
+#include "document/common/DocumentHost.h"
 #include "select/SelectionHost.h"
 
 namespace orvane::shell {
@@ -24,6 +25,17 @@ public:
     void setProgressSwitch(const std::string &value) override;
     void resetProgressBar() override;
     void loadSetupFile(document::DocumentFamily family, std::string &path) override;
+};
+
+// The main window as the host of the set-up documents: the workspace's main form when it is one
+// (a document that closes with no main window has nobody to tell, and its Save saves nothing).
+class MainWindowDocumentHost : public document::DocumentHost {
+public:
+    void mnuFileSave_Click() override;
+    void uncheckSimulatorAndUnloadInverter() override;
+
+private:
+    static document::DocumentHost *mainWindow();
 };
 
 // The region of the factory defaults for the documents (document::currentRegion): the selected

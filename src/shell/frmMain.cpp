@@ -189,7 +189,7 @@ std::string IdleStatusText(Language language)
     return language == Language::German ? "Offline Programmier-Modus" : "Offline Programming Mode";
 }
 
-forms::Hook<void(frmMain::Arrangement)> frmMain::OnArrange("shell::frmMain::OnArrange");
+forms::Hook<void(frmMain::Arrangement)> OnArrange("shell::OnArrange");
 
 frmMain::frmMain() : Form("frmMain")
 {

@@ -119,12 +119,11 @@ public:
     void mnuHelpContents_Click();
     void mnuHelpAbout_Click();
 
-    // Arranges the child windows; the view carries it out through OnArrange, which the
+    // Arranges the child windows; the view carries it out through OnArrange (below), which the
     // program's composition root installs. Cascading brings a maximized child back to its normal
     // state.
     enum Arrangement { Cascade = 0 };
     void Arrange(Arrangement arrangement);
-    static forms::Hook<void(Arrangement)> OnArrange;
 
     // A closing document's request: the virtual inverter goes with it.
     void uncheckSimulatorAndUnloadInverter() override;
@@ -153,5 +152,8 @@ private:
     // Gives every loaded window other than this one the size of a new document.
     void SizeLoadedWindows();
 };
+
+// Carries out an arrangement of the main window's child windows (the view's cascade).
+extern forms::Hook<void(frmMain::Arrangement)> OnArrange;
 
 } // namespace orvane::shell

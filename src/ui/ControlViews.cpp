@@ -44,6 +44,7 @@
 #include "forms/Form.h"
 #include "forms/Services.h"
 #include "ui/Colors.h"
+#include "ui/CustomWidgets.h"
 #include "ui/FormView.h"
 #include "ui/GaugeView.h"
 #include "ui/MenuBinder.h"
@@ -1251,12 +1252,6 @@ protected:
     void applyColors() override {}
 };
 
-CustomWidgetFactory &customFactory()
-{
-    static CustomWidgetFactory factory;
-    return factory;
-}
-
 class FacelessBinding : public ControlBinding {
 public:
     FacelessBinding(Control &c, FormView &v) : ControlBinding(c, v) {}
@@ -1456,8 +1451,6 @@ void ControlBinding::applyFont()
         m_widget->setFont(font);
 }
 
-void setCustomWidgetFactory(CustomWidgetFactory factory) { customFactory() = std::move(factory); }
-
 int keyAsciiOf(const QKeyEvent &event)
 {
     switch (event.key()) {
@@ -1516,10 +1509,8 @@ ControlBinding *makeBinding(Control &control, FormView &view, QWidget *parent)
     case ControlKind::Toolbar: return new ToolbarBinding(static_cast<Toolbar &>(control), view, parent);
     case ControlKind::Gauge: return makeGaugeBinding(static_cast<forms::Gauge &>(control), view, parent);
     case ControlKind::Custom:
-        if (customFactory()) {
-            if (QWidget *w = customFactory()(control, parent))
-                return new CustomBinding(control, view, w);
-        }
+        if (QWidget *w = customWidgetFactory()(control, parent))
+            return new CustomBinding(control, view, w);
         break;
     case ControlKind::CommonDialog:
     case ControlKind::SerialPort: break;

@@ -93,11 +93,6 @@ void setPaletteRole(QWidget *w, QPalette::ColorRole role, const QColor &color);
 // parent.
 ControlBinding *makeBinding(forms::Control &control, FormView &view, QWidget *parent);
 
-// Makes the widget of a control of a kind the view does not know (ControlKind::Custom), or
-// returns null. The program installs one at start.
-using CustomWidgetFactory = std::function<QWidget *(forms::Control &control, QWidget *parent)>;
-void setCustomWidgetFactory(CustomWidgetFactory factory);
-
 // The character code of a typed key as the forms see it (Enter 13, Esc 27, Backspace 8, else the
 // character), or 0 for a key that types nothing.
 int keyAsciiOf(const QKeyEvent &event);

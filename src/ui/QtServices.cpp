@@ -279,13 +279,13 @@ void QtErrorEscape::report(const RunTimeError &error)
     m_box.show(runTimeErrorText(error).toStdString(), mb::Critical, appTitle());
 }
 
-QtServices::QtServices() { m_previous = installServices(formServices()); }
+QtServices::QtServices() = default;
 
 Services QtServices::formServices()
 {
     return Services{&messageBox, &sound, &clock, &dialogs, &cursor, &modalHost, &errorEscape};
 }
 
-QtServices::~QtServices() { installServices(m_previous); }
+QtServices::~QtServices() = default;
 
 } // namespace orvane::ui

@@ -104,9 +104,6 @@ public:
 
     // The seven services, as the program's composition root takes them.
     forms::Services formServices();
-
-private:
-    forms::Services m_previous;
 };
 
 } // namespace orvane::ui

@@ -26,8 +26,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcAutotune, "orvane.autotune", QtWarningMsg)
 
-forms::ServiceSlot<AutotuneHost> g_host("wizards::AutotuneHost");
-
 constexpr int PageCount = 7;
 enum Page { MethodPage = 0, CheckPage, StartPage, ProgressPage, CommFailurePage, TuneFailurePage, SuccessPage };
 
@@ -111,9 +109,13 @@ void uploadQuietly(AutotuneHost &host)
 
 } // namespace
 
-AutotuneHost *installAutotuneHost(AutotuneHost *host) { return g_host.install(host); }
+forms::Slot<AutotuneHost> &autotuneHostSlot()
+{
+    static forms::Slot<AutotuneHost> host("wizards::AutotuneHost");
+    return host;
+}
 
-AutotuneHost &autotuneHost() { return g_host.get(); }
+AutotuneHost &autotuneHost() { return autotuneHostSlot().get(); }
 
 WizardSLV::WizardSLV() : WizardSLV(Language::English) {}
 

@@ -6,6 +6,7 @@
 #include "forms/ControlArray.h"
 #include "forms/Controls.h"
 #include "forms/Form.h"
+#include "forms/Hook.h"
 #include "forms/RunTimeError.h"
 #include "platform/SerialPort.h"
 #include "wizards/WizardCommon.h"
@@ -30,8 +31,8 @@ public:
     virtual bool german() = 0;
 };
 
-// Installs the host (null removes it) and returns the one there was.
-AutotuneHost *installAutotuneHost(AutotuneHost *host);
+// The seam of the host.
+forms::Slot<AutotuneHost> &autotuneHostSlot();
 // The installed host; raises forms::MissingHook when there is none.
 AutotuneHost &autotuneHost();
 

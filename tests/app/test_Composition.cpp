@@ -18,6 +18,11 @@
 #include "forms/Hook.h"
 #include "forms/Workspace.h"
 #include "link/SetupHost.h"
+#include "link/TransferSteps.h"
+#include "listing/ListingLines.h"
+#include "compare/CompareHost.h"
+#include "document/common/DocumentHost.h"
+#include "wizards/WizardSLV.h"
 #include "link/da300/DA300ImageCodec.h"
 #include "platform/DataFolder.h"
 #include "platform/ProcessLauncher.h"
@@ -198,7 +203,7 @@ TEST_F(Program, EveryHookNamesItselfWhenNothingIsInstalled)
         {"select::FillDA300Document2", [&] { select::FillDA300Document2(doc); }},
         {"shell::ShowModelSelection", [] { shell::ShowModelSelection(); }},
         {"shell::OnProgramEnd", [] { shell::OnProgramEnd(); }},
-        {"shell::frmMain::OnArrange", [] { shell::frmMain::OnArrange(shell::frmMain::Cascade); }},
+        {"shell::OnArrange", [] { shell::OnArrange(shell::frmMain::Cascade); }},
         {"shell::StoreSetup",
          [] {
              std::string mode = "Download";
@@ -211,6 +216,14 @@ TEST_F(Program, EveryHookNamesItselfWhenNothingIsInstalled)
          }},
         {"platform::ProcessLauncher", [] { platform::processLauncher(); }},
         {"platform::DocumentOpener", [] { platform::openDataDocument("help.pdf"); }},
+        {"platform::SerialLineFactory", [] { platform::serialLineFactory()(); }},
+        {"platform::PrinterFactory", [] { platform::ThePrinter(); }},
+        {"document::DocumentHost", [] { document::documentHost(); }},
+        {"link::TransferSteps", [] { link::enterSection("A01"); }},
+        {"listing::listingLineProbe", [] { listing::listingLineProbe()(0); }},
+        {"shell::StepProgressProbe", [] { shell::StepProgressProbe("A01"); }},
+        {"compare::CompareHost", [] { compare::compareHost(); }},
+        {"wizards::AutotuneHost", [] { wizards::autotuneHost(); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -227,6 +240,33 @@ TEST_F(Program, EveryHookNamesItselfWhenNothingIsInstalled)
     // A change in a document of an unwired program stops at the missing marking instead of
     // going on unmarked.
     EXPECT_THROW(doc.HScroll1(80).setValue(-30000), forms::MissingHook);
+}
+
+// A partial root over the program puts its pieces in force while it lives and the program's back
+// when it goes; the steps nobody watches leave the shell's current code alone.
+TEST_F(Program, APartialRootPutsBackWhatWasThereWhenItGoes)
+{
+    program.emplace(app::composeProgram(programServices()));
+    shell::CurrentParameterCode = "before";
+    {
+        link::NoTransferSteps unseen;
+        std::vector<std::string> probed;
+        app::LinkPieces pieces;
+        pieces.steps = &unseen;
+        pieces.stepProbe = [&](const std::string &code) { probed.push_back(code); };
+        const app::Composition quiet = app::composeLink(pieces);
+        link::enterSection("A01");
+        EXPECT_EQ(shell::CurrentParameterCode, "before");
+        std::string code = "A02";
+        shell::StepProgress(code);
+        EXPECT_EQ(probed, std::vector<std::string>{"A02"});
+    }
+    link::enterSection("A03");
+    EXPECT_EQ(shell::CurrentParameterCode, "A03");
+    std::string code = "A04";
+    EXPECT_NO_THROW(shell::StepProgress(code)); // the program's probe does nothing
+    program.reset();
+    EXPECT_THROW(link::enterSection("A05"), forms::MissingHook);
 }
 
 // A program with one of its services missing is refused, naming the member, before anything

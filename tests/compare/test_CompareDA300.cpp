@@ -33,10 +33,10 @@ protected:
     int listings = 0;
     void countListings()
     {
-        listing::setListingLineHook([this](int line) {
+        onListingLine = [this](int line) {
             if (line == 0)
                 ++listings;
-        });
+        };
     }
 };
 

@@ -289,7 +289,7 @@ TEST_F(CompareAroundTest, AListingThatFailsClosesTheChangedTemporaryDocumentWith
     const QByteArray bytesB = bytesOf(b);
     for (int failingFile : {1, 2}) {
         int listings = 0;
-        listing::setListingLineHook([&](int line) {
+        onListingLine = [&](int line) {
             if (line == 0)
                 ++listings;
             if (listings == failingFile && line == 5) {
@@ -297,9 +297,9 @@ TEST_F(CompareAroundTest, AListingThatFailsClosesTheChangedTemporaryDocumentWith
                 active()->FileChange.setText("Yes");
                 forms::raise(forms::err::TypeMismatch);
             }
-        });
+        };
         compare({a, b});
-        listing::setListingLineHook({});
+        onListingLine = {};
         EXPECT_TRUE(env.messageBox.calls.empty()) << failingFile;
         EXPECT_EQ(env.sound.beeps, 1) << failingFile;
         EXPECT_EQ(shown.path1, "No Information");

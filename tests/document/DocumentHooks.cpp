@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "app/Composition.h"
 #include "document/common/Region.h"
 #include "support/MarkingSpy.h"
 
@@ -11,9 +12,24 @@ namespace orvane::documenttest {
 
 namespace {
 
-std::optional<testsupport::MarkingSpy> &spy()
+// The spy and the documents wired with it for one test.
+struct Wired {
+    testsupport::MarkingSpy spy;
+    std::optional<app::Composition> documents;
+
+    void wire(int region)
+    {
+        documents.reset();
+        app::DocumentPieces pieces;
+        pieces.marking = &spy;
+        pieces.region = [region] { return region; };
+        documents.emplace(app::composeDocuments(pieces));
+    }
+};
+
+std::optional<Wired> &wired()
 {
-    static std::optional<testsupport::MarkingSpy> instance;
+    static std::optional<Wired> instance;
     return instance;
 }
 
@@ -21,14 +37,9 @@ std::optional<testsupport::MarkingSpy> &spy()
 class DocumentHooks : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo &) override
     {
-        spy().emplace();
-        document::setRegionReader([] { return int(document::European); });
+        wired().emplace().wire(document::European);
     }
-    void OnTestEnd(const ::testing::TestInfo &) override
-    {
-        document::setRegionReader({});
-        spy().reset();
-    }
+    void OnTestEnd(const ::testing::TestInfo &) override { wired().reset(); }
 };
 
 const bool registered = [] {
@@ -38,7 +49,8 @@ const bool registered = [] {
 
 } // namespace
 
-void setMarkRO100Hook(std::function<void()> hook) { spy().value().onRO100 = std::move(hook); }
-void setMarkDA300Hook(std::function<void()> hook) { spy().value().onDA300 = std::move(hook); }
+void setMarkRO100Hook(std::function<void()> hook) { wired().value().spy.onRO100 = std::move(hook); }
+void setMarkDA300Hook(std::function<void()> hook) { wired().value().spy.onDA300 = std::move(hook); }
+void setRegion(int region) { wired().value().wire(region); }
 
 } // namespace orvane::documenttest

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "document/DocumentHooks.h"
 #include "document/da300/DA300MotorTable.h"
 #include "document/da300/KYV32Titan.h"
 #include "document/da300/frmDocTitan.h"
@@ -35,8 +36,6 @@ const char *const poleItems[] = {"00 2-Pole (3000/3600rpm)", "01 4-Pole (1500/18
 // A titan document with the motor lists filled, active, under a region the test chooses.
 class MotorConstants : public ::testing::Test {
 protected:
-    void TearDown() override { setRegionReader({}); }
-
     frmDocTitan &open(const char *voltageClass = "400V")
     {
         frmDocTitan &d = ws.create<frmDocTitan>();
@@ -49,10 +48,7 @@ protected:
         d.Combo28.AddItem("04 10-Pole (600/720rpm)");
         return d;
     }
-    void region(int r)
-    {
-        setRegionReader([r] { return r; });
-    }
+    void region(int r) { documenttest::setRegion(r); }
     // The five value boxes H020 to H024.
     static std::vector<std::string> shown(frmDocTitan &d)
     {

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "document/DocumentHooks.h"
 #include "document/EditLog.h"
 #include "document/da300/KYV32Titan.h"
 #include "document/ro100/frmDocument.h"
@@ -88,12 +89,8 @@ protected:
     frmDocument &doc = fulmar(DocLanguage::English);
 
     MotorConstants() { setRegion(document::da300::European); }
-    ~MotorConstants() override { document::da300::setRegionReader({}); }
 
-    static void setRegion(int region)
-    {
-        document::da300::setRegionReader([region] { return region; });
-    }
+    static void setRegion(int region) { documenttest::setRegion(region); }
 
     // A ZN fulmar document whose four motor lists hold all capacity and pole items, none chosen.
     static frmDocument &fulmar(DocLanguage lang)

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "app/Composition.h"
 #include "forms/Controls.h"
 #include "forms/Form.h"
 #include "forms/Hook.h"
@@ -280,7 +283,7 @@ TEST_F(FormsTest, AFormThatUnloadsItselfAsItLoadsRaisesObjectWasUnloaded)
 // A service nobody installed does not answer quietly: its first use names it.
 TEST(Services, AServiceNeverInstalledNamesItselfAtItsFirstUse)
 {
-    const Services before = installServices(Services{});
+    const orvane::app::Composition none = orvane::app::composeServices(Services{});
     Form form("frmProbe");
     CommonDialog dialog(&form, "CommonDialog1");
     struct Case {
@@ -305,7 +308,40 @@ TEST(Services, AServiceNeverInstalledNamesItselfAtItsFirstUse)
             EXPECT_EQ(e.hookName(), c.name);
         }
     }
-    installServices(before);
+}
+
+// Nothing but the composition root can put a piece into a seam: installing takes a key that
+// only the root's installer makes, and a hook takes no assignment.
+template <class Seam, class Value>
+concept InstallableWithoutKey = requires(Seam &seam, Value value) { seam.install(value); };
+
+static_assert(!std::is_default_constructible_v<InstallKey>);
+static_assert(!std::is_assignable_v<Hook<void()> &, std::function<void()>>);
+static_assert(!std::is_assignable_v<Hook<int(int)> &, int (*)(int)>);
+static_assert(!std::is_copy_assignable_v<Hook<void()>>);
+static_assert(!std::is_copy_assignable_v<Slot<SoundService>>);
+static_assert(!InstallableWithoutKey<Hook<void()>, std::function<void()>>);
+static_assert(!InstallableWithoutKey<Slot<SoundService>, SoundService *>);
+
+TEST(Hooks, ACallWithNothingInstalledNamesTheSeam)
+{
+    const Hook<int(int)> hook("forms::test::probe");
+    EXPECT_FALSE(hook.installed());
+    try {
+        hook(1);
+        ADD_FAILURE() << "no error";
+    } catch (const MissingHook &e) {
+        EXPECT_EQ(e.hookName(), "forms::test::probe");
+        EXPECT_STREQ(e.what(), "The program hook 'forms::test::probe' is not installed.");
+    }
+    const Slot<SoundService> slot("forms::test::sound");
+    EXPECT_FALSE(slot.installed());
+    try {
+        slot.get();
+        ADD_FAILURE() << "no error";
+    } catch (const MissingHook &e) {
+        EXPECT_EQ(e.hookName(), "forms::test::sound");
+    }
 }
 
 TEST(FocusTest, TheFocusGoesToAnEnabledVisibleControlAndLeavesWithIt)

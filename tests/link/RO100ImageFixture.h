@@ -31,11 +31,7 @@ class RO100ImageTest : public selecttest::SelectTest {
 protected:
     RO100ImageTest()
     {
-        shell::setStepProgressHook([this](const std::string &code) { steps.push_back(code); });
-    }
-    ~RO100ImageTest() override
-    {
-        shell::setStepProgressHook({});
+        onStep = [this](const std::string &code) { steps.push_back(code); };
     }
 
     frmDocument &create(const ModelText &m, bool german = false)

@@ -484,10 +484,10 @@ TEST_F(RO100ImageTest, MultiSpeedsAboveTheStoredMaximumComeDownToIt)
     // The stored multi-speeds are those of the document, so what stands after the A04 section is
     // what the section itself left.
     std::vector<std::string> textsAfterA04;
-    shell::setStepProgressHook([&](const std::string &code) {
+    onStep = [&](const std::string &code) {
         if (code == "A03")
             textsAfterA04 = {doc.Tab1P(55).Text(), doc.Tab1P(56).Text()};
-    });
+    };
     link::DecodeRO100Image(doc, image);
     EXPECT_EQ(textsAfterA04, (std::vector<std::string>{"50", "40"}));
     EXPECT_EQ(doc.HScroll1(0).Max(), 50);
@@ -841,7 +841,10 @@ TEST_F(RO100ImageTest, TheWalksOnTheActiveDocument)
 
 TEST_F(RO100ImageTest, WithoutShellStepsTheWalksStillRun)
 {
-    link::setTransferSteps(nullptr);
+    link::NoTransferSteps unseen;
+    app::ProgramPieces pieces = selectPieces();
+    pieces.link.steps = &unseen;
+    compose(pieces);
     shell::CurrentParameterCode = "earlier";
     frmDocument &doc = create(kMarabou);
     const RO100ParameterImage image = encode(doc);

@@ -18,7 +18,6 @@ protected:
     ListingTest()
     {
     }
-    ~ListingTest() override { listing::setListingLineHook({}); }
 
     SetupDocument &ro100(const std::string &model = ">kTORVA< ZN marabou 0.7", bool german = false)
     {

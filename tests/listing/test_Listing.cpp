@@ -244,15 +244,15 @@ TEST_F(ListingTest, AFailureKeepsTheLinesWrittenBeforeIt)
 {
     SetupDocument &doc = titan();
     const std::vector<std::string> whole = listingOf(doc);
-    listing::setListingLineHook([](int line) {
+    onListingLine = [](int line) {
         if (line == 50)
             forms::raise(forms::err::ControlArrayElementMissing);
-    });
+    };
     Lines lines;
     EXPECT_THROW(listing::ListDA300Setup(lines), forms::RunTimeError);
     EXPECT_EQ(listed(lines), std::vector<std::string>(whole.begin(), whole.begin() + 50));
     EXPECT_TRUE(std::all_of(lines.begin() + 50, lines.end(), [](const auto &l) { return l.empty(); }));
-    listing::setListingLineHook({});
+    onListingLine = {};
 
     // A window of the other family lacks the controls.
     doc.Unload();

@@ -20,24 +20,16 @@ inline constexpr forms::Color Face = 0x8000000F;   // system colour: button face
 
 enum Region : int { EU = 0, US = 1, JP = 2 };
 
-// The program's change marking in force again over the select tests' spy while it lives.
-class RealMarking {
-public:
-    RealMarking() : m_previous(document::installChangeMarking(&m_marker)) {}
-    ~RealMarking() { document::installChangeMarking(m_previous); }
-    RealMarking(const RealMarking &) = delete;
-    RealMarking &operator=(const RealMarking &) = delete;
-
-private:
-    marking::ChangeMarker m_marker;
-    document::ChangeMarking *m_previous;
-};
-
 // RO100-family documents made as the user makes them: the program as its composition root wires
 // it (the real fillers and change marking), change marking enabled.
 class MarkingTest : public selecttest::SelectTest {
 protected:
-    MarkingTest() { shell::CompareEnabled = 1; }
+    MarkingTest()
+    {
+        shell::CompareEnabled = 1;
+        realMarking = true;
+        compose(selectPieces());
+    }
 
     void setRegion(Region region) { options().Defaults(region).setValue(true); }
 
@@ -62,8 +54,6 @@ protected:
             throw std::runtime_error("no DA300-family document was created");
         return *doc;
     }
-
-    RealMarking realMarking;
 };
 
 } // namespace orvane::markingtest

@@ -43,7 +43,9 @@ class MonitorTest : public shelltest::ShellTest {
 protected:
     MonitorTest()
     {
-        platform::installSerialLineFactory([this] { return peer.makeLine(); });
+        app::ProgramServices services = programServices();
+        services.serialLines = [this] { return peer.makeLine(); };
+        compose(services, programPieces());
         shell::CommTimeoutSeconds = 8;
         main.MSComm1.CommPort = 1;
     }

@@ -26,10 +26,10 @@ protected:
             static char *argv[] = {name, nullptr};
             static QCoreApplication app(argc, argv);
         }
-        forms::Services real = env.formServices();
-        real.clock = &m_clock;
-        m_previous = forms::installServices(real);
-        platform::installSerialLineFactory(platform::qtSerialLineFactory());
+        app::ProgramServices real = programServices();
+        real.forms.clock = &m_clock;
+        real.serialLines = platform::qtSerialLineFactory();
+        compose(real, programPieces());
         shell::CommTimeoutSeconds = 8;
         options().Language(0).setValue(true);
         main.MSComm1.CommPort = 1;
@@ -37,7 +37,8 @@ protected:
     ~MonitorOverPty() override
     {
         main.MSComm1.setPortOpen(false);
-        forms::installServices(m_previous);
+        // The program goes with the clock it was wired with.
+        program.reset();
     }
 
     DriveSimulator &startDrive(DriveModel model)
@@ -57,7 +58,6 @@ protected:
 
 private:
     SteadyClock m_clock;
-    forms::Services m_previous;
 };
 
 TEST_F(MonitorOverPty, TheCommandFindsEachDriveAndTheWindowShowsItsValuesUntilExit)

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "app/Composition.h"
 #include "platform/QtPrinter.h"
 #include "support/Errors.h"
 #include "support/GuiApplication.h"
@@ -71,12 +72,24 @@ TEST(Printer, PagesAndJobs)
     EXPECT_EQ(scope.printer.openJob(), nullptr);
 }
 
-TEST(Printer, WithoutAFactoryNothingIsPrintedAndNothingFails)
+// Without a factory the printer is a wiring fault that names itself; where nothing is to be
+// printed, the silent printer takes everything and fails nothing.
+TEST(Printer, WithoutAFactoryThePrinterNamesItsSeamAndTheSilentOnePrintsNothing)
 {
-    const PrinterFactory previous = installPrinterFactory(nullptr);
+    {
+        const orvane::app::Uninstalled none(printerFactory());
+        try {
+            ThePrinter();
+            ADD_FAILURE() << "no error";
+        } catch (const orvane::forms::MissingHook &e) {
+            EXPECT_EQ(e.hookName(), "platform::PrinterFactory");
+        }
+    }
+    const orvane::app::Composition silent = orvane::app::composePrinters(silentPrinterFactory());
     ThePrinter().printAt(10, "lost");
+    ThePrinter().NewPage();
     ThePrinter().EndDoc();
-    installPrinterFactory(previous);
+    EXPECT_EQ(ThePrinter().DeviceName(), "");
 }
 
 class QtPrinterTest : public ::testing::Test {

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "PrintFixture.h"
+#include "app/Composition.h"
 #include "platform/QtPrinter.h"
 #include "print/KYV32Print.h"
 #include "support/GuiApplication.h"
@@ -61,10 +62,11 @@ TEST_F(PrintTest, PrintedToAPdfFileAFulmarAndATitanHaveTheSheetsTheRecordingPrin
         ASSERT_EQ(probe->linesPerSheet(), lines);
         ASSERT_GT(lines, 20);
 
-        const platform::PrinterFactory recording = platform::installPrinterFactory(makePrinter);
-        EXPECT_EQ(platform::ThePrinter().DeviceName(), file.toStdString());
-        print::PrintSetup(doc, 1);
-        platform::installPrinterFactory(recording);
+        {
+            const app::Composition pdf = app::composePrinters(makePrinter);
+            EXPECT_EQ(platform::ThePrinter().DeviceName(), file.toStdString());
+            print::PrintSetup(doc, 1);
+        }
 
         printer().linesPerSheet = lines;
         print::PrintSetup(doc, 1);
@@ -87,8 +89,8 @@ TEST_F(PrintTest, EveryCopyPrintedToAPdfFileIsInTheFile)
     testsupport::ensureGuiApplication();
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("copies.pdf"));
-    const platform::PrinterFactory recording =
-        platform::installPrinterFactory([&file] { return std::make_unique<platform::QtPrinter>(file.toStdString()); });
+    std::optional<app::Composition> pdf(
+        app::composePrinters([&file] { return std::make_unique<platform::QtPrinter>(file.toStdString()); }));
     struct Case {
         bool titan;
         int copies;
@@ -108,7 +110,7 @@ TEST_F(PrintTest, EveryCopyPrintedToAPdfFileIsInTheFile)
         EXPECT_EQ(sheets, c.copies * singleSheets.back());
         doc.Unload();
     }
-    platform::installPrinterFactory(recording);
+    pdf.reset();
     EXPECT_TRUE(env.messageBox.calls.empty());
 }
 

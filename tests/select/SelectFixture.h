@@ -26,14 +26,14 @@ struct MarkCall {
     std::string fileChange;
 };
 
-// The shell as at start-up with the model selection installed: File, New shows the dialog and
+// The shell as at start-up with the program's own model selection: File, New shows the dialog and
 // the test acts in it while it is open.
 class SelectTest : public shelltest::ShellTest {
 protected:
     SelectTest()
     {
         select::ResetSelectState();
-        shell::ShowModelSelection = &select::ShowModelSelection;
+        compose(selectPieces());
         shell::MainForm = &mainForm();
         markingSpy.onRO100 = [this] {
             const auto *doc = document::activeSetupDocument();
@@ -42,6 +42,16 @@ protected:
         };
     }
     ~SelectTest() override { select::ResetSelectState(); }
+
+    // The shell's pieces with the program's own model selection and the marking spy (the
+    // program's own change marking when realMarking is set).
+    app::ProgramPieces selectPieces()
+    {
+        app::ProgramPieces pieces = programPieces();
+        pieces.shell.showModelSelection = {}; // the program's own dialog
+        pieces.documents.marking = realMarking ? nullptr : &markingSpy;
+        return pieces;
+    }
 
     void setGerman(bool german) { options().Language(german ? 1 : 0).setValue(true); }
 
@@ -128,8 +138,9 @@ protected:
     }
 
     std::vector<MarkCall> marks;
-    // In force over the program's change marking; records the RO100-family marks.
+    // In the place of the program's change marking; records the RO100-family marks.
     testsupport::MarkingSpy markingSpy;
+    bool realMarking = false;
 };
 
 } // namespace orvane::selecttest

@@ -240,8 +240,10 @@ TEST_F(DA300Filler, AFailingClickDuringFillingGivesOneBoxAndTheDocumentStillOpen
                 filler(d);
             };
         };
-        select::FillDA300Document = inject(&select::da300::FillDA300Document);
-        select::FillDA300Document2 = inject(&select::da300::FillDA300Document2);
+        app::ProgramPieces pieces = selectPieces();
+        pieces.documents.fillDA300 = inject(&select::da300::FillDA300Document);
+        pieces.documents.fillDA300German = inject(&select::da300::FillDA300Document2);
+        compose(pieces);
         env.messageBox.calls.clear();
 
         frmDocTitan &doc = create(">kTORVA< ZN titan 22", c.lang, US);
@@ -270,10 +272,12 @@ TEST_F(DA300Filler, AFailingClickDuringFillingGivesOneBoxAndTheDocumentStillOpen
 
 TEST_F(DA300Filler, AnErrorNumberedZeroEndsTheFillingWithoutABox)
 {
-    select::FillDA300Document = [](document::SetupDocument &d) {
+    app::ProgramPieces pieces = selectPieces();
+    pieces.documents.fillDA300 = [](document::SetupDocument &d) {
         dynamic_cast<frmDocTitan &>(d).Combo1.Click = [] { throw forms::RunTimeError(0, ""); };
         select::da300::FillDA300Document(d);
     };
+    compose(pieces);
     frmDocTitan &doc = create(">kTORVA< ZN titan 18", EN, European);
     EXPECT_TRUE(env.messageBox.calls.empty());
     EXPECT_EQ(doc.Combo2.ListIndex(), -1);

@@ -262,7 +262,8 @@ TEST_F(SelectTest, TheFillerWorksOnTheNewActiveDocumentWithMarkingOff)
 {
     shell::CompareEnabled = 1;
     int fills = 0;
-    select::FillRO100Document = [&](SetupDocument &doc) {
+    app::ProgramPieces pieces = selectPieces();
+    pieces.documents.fillRO100 = [&](SetupDocument &doc) {
         ++fills;
         EXPECT_EQ(active(), &doc);
         EXPECT_EQ(shell::MarkingSuppressed, 1);
@@ -278,6 +279,7 @@ TEST_F(SelectTest, TheFillerWorksOnTheNewActiveDocumentWithMarkingOff)
         for (int i = 80; i <= 83; ++i)
             ro100.HScroll1(i).setValue(-30000 + 1000 * (i - 80));
     };
+    compose(pieces);
     createThroughDialog(2, 2);
     EXPECT_EQ(fills, 1);
 
@@ -304,10 +306,12 @@ TEST_F(SelectTest, TheFillerWorksOnTheNewActiveDocumentWithMarkingOff)
 TEST_F(SelectTest, EachCreatorRunsItsOwnFiller)
 {
     std::vector<std::string> ran;
-    select::FillRO100Document = [&](SetupDocument &d) { ran.push_back("RO100 English " + d.Name()); };
-    select::FillRO100Document2 = [&](SetupDocument &d) { ran.push_back("RO100 German " + d.Name()); };
-    select::FillDA300Document = [&](SetupDocument &d) { ran.push_back("DA300 English " + d.Name()); };
-    select::FillDA300Document2 = [&](SetupDocument &d) { ran.push_back("DA300 German " + d.Name()); };
+    app::ProgramPieces pieces = selectPieces();
+    pieces.documents.fillRO100 = [&](SetupDocument &d) { ran.push_back("RO100 English " + d.Name()); };
+    pieces.documents.fillRO100German = [&](SetupDocument &d) { ran.push_back("RO100 German " + d.Name()); };
+    pieces.documents.fillDA300 = [&](SetupDocument &d) { ran.push_back("DA300 English " + d.Name()); };
+    pieces.documents.fillDA300German = [&](SetupDocument &d) { ran.push_back("DA300 German " + d.Name()); };
+    compose(pieces);
     frmSelect::LoadInverter(kModels[0][0], "230V", "NotFiled");
     frmSelect::LoadInverter2(kModels[0][0], "230V", "NotFiled");
     frmSelect::LoadInverter3(kModels[3][0], "400V", "NotFiled");
@@ -318,13 +322,15 @@ TEST_F(SelectTest, EachCreatorRunsItsOwnFiller)
 
 TEST_F(SelectTest, TitanReferenceValuesHoldTheCapacityAndFiveMotorConstants)
 {
-    select::FillDA300Document = [](SetupDocument &doc) {
+    app::ProgramPieces pieces = selectPieces();
+    pieces.documents.fillDA300 = [](SetupDocument &doc) {
         auto &titan = dynamic_cast<frmDocTitan &>(doc);
         titan.Combo27.AddItem("12-11kW/15HP");
         titan.Combo27.setText("12-11kW/15HP");
         for (int i = 80; i <= 84; ++i)
             titan.HScroll1(i).setValue(i == 84 ? 250 : -i);
     };
+    compose(pieces);
     createThroughDialog(3, 0);
     SetupDocument *doc = active();
     ASSERT_NE(doc, nullptr);
@@ -343,17 +349,23 @@ TEST_F(SelectTest, MarkingSuppressedFollowsTheCompareOptionAfterSuccessAndFailur
         std::function<void()> arrange;
         bool fails;
     };
+    // The program wired with this RO100-family filler.
+    const auto useFiller = [this](std::function<void(SetupDocument &)> filler) {
+        app::ProgramPieces pieces = selectPieces();
+        pieces.documents.fillRO100 = std::move(filler);
+        compose(pieces);
+    };
     const Outcome outcomes[] = {
         {"success", [] {}, false},
         {"filler error escapes",
-         [] { select::FillRO100Document = [](SetupDocument &) { forms::raise(forms::err::TypeMismatch); }; }, true},
+         [&] { useFiller([](SetupDocument &) { forms::raise(forms::err::TypeMismatch); }); }, true},
         {"marking fails", [this] { markingSpy.onRO100 = [] { forms::raise(forms::err::Overflow); }; }, true},
     };
     for (int compare : {0, 1}) {
         for (const Outcome &o : outcomes) {
             SCOPED_TRACE(std::string(o.name) + (compare ? ", marking enabled" : ", marking disabled"));
             select::ResetSelectState();
-            select::FillRO100Document = [](SetupDocument &) {}; // the design values
+            useFiller([](SetupDocument &) {}); // the design values
             markingSpy.onRO100 = nullptr;
             env.messageBox.calls.clear();
             shell::CompareEnabled = static_cast<std::int16_t>(compare);
@@ -380,10 +392,12 @@ TEST_F(SelectTest, ACreatorErrorIsReportedInTheCreatorsLanguageAndGoesNoFurther)
         {&frmSelect::LoadInverter4, "Fehler  13 wurde erzeugt von Orvane\rType mismatch"},
     };
     auto failing = [](SetupDocument &) { forms::raise(forms::err::TypeMismatch); };
-    select::FillRO100Document = failing;
-    select::FillRO100Document2 = failing;
-    select::FillDA300Document = failing;
-    select::FillDA300Document2 = failing;
+    app::ProgramPieces pieces = selectPieces();
+    pieces.documents.fillRO100 = failing;
+    pieces.documents.fillRO100German = failing;
+    pieces.documents.fillDA300 = failing;
+    pieces.documents.fillDA300German = failing;
+    compose(pieces);
     int n = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);

@@ -70,25 +70,27 @@ class FileCommandTest : public transfertest::TransferTest {
 protected:
     FileCommandTest() : noting(env.dialogs)
     {
-        forms::Services s = forms::services();
-        s.dialogs = &noting;
-        previousServices = forms::installServices(s);
-        shell::StoreSetup = [this](DocumentFamily family, std::string &mode) {
+        app::ProgramServices services = programServices();
+        services.forms.dialogs = &noting;
+        app::ProgramPieces pieces = selectPieces();
+        pieces.link.storeSetup = [this](DocumentFamily family, std::string &mode) {
             if (mode == "Download")
                 procedure("store", family, mode);
             else
                 fileStore(family, mode);
         };
-        shell::LoadSetup = [this](DocumentFamily family, std::string &mode) {
+        pieces.link.loadSetup = [this](DocumentFamily family, std::string &mode) {
             if (mode == "Upload")
                 procedure("load", family, mode);
             else
                 fileLoad(family, mode);
         };
+        compose(services, pieces);
         for (forms::Menu *item : mainForm().DocumentMenuItems())
             item->setEnabled(true);
     }
-    ~FileCommandTest() override { forms::installServices(previousServices); }
+    // The program goes with the dialogs it was wired with.
+    ~FileCommandTest() override { program.reset(); }
 
     static std::string familyName(DocumentFamily family)
     {
@@ -154,7 +156,6 @@ protected:
     void chooseFile(const std::string &name) { env.dialogs.fileAnswers.push_back(name); }
 
     NotingDialogs noting;
-    forms::Services previousServices;
     QTemporaryDir dir;
     bool storeRaises = false;
     bool loadRaises = false;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,7 +45,8 @@ public:
 // variables as at process start (but ProgressSwitch "OFF"), in the program as its composition
 // root wires it with scripted services: a recording launcher and desktop opener, no serial
 // lines, the end of the program written to the log.
-// LoadNewDoc's dialog is recorded instead of shown.
+// LoadNewDoc's dialog is recorded instead of shown. A fixture that needs other pieces wires the
+// program again with compose.
 class ShellTest : public ::testing::Test {
 protected:
     ShellTest()
@@ -54,8 +56,7 @@ protected:
         shell::ResetModuleState();
         // No progress steps unless a test asks for them, as while a file command runs.
         shell::ProgressSwitch = "OFF";
-        program.emplace(app::composeProgram(programServices()));
-        shell::ShowModelSelection = [this] { log.push_back("model selection"); };
+        compose(programPieces());
     }
     ~ShellTest() override
     {
@@ -78,8 +79,36 @@ protected:
             return openerAccepts;
         };
         s.quit = [this] { log.push_back("program end"); };
-        s.arrangeWindows = [](shell::frmMain::Arrangement) {};
+        s.arrangeWindows = [this](shell::frmMain::Arrangement arrangement) {
+            if (onArrange)
+                onArrange(arrangement);
+        };
         return s;
+    }
+
+    // The program's own pieces, but LoadNewDoc's dialog recorded in the log and the probes of the
+    // progress steps and the listed lines handed to onStep and onListingLine.
+    app::ProgramPieces programPieces()
+    {
+        app::ProgramPieces pieces;
+        pieces.shell.showModelSelection = [this] { log.push_back("model selection"); };
+        pieces.link.stepProbe = [this](const std::string &code) {
+            if (onStep)
+                onStep(code);
+        };
+        pieces.documents.listingLine = [this](int line) {
+            if (onListingLine)
+                onListingLine(line);
+        };
+        return pieces;
+    }
+
+    // Wires the program again, with these pieces (and these services).
+    void compose(const app::ProgramPieces &pieces) { compose(programServices(), pieces); }
+    void compose(const app::ProgramServices &services, const app::ProgramPieces &pieces)
+    {
+        program.reset();
+        program.emplace(app::composeProgram(services, pieces));
     }
 
     std::string iniPath() const { return (winDir.path() + "/Orvane.ini").toStdString(); }
@@ -126,6 +155,12 @@ protected:
     RecordingLauncher launcher;
     std::vector<std::string> opened;
     bool openerAccepts = true;
+    // Run first at each progress step with its code, and before each listed line with its entry
+    // number (nothing when empty).
+    std::function<void(const std::string &)> onStep;
+    std::function<void(int)> onListingLine;
+    // Runs where the view would arrange the child windows (nothing when empty).
+    std::function<void(shell::frmMain::Arrangement)> onArrange;
     std::optional<app::Composition> program;
 };
 

@@ -92,15 +92,19 @@ protected:
         env.messageBox.whileOpen = [this](const testsupport::ScriptedMessageBox::Call &call) {
             trace.push_back("box " + call.title + ": " + call.text);
         };
-        composedStore = shell::StoreSetup.install(
-            [this](DocumentFamily family, std::string &mode) { procedure("store", family, mode); });
-        composedLoad = shell::LoadSetup.install(
-            [this](DocumentFamily family, std::string &mode) { procedure("load", family, mode); });
+        compose(transferPieces());
+    }
+
+    // The select fixture's pieces with the fake store and load procedures behind the seam.
+    app::ProgramPieces transferPieces()
+    {
+        app::ProgramPieces pieces = selectPieces();
+        pieces.link.storeSetup = [this](DocumentFamily family, std::string &mode) { behindTheSeam("store", family, mode); };
+        pieces.link.loadSetup = [this](DocumentFamily family, std::string &mode) { behindTheSeam("load", family, mode); };
+        return pieces;
     }
     ~TransferTest() override
     {
-        shell::StoreSetup.install({});
-        shell::LoadSetup.install({});
         env.messageBox.whileOpen = nullptr;
         if (auto *main = forms::Workspace::current().loadedInstance<shell::frmMain>())
             main->sbStatusBar.removeObserver(statusObserver);
@@ -186,17 +190,18 @@ protected:
     // The program's own store and load procedures behind the seam, traced as the fakes are, with
     // the progress window as they leave it ("steps [shown 80 77 F38 77]"); `sections` and
     // `result` have no say.
-    void useComposedProcedures()
+    void useComposedProcedures() { composedProcedures = true; }
+
+    // What the seam runs: the fake procedure, or the program's own one traced.
+    void behindTheSeam(const char *kind, DocumentFamily family, std::string &mode)
     {
-        const auto traced = [this](const char *kind, const std::function<void(DocumentFamily, std::string &)> &run) {
-            return [this, kind, run](DocumentFamily family, std::string &mode) {
-                traceCall(kind, family, mode);
-                run(family, mode);
-                trace.push_back("steps" + progressSeen());
-            };
-        };
-        shell::StoreSetup = traced("store", composedStore);
-        shell::LoadSetup = traced("load", composedLoad);
+        if (!composedProcedures) {
+            procedure(kind, family, mode);
+            return;
+        }
+        traceCall(kind, family, mode);
+        (std::string_view(kind) == "store" ? app::storeSetup : app::loadSetup)(family, mode);
+        trace.push_back("steps" + progressSeen());
     }
 
     static shell::frmComms *progressWindow()
@@ -204,8 +209,8 @@ protected:
         return forms::Workspace::current().loadedInstance<shell::frmComms>();
     }
 
-    // The procedures the program's composition installed, kept for the tests that run them.
-    std::function<void(DocumentFamily, std::string &)> composedStore, composedLoad;
+    // Whether the seam runs the program's own procedures (useComposedProcedures).
+    bool composedProcedures = false;
     std::optional<testsupport::ScriptedPort> scripted;
     std::vector<std::string> trace;
     std::string panel1, panel4;

@@ -107,10 +107,10 @@ TEST_F(CreateTextFileTest, StatusNamesThePathWhileListing)
         setGerman(c.german);
         const std::string path = pathOf(c.german ? "de.txt" : "en.txt");
         std::string during;
-        listing::setListingLineHook([&](int line) {
+        onListingLine = [&](int line) {
             if (line == 0)
                 during = status();
-        });
+        };
         create(path);
         EXPECT_EQ(during, c.saving + path);
         EXPECT_EQ(status(), c.offline);
@@ -143,10 +143,10 @@ TEST_F(CreateTextFileTest, FailuresAreReportedAndLeaveNoFile)
         setGerman(c.german);
         mainForm().ApplyLanguage(c.german ? shell::Language::German : shell::Language::English);
         env.messageBox.calls.clear();
-        listing::setListingLineHook([&](int line) {
+        onListingLine = [&](int line) {
             if (c.listingFails && line == 40)
                 forms::raise(forms::err::ControlArrayElementMissing);
-        });
+        };
         create(c.path);
         ASSERT_EQ(env.messageBox.calls.size(), 1u);
         const auto &box = env.messageBox.calls[0];

@@ -280,10 +280,10 @@ TEST_F(ShellTest, SectionStepsSetTheCurrentCodeAndStepWithIt)
 {
     EXPECT_EQ(CurrentParameterCode, "");
     std::vector<std::string> seen;
-    setStepProgressHook([&](const std::string &code) { seen.push_back(code + "/" + CurrentParameterCode); });
+    onStep = [&](const std::string &code) { seen.push_back(code + "/" + CurrentParameterCode); };
     transferSteps().enterSection("A04");
     transferSteps().enterSection("A64 A66 A68");
-    setStepProgressHook({});
+    onStep = {};
     EXPECT_EQ(seen, (std::vector<std::string>{"A04/A04", "A64 A66 A68/A64 A66 A68"}));
     EXPECT_EQ(CurrentParameterCode, "A64 A66 A68");
     std::string code = "B85";

@@ -117,7 +117,9 @@ TEST_F(OutsideProgramTest, AProgramFolderThatIsGoneOrAFailingStartIsReportedInTh
 // The system launcher really starts the program, detached, in the program folder.
 TEST_F(OutsideProgramTest, TheSystemLauncherStartsAScriptInTheProgramFolder)
 {
-    platform::setProcessLauncher(&platform::systemLauncher());
+    app::ProgramServices services = programServices();
+    services.launcher = &platform::systemLauncher();
+    compose(services, programPieces());
     const QString script = QString::fromStdString(inProgramDir("Trend"));
     {
         QFile f(script);
@@ -355,7 +357,7 @@ TEST_F(WindowCommandTest, CascadeAndRefreshSizeEveryLoadedWindowButTheMainWindow
         b.setWindowState(forms::WindowState::Maximized);
         main.Simulator.setChecked(true);
         std::vector<std::string> arranged;
-        main.OnArrange = [&](frmMain::Arrangement) {
+        onArrange = [&](frmMain::Arrangement) {
             arranged.push_back(a.Width() == 6450 ? "after sizing" : "before sizing");
         };
 

@@ -550,7 +550,7 @@ TEST_F(CommandTest, AnErrorPastTheCommandStillEndsOffline)
 {
     document(Fulmar);
     drive(false, "RO100");
-    shell::StoreSetup.install({});
+    const app::Uninstalled noProcedure(shell::StoreSetup);
     startTrace();
     EXPECT_THROW(mainForm().mnuFileDownload_Click(), forms::MissingHook);
     EXPECT_EQ(env.cursor.history, (std::vector<bool>{true, false}));
@@ -680,7 +680,7 @@ TEST_F(CommandTest, AStepWaitsJustPastFiveMillisecondsOnAFineClock)
     FineClock fine;
     forms::Services services = forms::services();
     services.clock = &fine;
-    const forms::Services previous = forms::installServices(services);
+    const app::Composition fineClock = app::composeServices(services);
     shell::ProgressSwitch = "ON";
     shell::PrepareProgressWindow("Z100");
     // Waits of exactly 5 ms do not pass the mark; the step waits once more.
@@ -693,7 +693,6 @@ TEST_F(CommandTest, AStepWaitsJustPastFiveMillisecondsOnAFineClock)
         EXPECT_EQ(fine.waits, waits) << overshoot;
     }
     shell::UnloadProgressWindow();
-    forms::installServices(previous);
 }
 
 TEST_F(CommandTest, StepErrorsReachTheCaller)

@@ -158,9 +158,8 @@ protected:
     ComposedTransferOverPty()
     {
         useComposedProcedures();
-        shell::setStepProgressHook([this](const std::string &code) { steps.push_back(code); });
+        onStep = [this](const std::string &code) { steps.push_back(code); };
     }
-    ~ComposedTransferOverPty() override { shell::setStepProgressHook({}); }
 
     std::vector<Bytes> overlaid(SetupDocument &doc, const std::vector<Bytes> &memory) const
     {

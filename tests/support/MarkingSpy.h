@@ -6,12 +6,11 @@
 
 namespace orvane::testsupport {
 
-// Stands in for the change marking while it lives: runs the test's function at each call, for
-// the active document and for an edited one alike.
+// Stands in for the change marking (app::DocumentPieces::marking): runs the test's function at
+// each call, for the active document and for an edited one alike.
 class MarkingSpy : public document::ChangeMarking {
 public:
-    MarkingSpy() : m_previous(document::installChangeMarking(this)) {}
-    ~MarkingSpy() override { document::installChangeMarking(m_previous); }
+    MarkingSpy() = default;
     MarkingSpy(const MarkingSpy &) = delete;
     MarkingSpy &operator=(const MarkingSpy &) = delete;
 
@@ -30,9 +29,6 @@ public:
 
     std::function<void()> onRO100;
     std::function<void()> onDA300;
-
-private:
-    document::ChangeMarking *m_previous;
 };
 
 } // namespace orvane::testsupport

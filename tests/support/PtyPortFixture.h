@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include <QCoreApplication>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "app/Composition.h"
 #include "forms/Services.h"
 #include "platform/QtSerialLine.h"
 #include "platform/SerialPort.h"
@@ -32,14 +34,13 @@ public:
             static QCoreApplication app(argc, argv);
         }
         services.clock = clock ? clock : &m_clock;
-        m_previousServices = forms::installServices(services);
-        m_previousFactory =
-            platform::installSerialLineFactory(lines ? std::move(lines) : platform::qtSerialLineFactory());
+        m_services.emplace(app::composeServices(services));
+        m_lines.emplace(app::composeSerialLines(lines ? std::move(lines) : platform::qtSerialLineFactory()));
     }
     ~PtyLineScope()
     {
-        platform::installSerialLineFactory(std::move(m_previousFactory));
-        forms::installServices(m_previousServices);
+        m_lines.reset();
+        m_services.reset();
     }
     PtyLineScope(const PtyLineScope &) = delete;
     PtyLineScope &operator=(const PtyLineScope &) = delete;
@@ -57,8 +58,8 @@ public:
 
 private:
     SteadyClock m_clock;
-    forms::Services m_previousServices;
-    platform::SerialLineFactory m_previousFactory;
+    std::optional<app::Composition> m_services;
+    std::optional<app::Composition> m_lines;
 };
 
 // A drive simulator for a port of the program (the main window's), with the Qt serial line and

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "app/Composition.h"
 #include "forms/RunTimeError.h"
 
 namespace orvane::testsupport {
@@ -100,14 +101,12 @@ void RecordingPrinter::endJob()
 }
 
 RecordingPrinterScope::RecordingPrinterScope()
-    : m_previous(platform::installPrinterFactory([] { return std::make_unique<RecordingPrinter>(); })),
+    : m_wired(std::make_unique<app::Composition>(
+          app::composePrinters([] { return std::make_unique<RecordingPrinter>(); }))),
       printer(static_cast<RecordingPrinter &>(platform::ThePrinter()))
 {
 }
 
-RecordingPrinterScope::~RecordingPrinterScope()
-{
-    platform::installPrinterFactory(std::move(m_previous));
-}
+RecordingPrinterScope::~RecordingPrinterScope() = default;
 
 } // namespace orvane::testsupport

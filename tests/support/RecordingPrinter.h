@@ -7,6 +7,10 @@
 
 #include "platform/Printer.h"
 
+namespace orvane::app {
+class Composition;
+}
+
 namespace orvane::testsupport {
 
 // One printed item: its column, its text and whether it was printed bold.
@@ -82,7 +86,7 @@ public:
     RecordingPrinterScope &operator=(const RecordingPrinterScope &) = delete;
 
 private:
-    platform::PrinterFactory m_previous;
+    std::unique_ptr<app::Composition> m_wired;
 
 public:
     // The program's printer while the scope lasts.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/Composition.h"
+
 namespace orvane::testsupport {
 
 namespace {
@@ -93,10 +95,11 @@ void ScriptedPeer::send(const Bytes &bytes)
 bool ScriptedPeer::waitForBytes(int n, std::int64_t deadlineMs) { return m_arrivals.waitForBytes(n, deadlineMs); }
 
 ScriptedPort::ScriptedPort(FakeClock &clock)
-    : peer(clock), m_previous(platform::installSerialLineFactory([this] { return peer.makeLine(); }))
+    : peer(clock),
+      m_wired(std::make_unique<app::Composition>(app::composeSerialLines([this] { return peer.makeLine(); })))
 {
 }
 
-ScriptedPort::~ScriptedPort() { platform::installSerialLineFactory(std::move(m_previous)); }
+ScriptedPort::~ScriptedPort() = default;
 
 } // namespace orvane::testsupport

@@ -75,7 +75,7 @@ public:
     ScriptedPeer peer;
 
 private:
-    platform::SerialLineFactory m_previous;
+    std::unique_ptr<app::Composition> m_wired;
 };
 
 } // namespace orvane::testsupport

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/Composition.h"
 #include "forms/Workspace.h"
 
 namespace orvane::testsupport {
@@ -82,7 +83,7 @@ void SteadyClock::busyWait(std::int64_t ms)
 ScriptedServices::ScriptedServices()
 {
     forms::Workspace::reset();
-    m_previous = forms::installServices(formServices());
+    m_wired = std::make_unique<app::Composition>(app::composeServices(formServices()));
 }
 
 forms::Services ScriptedServices::formServices()
@@ -93,7 +94,7 @@ forms::Services ScriptedServices::formServices()
 ScriptedServices::~ScriptedServices()
 {
     forms::Workspace::reset();
-    forms::installServices(m_previous);
+    m_wired.reset();
 }
 
 } // namespace orvane::testsupport

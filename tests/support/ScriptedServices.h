@@ -2,11 +2,16 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "forms/Form.h"
 #include "forms/Services.h"
+
+namespace orvane::app {
+class Composition;
+}
 
 namespace orvane::testsupport {
 
@@ -95,8 +100,8 @@ public:
     std::vector<forms::RunTimeError> errors;
 };
 
-// Installs a fresh set of scripted services and a fresh workspace for one test; restores the
-// previous services when it goes.
+// Puts a fresh set of scripted services (through the composition root) and a fresh workspace in
+// force for one test; the previous services come back when it goes.
 class ScriptedServices {
 public:
     ScriptedServices();
@@ -116,7 +121,7 @@ public:
     forms::Services formServices();
 
 private:
-    forms::Services m_previous;
+    std::unique_ptr<app::Composition> m_wired;
 };
 
 } // namespace orvane::testsupport

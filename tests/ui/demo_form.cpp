@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "DemoForm.h"
+#include "app/Composition.h"
 #include "forms/Workspace.h"
 #include "ui/QtServices.h"
 #include "ui/ViewManager.h"
@@ -10,6 +11,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     orvane::ui::QtServices services;
+    const orvane::app::Composition wired = orvane::app::composeServices(services.formServices());
+    const orvane::app::Composition view = orvane::app::composeView(orvane::ui::facelessCustomWidgets());
     orvane::ui::ViewManager views;
     auto &form = orvane::forms::Workspace::current().create<orvane::uitest::DemoForm>();
     form.Move(600, 600, form.Width(), form.Height());

@@ -17,6 +17,7 @@
 #include "ui/FormView.h"
 
 #include "UiTest.h"
+#include "app/Composition.h"
 #include "document/common/SetupDocument.h"
 #include "forms/Controls.h"
 #include "forms/Workspace.h"
@@ -142,6 +143,7 @@ void walkCaptions(forms::Form &form, CaptionReport &report)
 class CaptionsFit : public selecttest::SelectTest {
 protected:
     QApplication &app = uitest::app();
+    app::Composition facelessView = app::composeView(ui::facelessCustomWidgets());
     CaptionReport report;
     int windows = 0;
 

@@ -33,11 +33,12 @@ TEST(MainWindow, ShowsCaptionMenusAndEmptyWorkspace)
         given.forms = services.formServices();
         given.launcher = &platform::systemLauncher();
         given.serialLines = platform::qtSerialLineFactory();
-        given.printers = [] { return std::unique_ptr<platform::Printer>(); };
+        given.printers = platform::silentPrinterFactory();
         given.documentOpener = [](const std::string &) { return false; };
         given.quit = [] {};
         given.arrangeWindows = [](shell::frmMain::Arrangement) {};
         const app::Composition program = app::composeProgram(given);
+        const app::Composition view = app::composeView(ui::facelessCustomWidgets());
 
         shell::frmMain &main = forms::instance<shell::frmMain>();
         main.Show();

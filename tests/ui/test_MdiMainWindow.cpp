@@ -12,6 +12,7 @@
 #include <QToolBar>
 
 #include "UiTest.h"
+#include "app/Composition.h"
 #include "forms/Controls.h"
 #include "forms/Form.h"
 #include "forms/Workspace.h"
@@ -127,6 +128,7 @@ protected:
 
     QApplication &app = uitest::app();
     testsupport::ScriptedServices env;
+    app::Composition facelessView = app::composeView(ui::facelessCustomWidgets());
     ui::ViewManager views;
     MainForm &main = Workspace::current().instance<MainForm>();
     ui::MdiMainWindow *window = nullptr;

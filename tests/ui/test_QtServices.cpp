@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "UiTest.h"
+#include "app/Composition.h"
 #include "forms/Controls.h"
 #include "forms/Form.h"
 #include "forms/Workspace.h"
@@ -220,8 +221,10 @@ protected:
     QApplication &app = uitest::app();
     testsupport::ScriptedServices env;
     ui::QtModalHost host;
+    app::Composition facelessView = app::composeView(ui::facelessCustomWidgets());
     ui::ViewManager views;
-    ModalTest() { installServices(Services{&env.messageBox, &env.sound, &env.clock, &env.dialogs, &env.cursor, &host, &env.errors}); }
+    app::Composition wired =
+        app::composeServices(Services{&env.messageBox, &env.sound, &env.clock, &env.dialogs, &env.cursor, &host, &env.errors});
 };
 
 TEST_F(ModalTest, ModalFormRunsUntilItsButtonUnloadsIt)

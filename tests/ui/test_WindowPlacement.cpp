@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,6 +11,7 @@
 #include <QTimer>
 
 #include "UiTest.h"
+#include "app/Composition.h"
 #include "forms/Controls.h"
 #include "forms/Workspace.h"
 #include "monitor/frmMonitor.h"
@@ -42,6 +45,7 @@ class PlacementTest : public ::testing::Test {
 protected:
     QApplication &app = uitest::app();
     testsupport::ScriptedServices env;
+    app::Composition facelessView = app::composeView(ui::facelessCustomWidgets());
     ui::ViewManager views;
     Workspace &ws = Workspace::current();
 };
@@ -117,6 +121,7 @@ TEST_F(PlacementTest, AWindowKeptOutOfTheTaskbarIsAToolWindow)
 class ProgramViewTest : public selecttest::SelectTest {
 protected:
     QApplication &app = uitest::app();
+    app::Composition facelessView = app::composeView(ui::facelessCustomWidgets());
     std::unique_ptr<ui::ViewManager> views = std::make_unique<ui::ViewManager>();
 
     ~ProgramViewTest() override
@@ -212,7 +217,7 @@ TEST_F(ProgramViewTest, ClosingADialogHandsTheKeyboardBackToItsOwner)
     ui::QtModalHost modalHost;
     forms::Services services = env.formServices();
     services.modalHost = &modalHost;
-    const forms::Services previous = forms::installServices(services);
+    std::optional<app::Composition> modal(app::composeServices(services));
     for (bool unload : {false, true}) {
         auto &dialog = Workspace::current().create<Plain>("Dialog");
         QTimer::singleShot(0, [&] {
@@ -228,7 +233,7 @@ TEST_F(ProgramViewTest, ClosingADialogHandsTheKeyboardBackToItsOwner)
         dialog.Show(ShowMode::Modal, &mainForm());
         expectKeysReachTheMainWindow(unload ? "modal form unloaded" : "modal form hidden");
     }
-    forms::installServices(previous);
+    modal.reset();
 
     // A standard file dialog, cancelled.
     ui::QtDialogs dialogs;

@@ -23,11 +23,13 @@ protected:
     AutotuneTest()
     {
         mainForm().mnuSLV.setEnabled(true);
-        shell::LoadSetup = [this](DocumentFamily family, std::string &mode) {
+        app::ProgramPieces pieces = transferPieces();
+        pieces.link.loadSetup = [this](DocumentFamily family, std::string &mode) {
             uploads.push_back(std::string(family == DocumentFamily::DA300 ? "DA300 " : "RO100 ") +
                               shell::ProgressSwitch);
             mode = "OK";
         };
+        compose(pieces);
         freshDrive();
     }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Composition.h"
 #include "forms/RunTimeError.h"
 #include "link/InverterLink.h"
 #include "platform/SerialPort.h"
@@ -33,10 +34,9 @@ public:
 
     TuningDrive(testsupport::FakeClock &clock, const platform::SerialPort &port)
         : m_clock(clock), m_port(port),
-          m_previous(platform::installSerialLineFactory([this] { return std::make_unique<Line>(*this); }))
+          m_lines(app::composeSerialLines([this] { return std::make_unique<Line>(*this); }))
     {
     }
-    ~TuningDrive() { platform::installSerialLineFactory(std::move(m_previous)); }
     TuningDrive(const TuningDrive &) = delete;
     TuningDrive &operator=(const TuningDrive &) = delete;
 
@@ -295,7 +295,7 @@ private:
 
     testsupport::FakeClock &m_clock;
     const platform::SerialPort &m_port;
-    platform::SerialLineFactory m_previous;
+    app::Composition m_lines;
     State m_state = State::Header;
     Bytes m_in;
     testsupport::TimedArrivals m_arrivals{m_clock};

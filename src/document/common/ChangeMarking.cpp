@@ -4,16 +4,12 @@
 
 namespace orvane::document {
 
-namespace {
-forms::ServiceSlot<ChangeMarking> &slot()
+forms::Slot<ChangeMarking> &changeMarkingSlot()
 {
-    static forms::ServiceSlot<ChangeMarking> marking("document::ChangeMarking");
+    static forms::Slot<ChangeMarking> marking("document::ChangeMarking");
     return marking;
 }
-} // namespace
 
-ChangeMarking *installChangeMarking(ChangeMarking *marking) { return slot().install(marking); }
-
-ChangeMarking &changeMarking() { return slot().get(); }
+ChangeMarking &changeMarking() { return changeMarkingSlot().get(); }
 
 } // namespace orvane::document

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/Control.h"
+#include "forms/Hook.h"
 
 // Change marking of the active set-up document: paints every parameter that differs from its
 // factory default. The documents call it after each change; the marking feature implements it
@@ -33,8 +34,8 @@ public:
     virtual void MarkDA300Changes(SetupDocument &doc) = 0;
 };
 
-// Installs the marking (null removes it) and returns the one there was.
-ChangeMarking *installChangeMarking(ChangeMarking *marking);
+// The seam of the marking.
+forms::Slot<ChangeMarking> &changeMarkingSlot();
 
 // The marking installed; raises forms::MissingHook when there is none.
 ChangeMarking &changeMarking();

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "forms/Hook.h"
+
 namespace orvane::document {
 
-// What a set-up document asks of the main window that holds it. The main window implements it;
-// a document finds it as the workspace's main form. Its menu items are reached by name
+// What a set-up document asks of the main window that holds it. The shell implements it and the
+// program's composition root installs it in documentHostSlot. The main window's menu items are reached by name
 // (DocumentMenuItems, SetupDocument.h).
 class DocumentHost {
 public:
@@ -16,5 +18,8 @@ public:
     // Removes the check mark of the Simulator menu item and unloads the virtual inverter window.
     virtual void uncheckSimulatorAndUnloadInverter() = 0;
 };
+
+// The seam of the documents' host.
+forms::Slot<DocumentHost> &documentHostSlot();
 
 } // namespace orvane::document

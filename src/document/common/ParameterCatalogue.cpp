@@ -338,6 +338,42 @@ const Parameter *ParameterCatalogue::terminalOf(const Parameter &contact) const
     return nullptr;
 }
 
+RowShape ParameterCatalogue::rowShape(const Parameter &p) const
+{
+    switch (p.kind) {
+    case ValueKind::Slider:
+        return RowShape::Number;
+    case ValueKind::List:
+        return RowShape::Choice;
+    case ValueKind::Options:
+        return p.options.size() == 2 ? RowShape::OptionPair : RowShape::Avr;
+    case ValueKind::MultiSpeed:
+        return RowShape::MultiSpeed;
+    case ValueKind::InputFunction:
+        return RowShape::InputTerminal;
+    case ValueKind::InputContact:
+        return terminalOf(p) ? RowShape::InputContact : RowShape::FwContact;
+    case ValueKind::OutputContact:
+        return RowShape::OutputContact;
+    }
+    return RowShape::Number;
+}
+
+bool listedIn(Listed listed, bool fulmar)
+{
+    switch (listed) {
+    case Listed::All:
+        return true;
+    case Listed::FulmarOnly:
+        return fulmar;
+    case Listed::NotFulmar:
+        return !fulmar;
+    case Listed::Never:
+        return false;
+    }
+    return false;
+}
+
 Listed listedFor(Variant variant)
 {
     switch (variant) {

@@ -105,6 +105,23 @@ enum class Listed {
 // FulmarHidden for the other models, All for every model.
 Listed listedFor(Variant variant);
 
+// Whether a row listed so stands in the listing and print-out of a document (fulmar: a ZN fulmar
+// document).
+bool listedIn(Listed listed, bool fulmar);
+
+// How a listing or print-out line shows a parameter.
+enum class RowShape {
+    Number,        // the label's code and caption, the value box's text
+    Choice,        // the label's code and caption, the list's text
+    OptionPair,    // a group of two buttons: the label, the selected button's caption
+    Avr,           // a group of three buttons: the label, the selected button's caption
+    MultiSpeed,    // Multi(m): code and caption, the value box's text
+    InputTerminal, // InputButton(m): code and caption, the function text
+    InputContact,  // InputToggle(m) code, its terminal's caption, the toggle's caption
+    FwContact,     // an input contact without a terminal row: the FW terminal's text instead
+    OutputContact, // OutputToggle(j) code, the caption of its terminal's label, the toggle's caption
+};
+
 // The panel a parameter stands on: a page TabPic(tab) or a panel that lies on it (a sub-page
 // such as SecPic(3), or a panel such as VFPic, index -1).
 struct PageRef {
@@ -230,6 +247,10 @@ public:
     // The row that sets the function of a contact's terminal: the input function or output list
     // in the contact's panel and row; null for a terminal without one (a fixed function).
     const Parameter *terminalOf(const Parameter &contact) const;
+
+    // The shape of a parameter's line in the listing and the print-out: by its kind, an option
+    // group by its number of buttons, an input contact by whether it has a terminal row.
+    RowShape rowShape(const Parameter &p) const;
 
 private:
     std::vector<Parameter> m_parameters;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include "forms/Hook.h"
 
 namespace orvane::document {
 
@@ -9,9 +9,7 @@ enum Region : int { European = 0, US = 1, Japanese = 2 };
 
 // Reads the region at the moment it is needed. The program's composition root installs a reader
 // of the settings store; without one currentRegion raises forms::MissingHook.
-using RegionReader = std::function<int()>;
-// Installs a reader (an empty one removes it) and returns the one there was.
-RegionReader setRegionReader(RegionReader reader);
+forms::Hook<int()> &regionReader();
 int currentRegion();
 
 } // namespace orvane::document

@@ -24,7 +24,13 @@ void setDocumentMenuItemsEnabled(bool enabled)
     }
 }
 
-DocumentHost *documentHost() { return dynamic_cast<DocumentHost *>(forms::Workspace::current().mainForm()); }
+forms::Slot<DocumentHost> &documentHostSlot()
+{
+    static forms::Slot<DocumentHost> host("document::DocumentHost");
+    return host;
+}
+
+DocumentHost &documentHost() { return documentHostSlot().get(); }
 
 SetupDocument *activeSetupDocument()
 {
@@ -85,9 +91,8 @@ void SetupDocument::edited()
 
 void SetupDocument::Form_Unload(int &Cancel)
 {
-    DocumentHost *host = documentHost();
-    if (host)
-        host->uncheckSimulatorAndUnloadInverter();
+    DocumentHost &host = documentHost();
+    host.uncheckSimulatorAndUnloadInverter();
 
     if (hasUnsavedChanges()) {
         forms::Beep();
@@ -98,8 +103,7 @@ void SetupDocument::Form_Unload(int &Cancel)
                                    forms::mb::YesNo | forms::mb::Question,
                                    german ? "Datei Speichern?" : "Save File ?");
         if (answer == forms::mb::Yes) {
-            if (host)
-                host->mnuFileSave_Click();
+            host.mnuFileSave_Click();
             Cancel = hasUnsavedChanges() ? 1 : 0;
         }
     }

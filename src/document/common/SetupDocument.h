@@ -40,8 +40,8 @@ inline constexpr std::array<const char *, 12> DocumentMenuItems = {
 // nothing happens; an item the main form lacks is passed over.
 void setDocumentMenuItemsEnabled(bool enabled);
 
-// The main form as a DocumentHost, or null when there is none (or it is not one).
-DocumentHost *documentHost();
+// The host installed in documentHostSlot; raises forms::MissingHook when there is none.
+DocumentHost &documentHost();
 
 // The window that holds one set-up: the controls and rules both document kinds share. Other
 // parts of the program reach the current document as the main window's active child and read

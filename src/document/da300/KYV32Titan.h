@@ -8,7 +8,6 @@ namespace orvane::document::da300 {
 using document::Region;
 using enum document::Region;
 using document::currentRegion;
-using document::setRegionReader;
 
 // Fills the standard motor constants of the first motor of the active DA300-family document
 // (HScroll1(80) to HScroll1(84): R1, R2, L, Io, J) from DA300MotorTable, by the document's

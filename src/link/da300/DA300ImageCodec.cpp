@@ -58,22 +58,15 @@ DA300EepromImage newFileImage()
 
 // --- The second motor set ------------------------------------------------------------------------
 
-namespace {
-forms::Hook<bool()> &secondSetReader()
+forms::Hook<bool()> &secondMotorSetReader()
 {
     static forms::Hook<bool()> reader("link::da300::secondMotorSetAvailable");
     return reader;
 }
-} // namespace
-
-SecondMotorSetReader setSecondMotorSetReader(SecondMotorSetReader reader)
-{
-    return secondSetReader().install(std::move(reader));
-}
 
 bool secondMotorSetAvailable()
 {
-    return secondSetReader()();
+    return secondMotorSetReader()();
 }
 
 namespace {

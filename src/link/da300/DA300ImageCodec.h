@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/Hook.h"
 #include "link/ImageCodec.h"
 #include "link/da300/EepromTransfer.h"
 
@@ -42,9 +43,7 @@ DA300EepromImage newFileImage();
 // Whether the settings let titan set-ups carry their second motor set, read each time a walk
 // reaches it. The program's composition root installs a reader of the settings store; without
 // one secondMotorSetAvailable raises forms::MissingHook.
-using SecondMotorSetReader = std::function<bool()>;
-// Installs a reader (an empty one removes it) and returns the one there was.
-SecondMotorSetReader setSecondMotorSetReader(SecondMotorSetReader reader);
+forms::Hook<bool()> &secondMotorSetReader();
 bool secondMotorSetAvailable();
 
 // --- The section tables --------------------------------------------------------------------------

@@ -23,9 +23,8 @@ class EepromImageTest : public selecttest::SelectTest {
 protected:
     EepromImageTest()
     {
-        shell::setStepProgressHook([this](const std::string &code) { steps.push_back(code); });
+        onStep = [this](const std::string &code) { steps.push_back(code); };
     }
-    ~EepromImageTest() override { shell::setStepProgressHook({}); }
 
     frmDocTitan &create(const std::string &model = kTitanSizes[1], bool german = false)
     {

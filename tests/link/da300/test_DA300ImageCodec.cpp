@@ -583,13 +583,15 @@ TEST_F(EepromStepTest, TheOptionIsReadAfterTheMotorOneData)
     setSecondSet(true);
     frmDocTitan &doc = create();
     std::vector<std::string> readAfter;
-    auto previous = link::da300::setSecondMotorSetReader([&] {
+    app::ProgramPieces pieces = selectPieces();
+    pieces.link.secondMotorSet = [&] {
         readAfter.push_back(steps.empty() ? "" : steps.back());
         return false;
-    });
+    };
+    compose(pieces);
     const DA300EepromImage image = encode(doc);
     decode(doc, image);
-    link::da300::setSecondMotorSetReader(previous);
+    compose(selectPieces());
     EXPECT_EQ(readAfter, (std::vector<std::string>{"H006", "H006"}));
 }
 

@@ -630,10 +630,10 @@ TEST_F(DA300SetupTest, TheErrorBoxOfAnOpenNamesTheSectionAndThePathInBothLanguag
     create(kTitan22).ProjectText.setText("x");
     const std::string file = path("error 13.ISF");
     ASSERT_EQ(store(file), file);
-    shell::setStepProgressHook([](const std::string &code) {
+    onStep = [](const std::string &code) {
         if (code == "A004")
             throw forms::RunTimeError(13, "Type mismatch", "Orvane");
-    });
+    };
     for (bool german : {false, true})
         for (int compare : {1, 0}) {
             shell::CompareEnabled = compare;
@@ -661,7 +661,7 @@ TEST_F(DA300SetupTest, TheErrorBoxOfAnOpenNamesTheSectionAndThePathInBothLanguag
             EXPECT_EQ(shell::MarkingSuppressed, compare == 1 ? 0 : 1);
             EXPECT_EQ(shell::CurrentParameterCode, "A004");
         }
-    shell::setStepProgressHook([this](const std::string &code) { steps.push_back(code); });
+    onStep = [this](const std::string &code) { steps.push_back(code); };
 }
 
 TEST_F(DA300SetupTest, ACancelRaisedByTheDialogEndsTheLoadSilently)
