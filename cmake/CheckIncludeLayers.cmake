@@ -2,10 +2,18 @@
 cmake_minimum_required(VERSION 3.25)
 # Every #include "folder/..." of a file under src/<layer>/ must name a folder the layer may use
 # (cmake/OrvaneLayers.cmake); in particular nothing below the shell includes a shell header.
+# It fails when it finds no source file to check (a missing or mistyped folder; a relative one is
+# taken from the working directory).
 include("${CMAKE_CURRENT_LIST_DIR}/OrvaneLayers.cmake")
+
+if(NOT SOURCE_DIR)
+  message(FATAL_ERROR "Give the repository to check: -DSOURCE_DIR=<folder>")
+endif()
+get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
 
 file(GLOB _folders LIST_DIRECTORIES true RELATIVE "${SOURCE_DIR}/src" "${SOURCE_DIR}/src/*")
 set(_faults "")
+set(_checked 0)
 foreach(_folder IN LISTS _folders)
   if(NOT IS_DIRECTORY "${SOURCE_DIR}/src/${_folder}")
     continue()
@@ -15,6 +23,8 @@ foreach(_folder IN LISTS _folders)
     continue()
   endif()
   file(GLOB_RECURSE _files "${SOURCE_DIR}/src/${_folder}/*.h" "${SOURCE_DIR}/src/${_folder}/*.cpp")
+  list(LENGTH _files _count)
+  math(EXPR _checked "${_checked} + ${_count}")
   foreach(_file IN LISTS _files)
     file(STRINGS "${_file}" _includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"/]+/")
     foreach(_line IN LISTS _includes)
@@ -27,6 +37,9 @@ foreach(_folder IN LISTS _folders)
   endforeach()
 endforeach()
 
+if(_checked EQUAL 0)
+  message(FATAL_ERROR "The layer check found no source file under ${SOURCE_DIR}/src")
+endif()
 if(_faults)
   message(FATAL_ERROR "Includes against the direction of the layers:\n${_faults}")
 endif()
