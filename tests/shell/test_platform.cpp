@@ -100,15 +100,14 @@ TEST(UserSettings, AStoreFileThatIsNoRegularFileOrTooLargeReadsAsEmpty)
     const QByteArray sound = testsupport::readFileBytes(application);
     ASSERT_FALSE(sound.isEmpty());
     for (const std::string &file : {application, organisation}) {
-        for (const char *kind : {"a named pipe", "a device", "100 MB"}) {
+        // (No device: a store that wrongly took it would write through the link to the device.)
+        for (const char *kind : {"a named pipe", "100 MB"}) {
             SCOPED_TRACE(file + ": " + kind);
             const QString saved = QString::fromStdString(file) + ".saved";
             QFile::rename(QString::fromStdString(file), saved);
             std::optional<testsupport::NamedPipe> pipe;
             if (std::string_view(kind) == "a named pipe")
                 pipe.emplace(file);
-            else if (std::string_view(kind) == "a device")
-                ASSERT_EQ(::symlink("/dev/zero", file.c_str()), 0);
             else
                 ASSERT_TRUE(testsupport::makeSparseFile(file, 100 << 20));
             EXPECT_EQ(platform::getSetting("Settings", "Key", "missing"), "missing");
