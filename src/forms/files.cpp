@@ -445,8 +445,17 @@ void atomicWrite(const std::string &path, const QByteArray &bytes)
         throw fileError(err::PathFileAccessError, file);
     if (replaced)
         keepOwnership(file, *replaced);
-    if ((kept && !file.setPermissions(*kept)) || file.write(bytes) != bytes.size()) {
+    if (kept && !file.setPermissions(*kept)) {
         const RunTimeError failure = fileError(err::PathFileAccessError, file);
+        file.cancelWriting();
+        throw failure;
+    }
+    errno = 0;
+    if (file.write(bytes) != bytes.size()) {
+        // A write the disk cuts short leaves Qt without words for it; the system has them.
+        const int error = errno;
+        const RunTimeError failure =
+            error != 0 ? systemError(err::PathFileAccessError, error) : fileError(err::PathFileAccessError, file);
         file.cancelWriting();
         throw failure;
     }

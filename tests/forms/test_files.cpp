@@ -52,6 +52,17 @@ QByteArray readFile(const std::string &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The error a call raises (a default one when none).
+RunTimeError raised(const std::function<void()> &call)
+{
+    try {
+        call();
+    } catch (const RunTimeError &e) {
+        return e;
+    }
+    return RunTimeError(0, "none");
+}
+
 // --- Windows-1252 -------------------------------------------------------------------------
 
 TEST(Cp1252, DecodesTheCodePage)
@@ -344,22 +355,13 @@ TEST(AtomicWrite, AWriteTheDiskCutsShortKeepsTheOldFile)
     writeFile(path, "old");
     {
         orvane::testsupport::FileSizeLimit limit(10);
-        EXPECT_EQ(errorOf([&] { atomicWrite(path, QByteArray(300, 'n')); }), err::PathFileAccessError);
+        const RunTimeError e = raised([&] { atomicWrite(path, QByteArray(300, 'n')); });
+        EXPECT_EQ(e.number(), err::PathFileAccessError);
+        EXPECT_EQ(e.reason(), std::strerror(EFBIG)); // the system's reason, not Qt's "Unknown error"
     }
     EXPECT_EQ(readFile(path), QByteArray("old"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"data.txt"});
-}
-
-// The error a call raises (a default one when none).
-RunTimeError raised(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const RunTimeError &e) {
-        return e;
-    }
-    return RunTimeError(0, "none");
 }
 
 mode_t modeOf(const std::string &path)
