@@ -19,6 +19,7 @@ inline app::Composition composeForBench(const forms::Services &formServices, con
     s.documentOpener = [](const std::string &) { return false; };
     s.quit = [] {};
     s.arrangeWindows = [](shell::frmMain::Arrangement) {};
+    s.screenArea = [] { return std::optional<shell::ScreenArea>(); };
     return app::composeProgram(s, pieces);
 }
 

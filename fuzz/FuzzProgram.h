@@ -71,6 +71,7 @@ public:
         s.documentOpener = [](const std::string &) { return true; };
         s.quit = [] {};
         s.arrangeWindows = [](shell::frmMain::Arrangement) {};
+        s.screenArea = [] { return std::optional<shell::ScreenArea>(); };
         app::ProgramPieces pieces;
         pieces.shell.showModelSelection = [] {};
         m_program.emplace(app::composeProgram(s, pieces));

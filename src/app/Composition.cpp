@@ -111,6 +111,7 @@ void checkShellServices(const ProgramServices &s)
     require(static_cast<bool>(s.documentOpener), "documentOpener");
     require(static_cast<bool>(s.quit), "quit");
     require(static_cast<bool>(s.arrangeWindows), "arrangeWindows");
+    require(static_cast<bool>(s.screenArea), "screenArea");
 }
 
 void checkComplete(const ProgramServices &s)
@@ -225,6 +226,7 @@ Composition composeShell(const ProgramServices &services, const ShellPieces &pie
     installer.install(platform::documentOpener(), services.documentOpener);
     installer.install(shell::OnProgramEnd, services.quit);
     installer.install(shell::OnArrange, services.arrangeWindows);
+    installer.install(shell::AvailableScreenArea, services.screenArea);
     installer.install(shell::ShowModelSelection, pieces.showModelSelection, &select::ShowModelSelection);
     installer.install(wizards::autotuneHostSlot(), givenOr<shell::ShellAutotuneHost>(installer, pieces.autotune));
     installer.install(compare::compareHostSlot(), givenOr<shell::CompareFilesHost>(installer, pieces.compare));

@@ -72,6 +72,8 @@ struct ProgramServices {
     std::function<void()> quit;
     // Carries out an arrangement of the main window's child windows (the view's cascade).
     std::function<void(shell::frmMain::Arrangement)> arrangeWindows;
+    // The screen's area that windows may take; nothing when there is no screen.
+    std::function<std::optional<shell::ScreenArea>()> screenArea;
 };
 
 // The pieces the documents call. A member left empty (or null) gets the program's own piece.

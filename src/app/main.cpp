@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QMdiArea>
+#include <QScreen>
 
 #include "app/Composition.h"
 #include "forms/WebBrowser.h"
@@ -12,6 +13,7 @@
 #include "ui/MdiMainWindow.h"
 #include "ui/Pictures.h"
 #include "ui/QtServices.h"
+#include "ui/Twips.h"
 #include "ui/ViewManager.h"
 #include "ui/WebBrowserView.h"
 
@@ -43,6 +45,15 @@ int main(int argc, char *argv[])
     given.arrangeWindows = [&views](shell::frmMain::Arrangement) {
         if (views.mainWindow())
             views.mainWindow()->mdiArea()->cascadeSubWindows();
+    };
+    given.screenArea = []() -> std::optional<shell::ScreenArea> {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        if (!screen)
+            return std::nullopt;
+        const QRect area = screen->availableVirtualGeometry();
+        const ui::Twips twips(screen->logicalDotsPerInchX(), screen->logicalDotsPerInchY());
+        return shell::ScreenArea{twips.toTwipsX(area.x()), twips.toTwipsY(area.y()), twips.toTwipsX(area.width()),
+                                 twips.toTwipsY(area.height())};
     };
     const app::Composition program = app::composeProgram(given);
     const app::Composition view = app::composeView([](forms::Control &control, QWidget *parent) -> QWidget * {

@@ -7,6 +7,10 @@
 #include <limits>
 #include <optional>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -60,14 +64,73 @@ RunTimeError fileError(int number, const QFileDevice &file)
     return std::move(RunTimeError(number).withReason(file.errorString().toStdString()));
 }
 
-QByteArray readWholeFile(const std::string &path)
+// Why the file that st describes is not read, or None.
+FileRefusal refusalOf(const struct stat &st)
 {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly))
-        throw fileError(file.exists() ? err::PathFileAccessError : err::FileNotFound, file);
-    QByteArray bytes = file.readAll();
+    if (!S_ISREG(st.st_mode))
+        return FileRefusal::NotRegular;
+    if (st.st_size > MaxDataFileBytes)
+        return FileRefusal::TooLarge;
+    return FileRefusal::None;
+}
+
+RunTimeError refusedFile(FileRefusal refusal)
+{
+    const std::string reason = refusal == FileRefusal::TooLarge ? qt_error_string(EFBIG).toStdString()
+                                                                : std::string("Not a regular file");
+    return std::move(RunTimeError(err::PathFileAccessError).withReason(reason));
+}
+
+RunTimeError systemError(int number, int error)
+{
+    return std::move(RunTimeError(number).withReason(qt_error_string(error).toStdString()));
+}
+
+// Opens the file at path for reading: only a regular file of at most MaxDataFileBytes, and
+// without waiting, so that a named pipe or a device can neither stall the program nor feed it
+// without end. The type is told before the open (opening a device may act on it) and again by
+// the open file (the path may have changed in between).
+void openDataFile(const std::string &path, QFile &file)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        throw systemError(errno == ENOENT ? err::FileNotFound : err::PathFileAccessError, errno);
+    if (const FileRefusal refusal = refusalOf(st); refusal != FileRefusal::None)
+        throw refusedFile(refusal);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        throw systemError(errno == ENOENT ? err::FileNotFound : err::PathFileAccessError, errno);
+    const bool known = ::fstat(fd, &st) == 0;
+    const int error = errno;
+    if (!known || refusalOf(st) != FileRefusal::None) {
+        const RunTimeError failure =
+            known ? refusedFile(refusalOf(st)) : systemError(err::PathFileAccessError, error);
+        ::close(fd);
+        throw failure;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw fileError(err::PathFileAccessError, file);
+    }
+}
+
+// At most count bytes from the start of the file at path.
+QByteArray readDataFile(const std::string &path, qint64 count)
+{
+    QFile file;
+    openDataFile(path, file);
+    QByteArray bytes = file.read(count);
     if (file.error() != QFileDevice::NoError)
         throw fileError(err::PathFileAccessError, file);
+    return bytes;
+}
+
+// The whole file, refused when it has grown beyond the bound since it was opened.
+QByteArray readWholeFile(const std::string &path)
+{
+    QByteArray bytes = readDataFile(path, MaxDataFileBytes + 1);
+    if (bytes.size() > MaxDataFileBytes)
+        throw refusedFile(FileRefusal::TooLarge);
     return bytes;
 }
 
@@ -94,7 +157,29 @@ void putValue(BinaryFile &file, qint64 pos, T value)
 
 constexpr std::uint16_t kStringType = 8;
 
+// Gives the file being written the owner and group of the file it replaces, or the group alone,
+// or neither: whatever this user may. (Before the mode bits are set: a change of owner clears
+// set-id bits.)
+bool keepOwnership(const QFileDevice &file, const struct stat &replaced)
+{
+    return ::fchown(file.handle(), replaced.st_uid, replaced.st_gid) == 0
+        || ::fchown(file.handle(), static_cast<uid_t>(-1), replaced.st_gid) == 0;
+}
+
 } // namespace
+
+// --- Reading -------------------------------------------------------------------------------
+
+FileRefusal fileRefusal(const std::string &path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? refusalOf(st) : FileRefusal::None;
+}
+
+QByteArray readFileStart(const std::string &path, qsizetype count)
+{
+    return readDataFile(path, count);
+}
 
 // --- Windows-1252 -------------------------------------------------------------------------
 
@@ -336,9 +421,12 @@ void atomicWrite(const std::string &path, const QByteArray &bytes)
     const QFileInfo target(fileName);
     if (!target.absoluteDir().exists())
         throw RunTimeError(76);
-    // The file replaced keeps its mode bits. One whose owner may not write it is refused, also
-    // when the system would let this user (root) write it anyway.
+    // The file replaced keeps its mode bits, and its owner and group as far as this user may
+    // give them (the superuser both, another user a group of theirs); where it may not, the new
+    // file is this user's. One whose owner may not write it is refused, also when the system
+    // would let this user (root) write it anyway.
     std::optional<QFileDevice::Permissions> kept;
+    std::optional<struct stat> replaced;
     if (target.exists() && !target.isDir()) {
         constexpr QFileDevice::Permissions modeBits =
             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
@@ -347,14 +435,27 @@ void atomicWrite(const std::string &path, const QByteArray &bytes)
         kept = target.permissions() & modeBits;
         if (!kept->testFlag(QFileDevice::WriteOwner))
             throw std::move(RunTimeError(err::PathFileAccessError).withReason(qt_error_string(EACCES).toStdString()));
+        if (struct stat st {}; ::stat(path.c_str(), &st) == 0)
+            replaced = st;
     }
     QSaveFile file(fileName);
     // Unbuffered, so that a write the disk cuts short (full, or over a size limit) shows here:
     // a buffered flush that writes only part of the bytes still commits the cut file.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw fileError(err::PathFileAccessError, file);
-    if ((kept && !file.setPermissions(*kept)) || file.write(bytes) != bytes.size()) {
+    if (replaced)
+        keepOwnership(file, *replaced);
+    if (kept && !file.setPermissions(*kept)) {
         const RunTimeError failure = fileError(err::PathFileAccessError, file);
+        file.cancelWriting();
+        throw failure;
+    }
+    errno = 0;
+    if (file.write(bytes) != bytes.size()) {
+        // A write the disk cuts short leaves Qt without words for it; the system has them.
+        const int error = errno;
+        const RunTimeError failure =
+            error != 0 ? systemError(err::PathFileAccessError, error) : fileError(err::PathFileAccessError, file);
         file.cancelWriting();
         throw failure;
     }

@@ -12,6 +12,25 @@
 // that a failed save leaves the previous file intact. Paths are UTF-8.
 namespace orvane::forms {
 
+// --- Reading -------------------------------------------------------------------------------
+
+// The largest file the program reads: 1 MiB. Its own files are a few kilobytes at most (a set-up
+// file about 1 KB, an import file about 3 KB, the settings files less), so a larger one is none
+// of them, and refusing it costs no time.
+inline constexpr qint64 MaxDataFileBytes = qint64(1) << 20;
+
+// Why the program does not read a file: it is no regular file (a folder, a named pipe, a
+// device), or it is larger than MaxDataFileBytes.
+enum class FileRefusal { None, NotRegular, TooLarge };
+
+// The refusal of the file at path; None also when there is no such file.
+FileRefusal fileRefusal(const std::string &path);
+
+// At most count bytes from the start of the file at path. Every read of a file here opens only a
+// regular file of at most MaxDataFileBytes and never waits on it: a missing file raises File not
+// found (53); an unreadable, refused (see FileRefusal) or failing one Path/File access error (75).
+QByteArray readFileStart(const std::string &path, qsizetype count);
+
 // --- Windows-1252 -------------------------------------------------------------------------
 
 // Decodes Windows-1252 bytes. The five bytes the code page leaves undefined (0x81, 0x8D, 0x8F,
@@ -122,10 +141,11 @@ private:
 // --- Saving -------------------------------------------------------------------------------
 
 // Writes bytes to a temporary file in the target's folder and renames it over the target, so a
-// failed write leaves the old file intact. A file replaced keeps its mode bits; one that its owner
-// may not write is refused (75), whoever saves. Raises Path not found (76) when the folder does
-// not exist and Path/File access error (75) for any other failure. Errors 53 and 75 of these file
-// helpers carry the system's reason.
+// failed write leaves the old file intact. A file replaced keeps its mode bits, and its owner and
+// group where this user may set them (the superuser both, another user a group they belong to;
+// where not, the save goes on); one that its owner may not write is refused (75), whoever saves.
+// Raises Path not found (76) when the folder does not exist and Path/File access error (75) for
+// any other failure. Errors 53 and 75 of these file helpers carry the system's reason.
 void atomicWrite(const std::string &path, const QByteArray &bytes);
 
 } // namespace orvane::forms

@@ -37,7 +37,8 @@ constexpr qsizetype KindTextLength = 25;
 document::DocumentFamily SetupFileKindTest(const std::string &path)
 {
     namespace model = document::model;
-    const forms::BinaryFile file = forms::BinaryFile::load(path);
+    // Only the bytes looked at: the family's load procedure reads the whole file.
+    const forms::BinaryFile file(forms::readFileStart(path, KindTextPosition - 1 + KindTextLength));
     if (file.size() < KindTextPosition - 1 + KindTextLength)
         return document::DocumentFamily::DA300;
     const QByteArray bytes = file.getBytes(KindTextPosition, KindTextLength);

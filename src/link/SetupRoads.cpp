@@ -25,7 +25,11 @@ void ShowTransferError(const forms::RunTimeError &e, const std::string &argument
     const std::string code = host.currentParameterCode();
     const std::string title = upload ? (german ? "Fehler beim Empfang " : "Upload Error ")
                                      : (german ? "Fehler beim Senden " : "Download Error ");
-    forms::MsgBox(code + " " + forms::errorReportText(e, german) + "\r" + argument, forms::mb::Critical, title + code);
+    std::string text = code + " " + forms::errorReportText(e, german) + "\r" + argument;
+    // A file that could not be read or written: the system's reason too.
+    if (!e.reason().empty())
+        text += "\r" + e.reason();
+    forms::MsgBox(text, forms::mb::Critical, title + code);
 }
 
 platform::SerialPort &OpenTransferPort()

@@ -21,7 +21,8 @@ class SerialPort;
 namespace orvane::link {
 
 // The transfer error box of the store (upload false) and load procedures: the section's code,
-// the error with its number, source and description, and the procedure's argument; titled
+// the error with its number, source and description, the procedure's argument and, for a file
+// that could not be read or written, the system's reason; titled
 // "Download Error " or "Upload Error " (German "Fehler beim Senden ", "Fehler beim Empfang ")
 // followed by the code.
 void ShowTransferError(const forms::RunTimeError &e, const std::string &argument, bool upload);

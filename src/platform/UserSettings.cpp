@@ -2,12 +2,44 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
+
+#include "forms/files.h"
 
 namespace orvane::platform {
 
 namespace {
+
+const QString kName = QStringLiteral("Orvane");
+
+// The files Qt reads for the store in a scope: the application's and the organisation's, in the
+// folder of that scope (told by a store of a name no file has, which reads nothing).
+QStringList storeFiles(QSettings::Scope scope)
+{
+    const QSettings probe(QSettings::NativeFormat, scope, QStringLiteral("Orvane-no-such-store"), kName);
+    const QString folder = QFileInfo(probe.fileName()).dir().absolutePath() + QStringLiteral("/..");
+    const QString application = QDir::cleanPath(folder + QLatin1Char('/') + kName + QLatin1Char('/') + kName);
+    const QString organisation = QDir::cleanPath(folder + QLatin1Char('/') + kName);
+    return {application + QStringLiteral(".conf"), organisation + QStringLiteral(".conf")};
+}
+
+// The store, or null when one of its files is no regular file or too large (see
+// forms::FileRefusal): Qt would read it without a bound and wait on a named pipe. Such a store is
+// treated as one whose file is damaged beyond use: every value reads as missing and nothing is
+// written over the file.
+std::unique_ptr<QSettings> openStore()
+{
+    for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+        for (const QString &file : storeFiles(scope))
+            if (forms::fileRefusal(file.toStdString()) != forms::FileRefusal::None)
+                return nullptr;
+    return std::make_unique<QSettings>(kName, kName);
+}
+
 QString settingKey(const std::string &section, const std::string &key)
 {
     return QString::fromStdString(section) + QLatin1Char('/') + QString::fromStdString(key);
@@ -16,8 +48,8 @@ QString settingKey(const std::string &section, const std::string &key)
 
 std::string getSetting(const std::string &section, const std::string &key, const std::string &defaultValue)
 {
-    QSettings settings(QStringLiteral("Orvane"), QStringLiteral("Orvane"));
-    const QVariant value = settings.value(settingKey(section, key));
+    const std::unique_ptr<QSettings> settings = openStore();
+    const QVariant value = settings ? settings->value(settingKey(section, key)) : QVariant();
     if (!value.isValid())
         return defaultValue;
     return value.toString().toStdString();
@@ -25,8 +57,8 @@ std::string getSetting(const std::string &section, const std::string &key, const
 
 void saveSetting(const std::string &section, const std::string &key, const std::string &value)
 {
-    QSettings settings(QStringLiteral("Orvane"), QStringLiteral("Orvane"));
-    settings.setValue(settingKey(section, key), QString::fromStdString(value));
+    if (const std::unique_ptr<QSettings> settings = openStore())
+        settings->setValue(settingKey(section, key), QString::fromStdString(value));
 }
 
 int getNumberSetting(const std::string &section, const std::string &key, int defaultValue)
@@ -49,8 +81,10 @@ bool readRegistryValue(const std::string &root, const std::string &keyName, cons
         return false;
     QString path = QString::fromStdString(root) + QLatin1Char('/') + QString::fromStdString(keyName);
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    QSettings settings(QStringLiteral("Orvane"), QStringLiteral("Orvane"));
-    const QVariant stored = settings.value(path + QLatin1Char('/') + QString::fromStdString(valueName));
+    const std::unique_ptr<QSettings> settings = openStore();
+    if (!settings)
+        return false;
+    const QVariant stored = settings->value(path + QLatin1Char('/') + QString::fromStdString(valueName));
     if (!stored.isValid())
         return false;
     switch (stored.typeId()) {

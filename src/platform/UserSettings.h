@@ -3,7 +3,9 @@
 #include <string>
 
 // The per-user settings store of Orvane (organisation and application "Orvane"): values kept as
-// text under a section and a key.
+// text under a section and a key. A store whose file is no regular file, or larger than any such
+// store can be (forms::MaxDataFileBytes), is taken as damaged beyond use: it reads as empty and
+// is not written.
 namespace orvane::platform {
 
 // The stored text, or defaultValue when the key is missing.

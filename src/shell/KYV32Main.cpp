@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 
 #include "forms/RunTimeError.h"
 #include "forms/Services.h"
@@ -171,6 +172,16 @@ std::string WindowsFolder() { return CutAtNul(platform::settingsFolder()); }
 
 std::string SettingsFilePath() { return WindowsFolder() + "/Orvane.ini"; }
 
+namespace {
+// The path made absolute (as it is when that fails).
+std::string fullPath(const std::string &path)
+{
+    std::error_code failed;
+    const std::filesystem::path full = std::filesystem::absolute(path, failed);
+    return failed ? path : full.lexically_normal().string();
+}
+} // namespace
+
 std::string SettingsErrorText(int number, const std::string &source, const std::string &description,
                               const std::string &closingEnglish)
 {
@@ -197,12 +208,18 @@ void ReadSettings(std::int16_t &FileMissing)
         else
             values[4] = file.readItem();
     } catch (const forms::RunTimeError &e) {
-        if (e.number() == forms::err::FileNotFound || e.number() == forms::err::PathFileAccessError) {
+        // A file that is there but no settings file (a folder, a named pipe, a device, a file
+        // far too large) counts as damaged, not as missing.
+        const std::string path = SettingsFilePath();
+        const bool missing = e.number() == forms::err::FileNotFound || e.number() == forms::err::PathFileAccessError;
+        if (missing && forms::fileRefusal(path) == forms::FileRefusal::None) {
             forms::Beep();
             FileMissing = 1;
             return;
         }
-        forms::MsgBox(SettingsErrorText(e.number(), e.source(), e.description(), "Please Re-install Orvane."),
+        // The box names the file, so that the user can mend or remove it: re-installing leaves it.
+        forms::MsgBox(SettingsErrorText(e.number(), e.source(), e.description(), "Please Re-install Orvane.") + "\r" +
+                          fullPath(path),
                       forms::mb::Critical | forms::mb::OkOnly, "1. Orvane.ini Error ");
         if (g_settingsFailureEnds)
             g_programEnded = true;

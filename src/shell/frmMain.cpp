@@ -182,6 +182,16 @@ constexpr int kDefaultTop = 1000;
 constexpr int kDefaultWidth = 6500;
 constexpr int kDefaultHeight = 6500;
 
+// Whether a window of these bounds fits the area and shows at least part of itself on it.
+bool placeableOn(const ScreenArea &area, std::int64_t left, std::int64_t top, std::int64_t width, std::int64_t height)
+{
+    if (width > area.width || height > area.height)
+        return false;
+    const bool besideX = left >= std::int64_t(area.left) + area.width || left + width <= area.left;
+    const bool besideY = top >= std::int64_t(area.top) + area.height || top + height <= area.top;
+    return !besideX && !besideY;
+}
+
 } // namespace
 
 std::string IdleStatusText(Language language)
@@ -190,6 +200,7 @@ std::string IdleStatusText(Language language)
 }
 
 forms::Hook<void(frmMain::Arrangement)> OnArrange("shell::OnArrange");
+forms::Hook<std::optional<ScreenArea>()> AvailableScreenArea("shell::AvailableScreenArea");
 
 frmMain::frmMain() : Form("frmMain")
 {
@@ -304,10 +315,21 @@ void frmMain::Form_Load()
         const int value = platform::getNumberSetting(kPlacementSection, key, fallback);
         return value < 0 ? fallback : value;
     };
-    setLeft(platform::getNumberSetting(kPlacementSection, "MainLeft", kDefaultLeft));
-    setTop(platform::getNumberSetting(kPlacementSection, "MainTop", kDefaultTop));
-    setWidth(size("MainWidth", kDefaultWidth));
-    setHeight(size("MainHeight", kDefaultHeight));
+    int left = platform::getNumberSetting(kPlacementSection, "MainLeft", kDefaultLeft);
+    int top = platform::getNumberSetting(kPlacementSection, "MainTop", kDefaultTop);
+    int width = size("MainWidth", kDefaultWidth);
+    int height = size("MainHeight", kDefaultHeight);
+    // A window larger than the screen, or wholly beside it, opens as on a first start.
+    if (const std::optional<ScreenArea> area = AvailableScreenArea(); area && !placeableOn(*area, left, top, width, height)) {
+        left = kDefaultLeft;
+        top = kDefaultTop;
+        width = kDefaultWidth;
+        height = kDefaultHeight;
+    }
+    setLeft(left);
+    setTop(top);
+    setWidth(width);
+    setHeight(height);
     setCaption("Orvane Ver " + VersionText());
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "document/common/DocumentHost.h"
@@ -155,5 +156,17 @@ private:
 
 // Carries out an arrangement of the main window's child windows (the view's cascade).
 extern forms::Hook<void(frmMain::Arrangement)> OnArrange;
+
+// The part of the screen that windows may take (without the desktop's panels), in twips from
+// the screen's top left corner.
+struct ScreenArea {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// The screen's area as the view knows it; nothing when there is no screen.
+extern forms::Hook<std::optional<ScreenArea>()> AvailableScreenArea;
 
 } // namespace orvane::shell

@@ -291,6 +291,7 @@ TEST_F(Program, AProgramWithAServiceMissingIsRefusedBeforeAnythingIsInstalled)
         {"documentOpener", [](app::ProgramServices &s) { s.documentOpener = nullptr; }},
         {"quit", [](app::ProgramServices &s) { s.quit = nullptr; }},
         {"arrangeWindows", [](app::ProgramServices &s) { s.arrangeWindows = nullptr; }},
+        {"screenArea", [](app::ProgramServices &s) { s.screenArea = nullptr; }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.member);

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
 
 #include <functional>
 #include <string>
@@ -13,6 +19,7 @@
 #include "forms/RunTimeError.h"
 #include "support/Errors.h"
 #include "support/FileSizeLimit.h"
+#include "support/SpecialFiles.h"
 #include "forms/files.h"
 
 namespace {
@@ -43,6 +50,17 @@ QByteArray readFile(const std::string &path)
 {
     QFile file(QString::fromStdString(path));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The error a call raises (a default one when none).
+RunTimeError raised(const std::function<void()> &call)
+{
+    try {
+        call();
+    } catch (const RunTimeError &e) {
+        return e;
+    }
+    return RunTimeError(0, "none");
 }
 
 // --- Windows-1252 -------------------------------------------------------------------------
@@ -337,22 +355,13 @@ TEST(AtomicWrite, AWriteTheDiskCutsShortKeepsTheOldFile)
     writeFile(path, "old");
     {
         orvane::testsupport::FileSizeLimit limit(10);
-        EXPECT_EQ(errorOf([&] { atomicWrite(path, QByteArray(300, 'n')); }), err::PathFileAccessError);
+        const RunTimeError e = raised([&] { atomicWrite(path, QByteArray(300, 'n')); });
+        EXPECT_EQ(e.number(), err::PathFileAccessError);
+        EXPECT_EQ(e.reason(), std::strerror(EFBIG)); // the system's reason, not Qt's "Unknown error"
     }
     EXPECT_EQ(readFile(path), QByteArray("old"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"data.txt"});
-}
-
-// The error a call raises (a default one when none).
-RunTimeError raised(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const RunTimeError &e) {
-        return e;
-    }
-    return RunTimeError(0, "none");
 }
 
 mode_t modeOf(const std::string &path)
@@ -417,6 +426,145 @@ TEST(AtomicWrite, AReplacedFileKeepsItsModeAndOneItsOwnerMayNotWriteIsRefused)
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                   QStringList{"setup.isf"});
         ::chmod(path.c_str(), 0600);
+    }
+}
+
+// Only a regular file of at most the bound is read, and at once: a named pipe (with no writer, or
+// one that never ends), a device that never ends, a folder and a file beyond the bound are refused
+// before a byte of them is read, with the system's reason; a file at the bound is read whole.
+TEST(FileReads, OnlyARegularFileWithinTheBoundIsReadAndNothingWaits)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    orvane::testsupport::NamedPipe fifo(pathIn(dir, "pipe.isf"));
+    ASSERT_TRUE(fifo.made());
+    const std::string big = pathIn(dir, "big.isf");
+    ASSERT_TRUE(orvane::testsupport::makeSparseFile(big, 100 << 20));
+    const std::string justOver = pathIn(dir, "over.isf");
+    ASSERT_TRUE(orvane::testsupport::makeSparseFile(justOver, MaxDataFileBytes + 1));
+    const std::string zeroLink = pathIn(dir, "zero.isf");
+    ASSERT_EQ(::symlink("/dev/zero", zeroLink.c_str()), 0);
+    const std::string tooLarge = std::strerror(EFBIG);
+    const struct {
+        std::string path;
+        std::string reason;
+    } refused[] = {
+        {fifo.path(), "Not a regular file"},
+        {"/dev/zero", "Not a regular file"},
+        {zeroLink, "Not a regular file"},
+        {dir.path().toStdString(), "Not a regular file"},
+        {big, tooLarge},
+        {justOver, tooLarge},
+    };
+    const auto started = std::chrono::steady_clock::now();
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.path);
+        for (const auto &read : std::vector<std::function<void()>>{[&] { BinaryFile::load(c.path); },
+                                                                   [&] { SequentialReader::fromFile(c.path); },
+                                                                   [&] { readFileStart(c.path, 298); }}) {
+            const RunTimeError e = raised(read);
+            EXPECT_EQ(e.number(), err::PathFileAccessError);
+            EXPECT_EQ(e.reason(), c.reason);
+        }
+        EXPECT_NE(fileRefusal(c.path), FileRefusal::None);
+    }
+    EXPECT_FALSE(fifo.waitedOn());
+    // Refusing reads nothing; ten times slower it is still far below a second.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+
+    const std::string atBound = pathIn(dir, "bound.isf");
+    ASSERT_TRUE(orvane::testsupport::makeSparseFile(atBound, MaxDataFileBytes));
+    EXPECT_EQ(fileRefusal(atBound), FileRefusal::None);
+    EXPECT_EQ(BinaryFile::load(atBound).size(), MaxDataFileBytes);
+    EXPECT_EQ(fileRefusal(pathIn(dir, "missing.isf")), FileRefusal::None);
+}
+
+TEST(FileReads, TheStartOfAFileIsReadAlone)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = pathIn(dir, "start.isf");
+    writeFile(path, "0123456789");
+    EXPECT_EQ(readFileStart(path, 4), QByteArray("0123"));
+    EXPECT_EQ(readFileStart(path, 40), QByteArray("0123456789"));
+    EXPECT_EQ(raised([&] { readFileStart(pathIn(dir, "missing.isf"), 4); }).number(), err::FileNotFound);
+}
+
+struct Ownership {
+    uid_t owner;
+    gid_t group;
+    bool operator==(const Ownership &) const = default;
+};
+
+Ownership ownershipOf(const std::string &path)
+{
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    return {st.st_uid, st.st_gid};
+}
+
+// A folder that any user may write, with a file of the given owner, group and mode in it.
+std::string sharedFile(const QTemporaryDir &dir, Ownership ownership, mode_t mode)
+{
+    const std::string path = pathIn(dir, "shared.isf");
+    writeFile(path, "old");
+    EXPECT_EQ(::chown(path.c_str(), ownership.owner, ownership.group), 0);
+    EXPECT_EQ(::chmod(path.c_str(), mode), 0);
+    EXPECT_EQ(::chmod(dir.path().toLocal8Bit().constData(), 0777), 0);
+    return path;
+}
+
+// As a user of the given id and groups (the first its own), saves over the file and ends the
+// process: 0 when the save succeeded with the expected ownership, else the step that failed.
+[[noreturn]] void saveAsUser(const std::string &path, uid_t user, std::vector<gid_t> groups, Ownership expected)
+{
+    if (::setgroups(groups.size(), groups.data()) != 0 || ::setgid(groups.front()) != 0 || ::setuid(user) != 0)
+        std::_Exit(2);
+    try {
+        atomicWrite(path, "new contents");
+    } catch (const RunTimeError &) {
+        std::_Exit(3);
+    }
+    if (readFile(path) != QByteArray("new contents"))
+        std::_Exit(4);
+    std::_Exit(ownershipOf(path) == expected ? 0 : 5);
+}
+
+// A save keeps the replaced file's owner and group where the saving user may set them: root
+// both, a user the group when they belong to it. Where it may not, the save goes on and the file
+// is the user's. Mode bits stay as they were.
+TEST(AtomicWrite, AReplacedFileKeepsItsOwnerAndGroupWhereTheUserMay)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs the superuser to make files of other users";
+    constexpr uid_t user = 4242;
+    constexpr gid_t ownGroup = 4242;
+    constexpr gid_t sharedGroup = 4343;
+    {
+        SCOPED_TRACE("root saves another user's file");
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const std::string path = sharedFile(dir, {user, sharedGroup}, 0640);
+        atomicWrite(path, "new contents");
+        EXPECT_EQ(readFile(path), QByteArray("new contents"));
+        EXPECT_EQ(ownershipOf(path), (Ownership{user, sharedGroup}));
+        EXPECT_EQ(modeOf(path), 0640u);
+    }
+    const struct {
+        const char *name;
+        std::vector<gid_t> groups;
+        Ownership expected;
+    } users[] = {
+        {"a user in the file's group", {ownGroup, sharedGroup}, {user, sharedGroup}},
+        {"a user outside the file's group", {ownGroup}, {user, ownGroup}},
+    };
+    for (const auto &c : users) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const std::string path = sharedFile(dir, {0, sharedGroup}, 0666);
+        EXPECT_EXIT(saveAsUser(path, user, c.groups, c.expected), testing::ExitedWithCode(0), "");
+        EXPECT_EQ(modeOf(path), 0666u);
     }
 }
 

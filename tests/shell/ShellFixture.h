@@ -83,6 +83,7 @@ protected:
             if (onArrange)
                 onArrange(arrangement);
         };
+        s.screenArea = [this] { return screen; };
         return s;
     }
 
@@ -161,6 +162,8 @@ protected:
     std::function<void(int)> onListingLine;
     // Runs where the view would arrange the child windows (nothing when empty).
     std::function<void(shell::frmMain::Arrangement)> onArrange;
+    // The screen's area the view reports: a 1920 by 1040 pixel desktop at 96 dpi.
+    std::optional<shell::ScreenArea> screen = shell::ScreenArea{0, 0, 28800, 15600};
     std::optional<app::Composition> program;
 };
 

@@ -12,6 +12,7 @@
 
 #include "FileCommandFixture.h"
 #include "forms/basic.h"
+#include "support/SpecialFiles.h"
 #include "shell/frmBrowser.h"
 
 using namespace orvane;
@@ -162,9 +163,17 @@ TEST_F(FileCommandTest, OpenFailuresShowABoxNamingTheFileWithTheSwitchOn)
         std::string reason; // "*": any reason the system gives
         bool loadRaises = false;
     };
+    // A named pipe, a device and a file far larger than any set-up file are refused at once.
+    testsupport::NamedPipe pipe(path("pipe.ISF"));
+    ASSERT_TRUE(pipe.made());
+    ASSERT_EQ(::symlink("/dev/zero", path("zero.ISF").c_str()), 0);
+    ASSERT_TRUE(testsupport::makeSparseFile(path("big.ISF"), 100 << 20));
     std::vector<Case> cases = {
         {"a file gone after the dialog", path("gone.ISF"), forms::err::FileNotFound, std::strerror(ENOENT)},
         {"a folder", path("folder.ISF"), forms::err::PathFileAccessError, "*"},
+        {"a named pipe", pipe.path(), forms::err::PathFileAccessError, "Not a regular file"},
+        {"a device", path("zero.ISF"), forms::err::PathFileAccessError, "Not a regular file"},
+        {"100 MB", path("big.ISF"), forms::err::PathFileAccessError, std::strerror(EFBIG)},
         {"a load that raises", setupFile("m.ISF", Marabou), forms::err::DivisionByZero, "", true},
     };
     if (geteuid() != 0) // root reads it all the same
@@ -196,6 +205,7 @@ TEST_F(FileCommandTest, OpenFailuresShowABoxNamingTheFileWithTheSwitchOn)
             }
             expectFileFailureBox(env.messageBox, german, german ? "Öffnen" : "Open", c.number, c.file, reason);
         }
+    EXPECT_FALSE(pipe.waitedOn());
     setGerman(false);
 }
 

@@ -276,6 +276,43 @@ TEST_F(MainWindowTest, StoredPlacementThatIsNoNumberFallsBackToItsDefault)
     EXPECT_EQ(placement(mainForm()), (std::vector<int>{1000, 250, 6500, 6500}));
 }
 
+// A stored placement the screen cannot show (larger than its area, or wholly beside it) gives the
+// placement of a first start; one that fits, or shows at least part of itself, is kept.
+TEST_F(MainWindowTest, StoredPlacementIsBoundedByTheScreensArea)
+{
+    const std::vector<int> first = {1000, 1000, 6500, 6500};
+    const struct {
+        const char *name;
+        std::vector<int> stored;
+        bool kept;
+    } cases[] = {
+        {"extreme size", {0, 0, 2147483647, 2147483647}, false},
+        {"wider than the area", {0, 0, 28801, 6000}, false},
+        {"taller than the area", {0, 0, 6000, 15601}, false},
+        {"the whole area", {0, 0, 28800, 15600}, true},
+        {"beyond the right edge", {28800, 100, 6000, 6000}, false},
+        {"beyond the bottom edge", {100, 15600, 6000, 6000}, false},
+        {"left of the area", {-6000, 100, 6000, 6000}, false},
+        {"above the area", {100, -6000, 6000, 6000}, false},
+        {"far off", {-2147483647, 2147483647, 6000, 6000}, false},
+        {"partly off at the left", {-5985, 100, 6000, 6000}, true},
+        {"partly off at the bottom", {100, 15585, 6000, 6000}, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const char *const keys[] = {"MainLeft", "MainTop", "MainWidth", "MainHeight"};
+        for (std::size_t i = 0; i < 4; ++i)
+            platform::saveSetting("Settings", keys[i], std::to_string(c.stored[i]));
+        EXPECT_EQ(placement(mainForm()), c.kept ? c.stored : first);
+        ASSERT_TRUE(mainForm().Unload());
+    }
+    // A screen the view does not know bounds nothing.
+    screen.reset();
+    compose(programPieces());
+    platform::saveSetting("Settings", "MainWidth", "40000");
+    EXPECT_EQ(placement(mainForm())[2], 40000);
+}
+
 // --- Shut-down -------------------------------------------------------------------------------
 
 // A child window that closes, or refuses to, as a set-up document with unsaved changes does.

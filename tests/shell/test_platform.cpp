@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <optional>
+
 #include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "forms/files.h"
 #include "platform/SettingsPaths.h"
 #include "platform/UserSettings.h"
 #include "shell/KYV32Main.h"
+#include "support/FileBytes.h"
+#include "support/SpecialFiles.h"
 
 using namespace orvane;
 
@@ -76,6 +83,46 @@ TEST(UserSettings, NumbersFallBackToTheirDefault)
     }
     // The store lives under organisation and application "Orvane", section "Settings".
     EXPECT_TRUE(QFile::exists(dir.path() + "/Orvane/Orvane.conf"));
+}
+
+// A store whose file, or the organisation's file beside it, is no regular file or is far larger
+// than any store reads as empty at once and is not written; the file stays as it was. A sound
+// store beside them reads and writes again.
+TEST(UserSettings, AStoreFileThatIsNoRegularFileOrTooLargeReadsAsEmpty)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    ASSERT_TRUE(QDir(dir.path()).mkpath("Orvane"));
+    const std::string application = (dir.path() + "/Orvane/Orvane.conf").toStdString();
+    const std::string organisation = (dir.path() + "/Orvane.conf").toStdString();
+    platform::saveSetting("Settings", "Key", "kept");
+    const QByteArray sound = testsupport::readFileBytes(application);
+    ASSERT_FALSE(sound.isEmpty());
+    for (const std::string &file : {application, organisation}) {
+        // (No device: a store that wrongly took it would write through the link to the device.)
+        for (const char *kind : {"a named pipe", "100 MB"}) {
+            SCOPED_TRACE(file + ": " + kind);
+            const QString saved = QString::fromStdString(file) + ".saved";
+            QFile::rename(QString::fromStdString(file), saved);
+            std::optional<testsupport::NamedPipe> pipe;
+            if (std::string_view(kind) == "a named pipe")
+                pipe.emplace(file);
+            else
+                ASSERT_TRUE(testsupport::makeSparseFile(file, 100 << 20));
+            EXPECT_EQ(platform::getSetting("Settings", "Key", "missing"), "missing");
+            platform::saveSetting("Settings", "Other", "x");
+            platform::RegistryValue value;
+            EXPECT_FALSE(platform::readRegistryValue("HKEY_CURRENT_USER", "Software", "Settings", value));
+            EXPECT_FALSE(pipe && pipe->waitedOn());
+            EXPECT_EQ(forms::fileRefusal(file) == forms::FileRefusal::None, false);
+            pipe.reset();
+            QFile::remove(QString::fromStdString(file));
+            QFile::rename(saved, QString::fromStdString(file));
+        }
+    }
+    EXPECT_EQ(testsupport::readFileBytes(application), sound);
+    EXPECT_EQ(platform::getSetting("Settings", "Key", "missing"), "kept");
 }
 
 } // namespace

@@ -1,8 +1,12 @@
 #include "ShellFixture.h"
 
+#include <functional>
 #include <optional>
+#include <unistd.h>
 
 #include <QDir>
+
+#include "support/SpecialFiles.h"
 
 #include "platform/SettingsPaths.h"
 
@@ -80,12 +84,50 @@ TEST_F(SettingsTest, ReadSettingsCases)
         EXPECT_EQ(ProgramFolder, platform::startFolder()); // taken first, on every path
         if (c.errorText) {
             ASSERT_EQ(env.messageBox.calls.size(), 1u);
-            EXPECT_EQ(env.messageBox.calls[0].text, c.errorText);
+            // The box names the file, so that the user can mend or remove it.
+            EXPECT_EQ(env.messageBox.calls[0].text, c.errorText + ("\r" + iniPath()));
             EXPECT_EQ(env.messageBox.calls[0].title, "1. Orvane.ini Error ");
         } else {
             EXPECT_TRUE(env.messageBox.calls.empty());
         }
         EXPECT_FALSE(ProgramEnded()); // only start-up ends on a settings failure
+    }
+}
+
+// A settings file that is there but no file of settings (a named pipe, a device, a folder, a
+// file far larger than any) is refused at once as a damaged one: the error box naming it, no
+// settings read, not counted as missing.
+TEST_F(SettingsTest, ASettingsFileThatIsNoRegularFileOrTooLargeIsDamaged)
+{
+    const std::string accessError =
+        "Fehler  75 wurde erzeugt von Orvane\rPath/File access error\rBitte installieren Sie Orvane erneut!\r";
+    const std::vector<std::pair<const char *, std::function<bool()>>> makers = {
+        {"a named pipe", [] { return true; }},
+        {"a device", [this] { return ::symlink("/dev/zero", iniPath().c_str()) == 0; }},
+        {"a folder", [this] { return QDir().mkdir(QString::fromStdString(iniPath())); }},
+        {"100 MB", [this] { return testsupport::makeSparseFile(iniPath(), 100 << 20); }},
+    };
+    for (const auto &[name, make] : makers) {
+        SCOPED_TRACE(name);
+        std::optional<testsupport::NamedPipe> pipe;
+        if (std::string_view(name) == "a named pipe")
+            pipe.emplace(iniPath());
+        else
+            ASSERT_TRUE(make());
+        select({3, 2, 1, 1, 0});
+        env.messageBox.calls.clear();
+        env.sound.beeps = 0;
+        std::int16_t fileMissing = 0;
+        ReadSettings(fileMissing);
+        EXPECT_FALSE(pipe && pipe->waitedOn());
+        EXPECT_EQ(fileMissing, 0);
+        EXPECT_EQ(selections(), (std::vector<int>{3, 2, 1, 1, 0}));
+        ASSERT_EQ(env.messageBox.calls.size(), 1u);
+        EXPECT_EQ(env.messageBox.calls[0].title, "1. Orvane.ini Error ");
+        EXPECT_EQ(env.messageBox.calls[0].text, accessError + iniPath());
+        pipe.reset();
+        QFile::remove(QString::fromStdString(iniPath()));
+        QDir().rmdir(QString::fromStdString(iniPath()));
     }
 }
 

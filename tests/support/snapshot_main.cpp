@@ -210,6 +210,7 @@ private:
         s.documentOpener = [](const std::string &) { return false; };
         s.quit = [] {};
         s.arrangeWindows = [](shell::frmMain::Arrangement) {};
+        s.screenArea = [] { return std::optional<shell::ScreenArea>(); };
         return s;
     }
 

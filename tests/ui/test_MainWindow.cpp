@@ -37,6 +37,7 @@ TEST(MainWindow, ShowsCaptionMenusAndEmptyWorkspace)
         given.documentOpener = [](const std::string &) { return false; };
         given.quit = [] {};
         given.arrangeWindows = [](shell::frmMain::Arrangement) {};
+        given.screenArea = [] { return std::optional<shell::ScreenArea>(); };
         const app::Composition program = app::composeProgram(given);
         const app::Composition view = app::composeView(ui::facelessCustomWidgets());
 
