@@ -15,6 +15,7 @@
 #include "DemoForm.h"
 #include "UiTest.h"
 #include "forms/Workspace.h"
+#include "monitor/frmMonitor.h"
 #include "support/ScriptedServices.h"
 #include "document/ro100/frmDocument.h"
 #include "shell/frmAbout.h"
@@ -327,16 +328,12 @@ TEST_F(FormViewTest, ALockedLineTakesNoTypingAndNoFocus)
     EXPECT_NE(edit->focusPolicy(), Qt::NoFocus);
 }
 
-TEST(VirtualInverterView, ReadOutsAndDisplayOnlyShowValues)
+// Read-outs only show values: neither a click nor typing changes them or gives them the focus.
+void expectReadOuts(forms::Form &form, const std::vector<forms::TextBox *> &boxes)
 {
-    uitest::app();
-    testsupport::ScriptedServices env;
-    auto &inverter = forms::Workspace::current().create<simulator::frmInverter>();
-    ui::FormView view(inverter);
+    SCOPED_TRACE(form.Name());
+    ui::FormView view(form);
     view.show();
-    std::vector<forms::TextBox *> boxes{&inverter.Display};
-    inverter.Ref.forEach([&](int, forms::TextBox &box) { boxes.push_back(&box); });
-    EXPECT_EQ(boxes.size(), 5u);
     for (forms::TextBox *box : boxes) {
         auto *edit = view.widgetAs<QLineEdit>(*box);
         ASSERT_NE(edit, nullptr) << box->displayName();
@@ -347,6 +344,23 @@ TEST(VirtualInverterView, ReadOutsAndDisplayOnlyShowValues)
         EXPECT_TRUE(edit->isReadOnly()) << box->displayName();
         EXPECT_EQ(edit->focusPolicy(), Qt::NoFocus) << box->displayName();
         EXPECT_FALSE(edit->hasFocus()) << box->displayName();
+    }
+}
+
+TEST(ReadOutViews, TheVirtualInvertersAndTheOnlineMonitorsReadOutsOnlyShowValues)
+{
+    uitest::app();
+    testsupport::ScriptedServices env;
+    auto &inverter = forms::Workspace::current().create<simulator::frmInverter>();
+    std::vector<forms::TextBox *> boxes{&inverter.Display};
+    inverter.Ref.forEach([&](int, forms::TextBox &box) { boxes.push_back(&box); });
+    EXPECT_EQ(boxes.size(), 5u);
+    expectReadOuts(inverter, boxes);
+    for (auto language : {monitor::Language::English, monitor::Language::German}) {
+        auto &m = forms::Workspace::current().create<monitor::frmMonitor>(language);
+        m.Load();
+        expectReadOuts(m, {&m.SpeedText, &m.PeakSpeed, &m.CurrentText, &m.PeakCurrent, &m.StatusText});
+        m.Unload();
     }
 }
 
