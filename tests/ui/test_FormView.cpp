@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -286,6 +287,27 @@ TEST_F(FormViewTest, LockedDisabledAndLimitedBoxesTakeOnlyWhatTheModelAllows)
     form.cmdApply.setEnabled(false);
     QTest::mouseClick(widget<QPushButton>(form.cmdApply), Qt::LeftButton);
     EXPECT_TRUE(form.log.empty() || form.log.back() != "cmdApply");
+}
+
+// A paste into a single line (the set-up title) takes its line breaks and tabs as spaces, on the
+// screen as in the model, and the cursor stays behind it; the text a file brings is shown as it is.
+TEST_F(FormViewTest, APasteIntoASingleLineTakesLineBreaksAndTabsAsSpaces)
+{
+    auto *edit = widget<QLineEdit>(form.txtName);
+    edit->setFocus();
+    QTest::keyClicks(edit, "<>");
+    edit->setCursorPosition(1);
+    QApplication::clipboard()->setText(QStringLiteral("Line one\r\nLine two\nLine three\ttab"));
+    edit->paste();
+    const std::string joined = "<Line one Line two Line three tab>";
+    EXPECT_EQ(form.txtName.Text(), joined);
+    EXPECT_EQ(edit->text().toStdString(), joined);
+    EXPECT_EQ(edit->cursorPosition(), static_cast<int>(joined.size()) - 1);
+    EXPECT_EQ(form.log.back(), "txtName=" + joined);
+
+    form.txtName.setText("From\r\na file");
+    EXPECT_EQ(edit->text().toStdString(), "From\r\na file");
+    EXPECT_EQ(form.txtName.Text(), "From\r\na file");
 }
 
 // A text longer than its box, set by code, shows its beginning: the function code of an input
