@@ -5,6 +5,7 @@
 
 #include "forms/Form.h"
 #include "forms/RunTimeError.h"
+#include "forms/basic.h"
 
 namespace orvane::forms {
 
@@ -162,7 +163,9 @@ void TextBox::userEdit(const std::string &t)
     runUserAction(form(), [this, t] {
         if (m_locked || !userCanAct())
             return;
-        setText(m_maxLength > 0 ? firstCharacters(t, m_maxLength) : t);
+        // A single line takes what would break it (a pasted line break, a tab) as a space.
+        const std::string typed = m_multiLine ? t : OneLineText(t);
+        setText(m_maxLength > 0 ? firstCharacters(typed, m_maxLength) : typed);
     });
 }
 

@@ -75,7 +75,9 @@ public:
     int Alignment() const { return m_alignment; }
     void setAlignment(int a);
 
-    // The user's typing; refused while the box is locked or disabled.
+    // The user's typing; refused while the box is locked or disabled. A single-line box takes
+    // line breaks, tabs and other control characters (from a paste) as spaces; a text set by code
+    // (a file's) stays as it is.
     void userEdit(const std::string &t);
     // A key the user typed, as its character code (Enter 13, Esc 27, Backspace 8). The KeyPress
     // handler may change it; 0 means the key is swallowed. Returns the code that stands.

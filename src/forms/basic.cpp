@@ -402,4 +402,17 @@ bool StartsWithExact(std::string_view text, std::string_view prefix, std::size_t
     return text.substr(0, count) == prefix.substr(0, count);
 }
 
+std::string OneLineText(std::string_view text)
+{
+    std::string line;
+    line.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto code = static_cast<unsigned char>(text[i]);
+        if (code == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue; // CR LF is one line break: its LF gives the space
+        line += code < 32 || code == 127 ? ' ' : text[i];
+    }
+    return line;
+}
+
 } // namespace orvane::forms

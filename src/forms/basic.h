@@ -94,4 +94,8 @@ int Asc(std::string_view text);
 // A text shorter than count is compared whole, so it never matches a longer prefix.
 bool StartsWithExact(std::string_view text, std::string_view prefix, std::size_t count);
 
+// The text as one line: each line break (CR LF, CR or LF), tab and other control character
+// (codes 0 to 31 and 127) becomes one space.
+std::string OneLineText(std::string_view text);
+
 } // namespace orvane::forms

@@ -209,6 +209,8 @@ frmMonitor::frmMonitor(Language language)
     };
     for (const Corner &c : corners) {
         c.box->Move(c.left, 3000, 495, 285);
+        // A read-out only shows values (a peak box keeps the peak the next poll compares with).
+        c.box->setLocked(true);
         c.box->setAlignment(2);
         c.box->setText("100%");
         onDial(*c.label, c.left - 60, 3300, 615, german ? c.german : c.english);
@@ -229,6 +231,7 @@ frmMonitor::frmMonitor(Language language)
     }
 
     StatusText.Move(120, 4320, 7095, 285);
+    StatusText.setLocked(true);
     CommsOn.Move(120, 4680, 3495, 375);
     CommsOn.setCaption(offCaption());
     ExitButton.Move(3720, 4680, 3495, 375);

@@ -97,7 +97,8 @@ void PrintPageHeader(const float &Column1, const float &Column2, const float &Co
     p.printAt(column(Column1), activeDoc().Caption());
     p.endLine();
     p.endLine();
-    p.printAt(column(Column1), activeDoc().ProjectText.Text());
+    // The title stays on its line whatever a file brought into it.
+    p.printAt(column(Column1), forms::OneLineText(activeDoc().ProjectText.Text()));
     p.endLine();
     p.endLine();
 }

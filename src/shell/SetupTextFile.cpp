@@ -7,6 +7,7 @@
 #include "forms/RunTimeError.h"
 #include "forms/Services.h"
 #include "forms/Workspace.h"
+#include "forms/basic.h"
 #include "forms/files.h"
 #include "listing/SetupListing.h"
 #include "shell/frmMain.h"
@@ -16,10 +17,11 @@ namespace orvane::shell {
 
 QByteArray SetupTextFile(const document::SetupDocument &doc, const listing::Lines &lines)
 {
+    // The header is four lines whatever texts a file brought: a line break in them is a space.
     forms::LineWriter file;
-    file.writeLine(doc.ProjectText.Text());
+    file.writeLine(forms::OneLineText(doc.ProjectText.Text()));
     file.writeLine();
-    file.writeLine(doc.InvModel.Text());
+    file.writeLine(forms::OneLineText(doc.InvModel.Text()));
     file.writeLine();
     for (const std::string &line : lines) {
         if (line.empty())

@@ -13,7 +13,8 @@ namespace orvane::shell {
 class frmMain;
 
 // The set-up text file of a document: its project text, an empty line, its model text, an empty
-// line, then the listing up to its first empty entry; each line ends in CR LF, Windows-1252 (a
+// line (each text on its one line, control characters written as spaces), then the listing up to
+// its first empty entry; each line ends in CR LF, Windows-1252 (a
 // character the code page lacks becomes "?").
 QByteArray SetupTextFile(const document::SetupDocument &doc, const listing::Lines &lines);
 

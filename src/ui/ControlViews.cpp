@@ -39,10 +39,12 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QValidator>
 
 #include "forms/Controls.h"
 #include "forms/Form.h"
 #include "forms/Services.h"
+#include "forms/basic.h"
 #include "ui/Colors.h"
 #include "ui/CustomWidgets.h"
 #include "ui/FormView.h"
@@ -346,6 +348,29 @@ private:
 
 // ---------------------------------------------------------------- text box
 
+// What a single line takes from the user: a paste or drop with line breaks, tabs or other control
+// characters gets them as spaces, as the model takes them, the cursor staying behind what was put
+// in. The text the view shows from the model (while the line's signals are blocked) passes as it is.
+class OneLineInput : public QValidator {
+public:
+    explicit OneLineInput(QLineEdit *line) : QValidator(line), m_line(line) {}
+
+    State validate(QString &input, int &pos) const override
+    {
+        if (m_line->signalsBlocked())
+            return Acceptable;
+        const auto control = [](QChar c) { return c.unicode() < 32 || c.unicode() == 127; };
+        if (std::any_of(input.cbegin(), input.cend(), control)) {
+            pos = static_cast<int>(QString::fromStdString(OneLineText(input.left(pos).toStdString())).size());
+            input = QString::fromStdString(OneLineText(input.toStdString()));
+        }
+        return Acceptable;
+    }
+
+private:
+    QLineEdit *m_line;
+};
+
 class TextBoxBinding : public ControlBinding {
 public:
     TextBoxBinding(TextBox &c, FormView &v, QWidget *parent) : ControlBinding(c, v)
@@ -361,6 +386,7 @@ public:
         } else {
             m_line = new QLineEdit(parent);
             setWidget(m_line);
+            m_line->setValidator(new OneLineInput(m_line));
             listen(m_line, &QLineEdit::textEdited, [this](const QString &text) {
                 userActionThenFollow(Prop::Text, [this, text] { box().userEdit(text.toStdString()); });
             });

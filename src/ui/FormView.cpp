@@ -50,6 +50,7 @@ FormView::FormView(Form &form, QWidget *parent, Chrome chrome)
         watch(c);
         m_waiting.insert(c);
     }
+    m_givenSize = QSize(form.Width(), form.Height());
     relayer();
     ensureMenus();
     resize(designSize());
@@ -184,7 +185,36 @@ bool hidesWhatIsBehind(const Control &c)
     return (c.kind() == ControlKind::PictureBox || c.kind() == ControlKind::Frame) && c.Visible();
 }
 
+// The control's rectangle in the form's client area, in twips: its place within each container
+// it sits in added up.
+QRect rectInForm(const Control &c)
+{
+    QRect r(c.Left(), c.Top(), c.Width(), c.Height());
+    for (const Control *container = c.Container(); container; container = container->Container())
+        r.translate(container->Left(), container->Top());
+    return r;
+}
+
+// True for a control that lies wholly outside a client area of this size (twips).
+bool outOfReach(const Control &c, const QSize &reach)
+{
+    const QRect r = rectInForm(c);
+    return r.left() >= reach.width() || r.top() >= reach.height() || r.left() + r.width() < 0 ||
+           r.top() + r.height() < 0;
+}
+
 } // namespace
+
+QSize FormView::reach() const
+{
+    // The client area the program gives the form, and more where the user made the window larger;
+    // never less where the user made it smaller (what that clips stays in reach).
+    const Twips t = twips();
+    const ClassicFrame frame = classicFrame(*m_form);
+    const int givenWidth = m_givenSize.width() - t.toTwipsX(2 * frame.border);
+    const int givenHeight = m_givenSize.height() - t.toTwipsY(2 * frame.border + frame.caption);
+    return {std::max(givenWidth, t.toTwipsX(m_client->width())), std::max(givenHeight, t.toTwipsY(m_client->height()))};
+}
 
 bool FormView::isOpen(const Control *container) const
 {
@@ -227,8 +257,10 @@ void FormView::relayer()
 
 void FormView::coverFromModel()
 {
-    // From the front to the back: a control is covered by a picture box in front of it with
-    // the same container.
+    // From the front to the back: a control is covered by a picture box or frame in front of it
+    // with the same container. A control that lies wholly outside the form's area is as good as
+    // covered: nobody sees it (a bar docked by the hosting window has its own place).
+    m_reach = reach();
     std::map<const Control *, std::vector<const Control *>> fronts;
     const auto &all = m_form->controls();
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
@@ -237,7 +269,8 @@ void FormView::coverFromModel()
         if (b == m_bindings.end())
             continue;
         auto &front = fronts[c->Container()];
-        bool covered = std::any_of(front.begin(), front.end(), [c](const Control *f) { return within(*c, *f); });
+        bool covered = std::any_of(front.begin(), front.end(), [c](const Control *f) { return within(*c, *f); }) ||
+                       (!isDocked(b->second->widget()) && outOfReach(*c, m_reach));
         b->second->setCovered(covered);
         if (hidesWhatIsBehind(*c))
             front.push_back(c);
@@ -389,6 +422,13 @@ void FormView::onFormEvent(FormEvent e, Control *c)
             buildPending();
         break;
     case FormEvent::Other: applyFormColors(); break;
+    case FormEvent::Geometry:
+        // The program sized the form: what lies within its area may have changed.
+        if (m_givenSize != QSize(m_form->Width(), m_form->Height())) {
+            m_givenSize = QSize(m_form->Width(), m_form->Height());
+            layersChanged();
+        }
+        break;
     case FormEvent::Focus:
         if (c) {
             buildPending();
@@ -496,8 +536,12 @@ void FormView::reportScaleSize()
 
 bool FormView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_client && event->type() == QEvent::Resize)
+    if (watched == m_client && event->type() == QEvent::Resize) {
         reportScaleSize();
+        // A window made larger than the form's own area brings what lies beyond it into reach.
+        if (m_form && !formDying() && reach() != m_reach)
+            layersChanged();
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -45,8 +45,9 @@ ClassicFrame classicFrame(const forms::Form &form);
 //
 // The focus follows the model: a control given the focus by the program gets it on the screen,
 // and the control the user focuses (Tab, a click) is reported back as the form's ActiveControl.
-// What cannot be seen (hidden, in a hidden container, on a page behind another) is never in the
-// tab chain and takes no key.
+// What cannot be seen (hidden, in a hidden container, on a page behind another, or wholly outside
+// the form's area as the program sizes it) is never in the tab chain and takes no key; a control
+// that a smaller window merely clips stays in reach.
 class FormView : public QWidget {
     Q_OBJECT
 public:
@@ -112,8 +113,12 @@ private:
     // True when the controls inside the container (null: the form) are to have widgets.
     bool isOpen(const forms::Control *container) const;
     void relayer();
-    // Marks the widgets of controls that lie wholly behind a picture box as covered.
+    // Marks the widgets of controls that lie wholly behind a picture box or frame, or wholly
+    // outside the form's area, as covered.
     void coverFromModel();
+    // The size of the client area (twips) that controls must reach into to be seen: the form's
+    // area as the program sized it, or the window's when the user made it larger.
+    QSize reach() const;
     // Builds the widgets of the controls waiting for their container to open.
     void buildOpened();
     // Follows a font or colour change of a container on the controls inside it that inherit.
@@ -142,6 +147,9 @@ private:
     bool m_buildQueued = false;
     bool m_layersDirty = false;
     QMetaObject::Connection m_focusReports;
+    // The outer size (twips) the program last gave the form; the user's resizing leaves it.
+    QSize m_givenSize;
+    QSize m_reach;
 };
 
 } // namespace orvane::ui

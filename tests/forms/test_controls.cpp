@@ -192,6 +192,36 @@ TEST_F(ControlsTest, MaxLengthCountsCharactersAndNeverSplitsOne)
     }
 }
 
+// A single-line box takes a pasted line break, tab or other control character as one space; a
+// multi-line box keeps them; the text a program sets (a file's title) stays as it is.
+TEST_F(ControlsTest, ASingleLineBoxTakesLineBreaksAndTabsAsSpaces)
+{
+    struct Case {
+        bool multiLine;
+        int limit;
+        std::string typed;
+        std::string kept;
+    };
+    const std::vector<Case> cases = {
+        {false, 0, "Line one\r\nLine two\nLine three\ttab", "Line one Line two Line three tab"},
+        {false, 0, "a\rb\n\nc\r\n", "a b  c "},
+        {false, 0, std::string("x\x01y\x7fz\0", 6), "x y z "},
+        {false, 0, "L\u00fcfter\t\u20ac", "L\u00fcfter \u20ac"}, // characters of more bytes stay
+        {false, 6, "ab\r\ncdefgh", "ab cde"},                      // the limit counts the space
+        {true, 0, "Line one\r\nLine two\tx", "Line one\r\nLine two\tx"},
+    };
+    for (const auto &c : cases) {
+        f.Box.setText("");
+        f.Box.setMultiLine(c.multiLine);
+        f.Box.setMaxLength(c.limit);
+        f.Box.userEdit(c.typed);
+        EXPECT_EQ(f.Box.Text(), c.kept) << c.typed;
+    }
+    f.Box.setMultiLine(false);
+    f.Box.setText("Title\r\nfrom a file");
+    EXPECT_EQ(f.Box.Text(), "Title\r\nfrom a file");
+}
+
 TEST_F(ControlsTest, ComboSelectionRules)
 {
     for (const char *item : {"00-Off", "01-On", "02-Auto", "01-On"})

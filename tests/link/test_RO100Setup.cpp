@@ -201,6 +201,23 @@ TEST_F(SetupTest, HandMadeFilesOfEachLayoutOpenWithTheirValues)
     EXPECT_TRUE(env.messageBox.calls.empty());
 }
 
+// A title that holds line breaks and a tab (a file made elsewhere) is the document's as it came,
+// and a save writes it back byte for byte.
+TEST_F(SetupTest, ATitleWithLineBreaksAndATabIsKeptByteForByteThroughOpenAndSave)
+{
+    const std::string title = "Hand\r\nmade\tx";
+    const std::string file = path("title.ISF");
+    writeFileBytes(file, handMadeFile(encode(create(kMarabou)), kMarabou.model, kMarabou.voltageClass, title));
+    ASSERT_EQ(load(file), file);
+    ASSERT_NE(active(), nullptr);
+    EXPECT_EQ(active()->ProjectText.Text(), title);
+    const std::string saved = path("saved.ISF");
+    ASSERT_EQ(store(saved), saved);
+    const QByteArray bytes = readFileBytes(saved);
+    EXPECT_EQ(bytes.mid(311, 1), QByteArray(1, static_cast<char>(title.size())));
+    EXPECT_EQ(bytes.mid(313), QByteArray::fromStdString(title));
+}
+
 TEST_F(SetupTest, WithMarkingDisabledTheLoadLeavesItSuppressed)
 {
     shell::CompareEnabled = 0;

@@ -265,6 +265,27 @@ TEST_F(MonitorTest, APeakOf46ChangesOnlyWhenTheRoundedSpeedGrows)
     }
 }
 
+// The read-outs and the status line only show values: the peak is kept in its box, so typing
+// there would change the peak the next poll compares with.
+TEST_F(MonitorTest, TheReadOutsAndTheStatusLineTakeNoTypingWhileMonitoring)
+{
+    frmMonitor &m = openWindow("RO100");
+    switchOnRO100(m);
+    scriptRO100Poll(0x09C4, 0x01F4, 1, 2, 0x0B0A);
+    m.Timer1.tick();
+    ASSERT_EQ(m.PeakSpeed.Text(), "50%");
+    for (forms::TextBox *box : {&m.SpeedText, &m.CurrentText, &m.PeakSpeed, &m.PeakCurrent, &m.StatusText}) {
+        const std::string shown = box->Text();
+        box->userEdit(shown + "6");
+        EXPECT_EQ(box->Text(), shown) << box->Name();
+        EXPECT_TRUE(box->Locked()) << box->Name();
+    }
+    scriptRO100Poll(0x09C4, 0x01F4, 1, 2, 0x0B0A);
+    m.Timer1.tick();
+    EXPECT_EQ(m.PeakSpeed.Text(), "50%");
+    EXPECT_EQ(m.PeakCurrent.Text(), "50%");
+}
+
 TEST_F(MonitorTest, ARunStateOfThreeLeavesTheStatusLine)
 {
     frmMonitor &m = openWindow("RO100");

@@ -74,6 +74,12 @@ TEST_F(PrintTest, Frame)
              print::PrintRO100Setup(1);
          },
          1, {" |", "B|" + at(10, ""), " |", "B|" + at(10, "Get Started")}},
+        {"a project text with line breaks and a tab stays on its line",
+         [](frmDocument &d) {
+             d.ProjectText.setText("Line one\r\nLine two\nLine three\ttab");
+             print::PrintRO100Setup(1);
+         },
+         1, {" |", "B|" + at(10, "Line one Line two Line three tab"), " |", "B|" + at(10, "Get Started")}},
         {"a description past column 100",
          [](frmDocument &d) {
              d.Tab1T(0).setCaption(std::string(75, 'd'));

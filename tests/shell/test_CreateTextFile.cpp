@@ -70,6 +70,19 @@ TEST_F(CreateTextFileTest, ListingOfNLinesGivesNPlusFourLines)
     EXPECT_EQ(bytes.count("\r\n"), 2 + 4);
 }
 
+// Whatever title (or model text) a file brought, the header is four lines: each text on its one
+// line with its control characters written as spaces. The document keeps its texts as they came.
+TEST_F(CreateTextFileTest, TheHeaderIsFourLinesWhateverTheTextsHold)
+{
+    SetupDocument &doc = ro100();
+    const std::string title = "Line one\r\nLine two\nLine three\ttab";
+    doc.ProjectText.setText(title);
+    doc.InvModel.setText(">kTORVA< ZN marabou\r0.7");
+    const QByteArray bytes = shell::SetupTextFile(doc, {});
+    EXPECT_EQ(bytes, QByteArray("Line one Line two Line three tab\r\n\r\n>kTORVA< ZN marabou 0.7\r\n\r\n"));
+    EXPECT_EQ(doc.ProjectText.Text(), title);
+}
+
 TEST_F(CreateTextFileTest, NewTitanGivesTheTitanListing)
 {
     SetupDocument &doc = titan();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,18 +13,32 @@
 #include <QTest>
 
 #include "UiTest.h"
+#include "app/Composition.h"
 #include "forms/ControlArray.h"
 #include "forms/Controls.h"
 #include "forms/Form.h"
 #include "forms/Workspace.h"
+#include "shell/ShellFixture.h"
 #include "shell/frmAbout.h"
 #include "shell/frmMain.h"
 #include "support/ScriptedServices.h"
+#include "ui/CustomWidgets.h"
 #include "ui/FormView.h"
 
 using namespace orvane;
 
 namespace {
+
+// The form's view on the screen, active and taking the keys the user types.
+std::unique_ptr<ui::FormView> activeView(forms::Form &form)
+{
+    uitest::app();
+    auto view = std::make_unique<ui::FormView>(form);
+    view->show();
+    view->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    return view;
+}
 
 // A window with pages as the wizards have them: frames on the same place, the front one seen,
 // each with a text box and a slider; an option group on the first page; buttons, a panel key
@@ -94,14 +109,7 @@ public:
 
 class FocusViewTest : public ::testing::Test {
 protected:
-    FocusViewTest()
-    {
-        uitest::app();
-        view = std::make_unique<ui::FormView>(form);
-        view->show();
-        view->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(view.get()));
-    }
+    FocusViewTest() : view(activeView(form)) {}
     void type(Qt::Key key) { uitest::typeKey(view.get(), key); }
     bool focusedOn(const forms::Control &c) const
     {
@@ -208,6 +216,159 @@ TEST_F(FocusViewTest, ASliderAndAPanelKeyShowWhenTheyHaveTheFocus)
     }
 }
 
+// A window whose controls lie partly beyond its own area (4800 x 3600 with its frame): an option
+// group in a frame beyond the right edge, a box below the bottom, a frame across the right edge
+// with one box inside the area and one beyond it, and a button across the edge.
+class EdgeForm : public forms::Form {
+public:
+    EdgeForm() : Form("frmEdge")
+    {
+        setCaption("Edge");
+        setBorderStyle(3);
+        Move(0, 0, 4800, 3600);
+        Near.Move(120, 120, 1500, 315);
+        Group.Move(120, 600, 2000, 1000);
+        Beyond.Move(4800, 120, 2000, 1000);
+        for (int i = 0; i < 2; ++i) {
+            auto &choice = Choice.Load(i);
+            choice.setContainer(&Group);
+            choice.Move(120, 240 + 300 * i, 1700, 255);
+            auto &region = Region.Load(i);
+            region.setContainer(&Beyond);
+            region.Move(120, 240 + 300 * i, 1700, 255);
+        }
+        Choice(0).setValue(true);
+        Region(0).setValue(true);
+        Below.Move(120, 3600, 1500, 315);
+        Across.Move(3600, 1800, 2400, 900);
+        Inside.setContainer(&Across);
+        Inside.Move(120, 240, 900, 315);
+        Outside.setContainer(&Across);
+        Outside.Move(1320, 240, 900, 315);
+        Edge.setCaption("Edge");
+        Edge.Move(4000, 2700, 1500, 375);
+        Ok.setCaption("OK");
+        Ok.Move(120, 2700, 1200, 375);
+    }
+
+    forms::TextBox Near{this, "Near"};
+    forms::Frame Group{this, "Group"};
+    forms::ControlArray<forms::OptionButton> Choice{this, "Choice"};
+    forms::Frame Beyond{this, "Beyond"};
+    forms::ControlArray<forms::OptionButton> Region{this, "Region"};
+    forms::TextBox Below{this, "Below"};
+    forms::Frame Across{this, "Across"};
+    forms::TextBox Inside{this, "Inside"};
+    forms::TextBox Outside{this, "Outside"};
+    forms::CommandButton Edge{this, "Edge"};
+    forms::CommandButton Ok{this, "Ok"};
+};
+
+class EdgeViewTest : public ::testing::Test {
+protected:
+    EdgeViewTest() : view(activeView(form)) {}
+    // The controls the Tab key reaches from OK.
+    std::set<std::string> tabRound()
+    {
+        form.Ok.SetFocus();
+        std::set<std::string> reached;
+        for (int i = 0; i < 20; ++i) {
+            uitest::typeKey(view.get(), Qt::Key_Tab);
+            if (forms::Control *active = form.ActiveControl())
+                reached.insert(active->displayName());
+        }
+        return reached;
+    }
+    // Tab, Down and a letter, over and over: what lies out of reach stays as it was.
+    void typeRound()
+    {
+        form.Ok.SetFocus();
+        for (int i = 0; i < 20; ++i) {
+            for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Down, Qt::Key_X})
+                uitest::typeKey(view.get(), key);
+            ASSERT_TRUE(form.Region(0).Value());
+            ASSERT_EQ(form.Below.Text(), "");
+            ASSERT_EQ(form.Outside.Text(), "");
+        }
+    }
+
+    testsupport::ScriptedServices env;
+    EdgeForm &form = forms::Workspace::current().create<EdgeForm>();
+    std::unique_ptr<ui::FormView> view;
+};
+
+TEST_F(EdgeViewTest, WhatLiesWhollyOutsideTheFormsAreaTakesNoFocusAndNoKeyWhatAWindowClipsDoes)
+{
+    struct Case {
+        const char *window;
+        QSize size; // none: the form's own
+    };
+    for (const Case &c : {Case{"the form's own size", {}}, Case{"a smaller window", {120, 90}}}) {
+        SCOPED_TRACE(c.window);
+        if (c.size.isValid())
+            view->resize(c.size);
+        const std::set<std::string> reached = tabRound();
+        typeRound();
+        for (const char *name : {"Near", "Choice(0)", "Inside", "Edge", "Ok"})
+            EXPECT_TRUE(reached.count(name)) << name;
+        for (const char *name : {"Region(0)", "Region(1)", "Below", "Outside"})
+            EXPECT_FALSE(reached.count(name)) << name;
+        // The model keeps the controls as they were: only the view leaves them out.
+        EXPECT_TRUE(form.Beyond.Visible());
+        EXPECT_EQ(form.Beyond.Left(), 4800);
+    }
+}
+
+TEST_F(EdgeViewTest, AControlBroughtIntoTheAreaOrAWindowMadeLargerComesIntoReach)
+{
+    // The program moves the box up into the area.
+    form.Below.Move(120, 3000, 1500, 315);
+    form.Below.SetFocus();
+    EXPECT_EQ(QApplication::focusWidget(), view->widgetFor(form.Below));
+    // The user makes the window wider than the form: the frame beyond the edge is seen.
+    view->resize(view->width() + 200, view->height());
+    form.Region(1).SetFocus();
+    EXPECT_EQ(QApplication::focusWidget(), view->widgetFor(form.Region(1)));
+}
+
+// The options dialog: its region and data-set groups lie beyond its right edge.
+class OptionsKeysTest : public shelltest::ShellTest {
+protected:
+    QApplication &app = uitest::app();
+    app::Composition facelessView = app::composeView(ui::facelessCustomWidgets());
+};
+
+TEST_F(OptionsKeysTest, TabAndDownNeverReachTheGroupsBeyondTheRightEdge)
+{
+    shell::frmOptions &dialog = options();
+    dialog.Load();
+    const std::vector<int> before = selections();
+    const auto shown = activeView(dialog);
+    ui::FormView &view = *shown;
+    std::set<std::string> reached;
+    for (int i = 0; i < 24; ++i) {
+        uitest::typeKey(&view, Qt::Key_Tab);
+        forms::Control *active = dialog.ActiveControl();
+        ASSERT_NE(active, nullptr);
+        reached.insert(active->displayName());
+        EXPECT_NE(active->Container(), &dialog.Frame2) << active->displayName();
+        EXPECT_NE(active->Container(), &dialog.Frame5) << active->displayName();
+    }
+    for (const char *name : {"ComPort(0)", "Language(0)", "Compar(0)", "OKButton", "CancelButton"})
+        EXPECT_TRUE(reached.count(name)) << name;
+    // Down moves within a group the user sees; the groups beyond the edge stay as they were.
+    for (int i = 0; i < 24; ++i) {
+        uitest::typeKey(&view, Qt::Key_Tab);
+        uitest::typeKey(&view, Qt::Key_Down);
+        const std::vector<int> now = selections();
+        EXPECT_EQ(now[1], before[1]);
+        EXPECT_EQ(now[4], before[4]);
+    }
+    // The Parts' places stay.
+    EXPECT_EQ(dialog.Frame2.Left(), 3840);
+    EXPECT_TRUE(dialog.Frame2.Visible());
+}
+
 TEST(AboutKeys, EscClosesTheAboutBoxAsOkDoes)
 {
     uitest::app();
@@ -215,11 +376,8 @@ TEST(AboutKeys, EscClosesTheAboutBoxAsOkDoes)
     for (auto language : {shell::Language::English, shell::Language::German}) {
         auto &about = forms::Workspace::current().create<shell::frmAbout>(language);
         about.Show();
-        ui::FormView view(about);
-        view.show();
-        view.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
-        uitest::typeKey(&view, Qt::Key_Escape);
+        const auto view = activeView(about);
+        uitest::typeKey(view.get(), Qt::Key_Escape);
         EXPECT_FALSE(about.isLoaded());
     }
 }

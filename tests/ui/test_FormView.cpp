@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include "DemoForm.h"
 #include "UiTest.h"
 #include "forms/Workspace.h"
+#include "monitor/frmMonitor.h"
 #include "support/ScriptedServices.h"
 #include "document/ro100/frmDocument.h"
 #include "shell/frmAbout.h"
@@ -287,6 +289,27 @@ TEST_F(FormViewTest, LockedDisabledAndLimitedBoxesTakeOnlyWhatTheModelAllows)
     EXPECT_TRUE(form.log.empty() || form.log.back() != "cmdApply");
 }
 
+// A paste into a single line (the set-up title) takes its line breaks and tabs as spaces, on the
+// screen as in the model, and the cursor stays behind it; the text a file brings is shown as it is.
+TEST_F(FormViewTest, APasteIntoASingleLineTakesLineBreaksAndTabsAsSpaces)
+{
+    auto *edit = widget<QLineEdit>(form.txtName);
+    edit->setFocus();
+    QTest::keyClicks(edit, "<>");
+    edit->setCursorPosition(1);
+    QApplication::clipboard()->setText(QStringLiteral("Line one\r\nLine two\nLine three\ttab"));
+    edit->paste();
+    const std::string joined = "<Line one Line two Line three tab>";
+    EXPECT_EQ(form.txtName.Text(), joined);
+    EXPECT_EQ(edit->text().toStdString(), joined);
+    EXPECT_EQ(edit->cursorPosition(), static_cast<int>(joined.size()) - 1);
+    EXPECT_EQ(form.log.back(), "txtName=" + joined);
+
+    form.txtName.setText("From\r\na file");
+    EXPECT_EQ(edit->text().toStdString(), "From\r\na file");
+    EXPECT_EQ(form.txtName.Text(), "From\r\na file");
+}
+
 // A text longer than its box, set by code, shows its beginning: the function code of an input
 // terminal stays in sight. The text set before the widget exists and the text set afterwards.
 TEST_F(FormViewTest, ATextSetByCodeShowsItsBeginning)
@@ -327,16 +350,12 @@ TEST_F(FormViewTest, ALockedLineTakesNoTypingAndNoFocus)
     EXPECT_NE(edit->focusPolicy(), Qt::NoFocus);
 }
 
-TEST(VirtualInverterView, ReadOutsAndDisplayOnlyShowValues)
+// Read-outs only show values: neither a click nor typing changes them or gives them the focus.
+void expectReadOuts(forms::Form &form, const std::vector<forms::TextBox *> &boxes)
 {
-    uitest::app();
-    testsupport::ScriptedServices env;
-    auto &inverter = forms::Workspace::current().create<simulator::frmInverter>();
-    ui::FormView view(inverter);
+    SCOPED_TRACE(form.Name());
+    ui::FormView view(form);
     view.show();
-    std::vector<forms::TextBox *> boxes{&inverter.Display};
-    inverter.Ref.forEach([&](int, forms::TextBox &box) { boxes.push_back(&box); });
-    EXPECT_EQ(boxes.size(), 5u);
     for (forms::TextBox *box : boxes) {
         auto *edit = view.widgetAs<QLineEdit>(*box);
         ASSERT_NE(edit, nullptr) << box->displayName();
@@ -347,6 +366,23 @@ TEST(VirtualInverterView, ReadOutsAndDisplayOnlyShowValues)
         EXPECT_TRUE(edit->isReadOnly()) << box->displayName();
         EXPECT_EQ(edit->focusPolicy(), Qt::NoFocus) << box->displayName();
         EXPECT_FALSE(edit->hasFocus()) << box->displayName();
+    }
+}
+
+TEST(ReadOutViews, TheVirtualInvertersAndTheOnlineMonitorsReadOutsOnlyShowValues)
+{
+    uitest::app();
+    testsupport::ScriptedServices env;
+    auto &inverter = forms::Workspace::current().create<simulator::frmInverter>();
+    std::vector<forms::TextBox *> boxes{&inverter.Display};
+    inverter.Ref.forEach([&](int, forms::TextBox &box) { boxes.push_back(&box); });
+    EXPECT_EQ(boxes.size(), 5u);
+    expectReadOuts(inverter, boxes);
+    for (auto language : {monitor::Language::English, monitor::Language::German}) {
+        auto &m = forms::Workspace::current().create<monitor::frmMonitor>(language);
+        m.Load();
+        expectReadOuts(m, {&m.SpeedText, &m.PeakSpeed, &m.CurrentText, &m.PeakCurrent, &m.StatusText});
+        m.Unload();
     }
 }
 
