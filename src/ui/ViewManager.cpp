@@ -49,7 +49,13 @@ void keepOutOfTaskbar(QWidget *window)
     if (state == XCB_ATOM_NONE || skip == XCB_ATOM_NONE)
         return;
     // Set before the window is mapped: the toolkit keeps the states it finds and adds its own.
-    const auto id = static_cast<xcb_window_t>(window->winId());
+    // The id comes from the platform window once the toolkit has made it (see eventFilter):
+    // asking the widget for one (winId) would make it a native widget, and a native widget with
+    // an owner turns its owner's children (the main window's bars and area) into native windows,
+    // which a window the graphics card composes (the web engine's) leaves unpainted.
+    if (!window->windowHandle() || !window->windowHandle()->handle())
+        return;
+    const auto id = static_cast<xcb_window_t>(window->windowHandle()->winId());
     xcb_get_property_reply_t *reply = xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, id, state, XCB_ATOM_ATOM, 0, 1024), nullptr);
     bool present = false;
@@ -430,6 +436,13 @@ void ViewManager::reportBounds(Entry &entry)
 bool ViewManager::eventFilter(QObject *watched, QEvent *event)
 {
     QEvent::Type type = event->type();
+    if (type == QEvent::WinIdChange) {
+        // The window's platform window is made (on showing it, before it is mapped).
+        Entry *entry = entryForWindow(watched);
+        if (entry && entry->window && entry->form && !entry->main && !entry->mdiChild && !entry->form->ShowInTaskbar())
+            keepOutOfTaskbar(entry->window);
+        return false;
+    }
     if (type != QEvent::Move && type != QEvent::Resize && type != QEvent::WindowStateChange)
         return false;
     if (m_following)
