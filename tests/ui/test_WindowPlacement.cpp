@@ -25,14 +25,7 @@
 #include "ui/QtServices.h"
 #include "ui/Twips.h"
 #include "ui/ViewManager.h"
-#include "shell/frmBrowser.h"
-
-#ifdef ORVANE_HAVE_XCB
-#include <QtGui/qguiapplication_platform.h>
-#include <cstdlib>
-#include <cstring>
-#include <xcb/xcb.h>
-#endif
+#include "X11Probe.h"
 
 using namespace orvane;
 using namespace orvane::forms;
@@ -124,39 +117,6 @@ TEST_F(PlacementTest, AWindowKeptOutOfTheTaskbarIsAToolWindow)
 
     EXPECT_FALSE(ws.create<simulator::frmInverter>().ShowInTaskbar());
 }
-
-#ifdef ORVANE_HAVE_XCB
-// The window manager states an X window carries (its _NET_WM_STATE atoms, by name).
-QStringList windowManagerStates(QWidget *window)
-{
-    QStringList names;
-    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !window->windowHandle())
-        return names;
-    xcb_connection_t *connection = x11->connection();
-    xcb_intern_atom_reply_t *state =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, 13, "_NET_WM_STATE"), nullptr);
-    if (!state)
-        return names;
-    xcb_get_property_reply_t *reply = xcb_get_property_reply(
-        connection,
-        xcb_get_property(connection, 0, xcb_window_t(window->windowHandle()->winId()), state->atom, XCB_ATOM_ATOM, 0, 64),
-        nullptr);
-    free(state);
-    if (reply && reply->format == 32) {
-        const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
-        for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i) {
-            xcb_get_atom_name_reply_t *name =
-                xcb_get_atom_name_reply(connection, xcb_get_atom_name(connection, atoms[i]), nullptr);
-            if (name)
-                names << QString::fromLatin1(xcb_get_atom_name_name(name), xcb_get_atom_name_name_length(name));
-            free(name);
-        }
-    }
-    free(reply);
-    return names;
-}
-#endif
 
 // The whole program, with its views: the language option and the menus' shortcuts.
 class ProgramViewTest : public selecttest::SelectTest {
@@ -302,13 +262,6 @@ TEST_F(ProgramViewTest, NoWidgetInsideAWindowBecomesANativeWindowOfItsOwn)
     select::frmSelect::LoadInverter3(">kTORVA< ZN titan 11", "400V", "NotFiled");
     ASSERT_NE(active(), nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(views->mainWindow()));
-    auto nativeChildren = [] {
-        QStringList found;
-        for (QWidget *w : QApplication::allWidgets())
-            if (!w->isWindow() && (w->testAttribute(Qt::WA_NativeWindow) || w->internalWinId()))
-                found << QStringLiteral("%1 in \"%2\"").arg(w->metaObject()->className(), w->window()->windowTitle());
-        return found.join(QStringLiteral(", ")).toStdString();
-    };
     struct Step {
         const char *what;
         std::function<void()> open;
@@ -321,7 +274,7 @@ TEST_F(ProgramViewTest, NoWidgetInsideAWindowBecomesANativeWindowOfItsOwn)
                              Step{"second web browser", [this] { mainForm().mnuViewBrowser_Click(); }}}) {
         step.open();
         QCoreApplication::processEvents();
-        EXPECT_EQ(nativeChildren(), "") << step.what;
+        EXPECT_EQ(uitest::nativeChildWidgets(), "") << step.what;
     }
     auto *inverter = Workspace::current().loadedInstance<simulator::frmInverter>();
     ASSERT_NE(inverter, nullptr);
@@ -331,7 +284,7 @@ TEST_F(ProgramViewTest, NoWidgetInsideAWindowBecomesANativeWindowOfItsOwn)
     EXPECT_EQ(inverterWindow->windowType(), Qt::Tool);
 #ifdef ORVANE_HAVE_XCB
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        EXPECT_TRUE(windowManagerStates(inverterWindow).contains("_NET_WM_STATE_SKIP_TASKBAR"));
+        EXPECT_TRUE(uitest::x11::windowManagerStates(inverterWindow).contains("_NET_WM_STATE_SKIP_TASKBAR"));
 #endif
 }
 
