@@ -267,11 +267,11 @@ TEST_F(ProgramViewTest, NoWidgetInsideAWindowBecomesANativeWindowOfItsOwn)
         std::function<void()> open;
     };
     // The browser before the inverter and after it (a new document closes the inverter).
-    for (const Step &step : {Step{"web browser", [this] { mainForm().mnuViewBrowser_Click(); }},
+    for (const Step &step : {Step{"web browser", [] { mainForm().mnuViewBrowser_Click(); }},
                              Step{"second document",
                                   [] { select::frmSelect::LoadInverter3(">kTORVA< ZN titan 11", "400V", "NotFiled"); }},
-                             Step{"virtual inverter", [this] { mainForm().Simulator_Click(); }},
-                             Step{"second web browser", [this] { mainForm().mnuViewBrowser_Click(); }}}) {
+                             Step{"virtual inverter", [] { mainForm().Simulator_Click(); }},
+                             Step{"second web browser", [] { mainForm().mnuViewBrowser_Click(); }}}) {
         step.open();
         QCoreApplication::processEvents();
         EXPECT_EQ(uitest::nativeChildWidgets(), "") << step.what;

@@ -172,7 +172,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
         main->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-        auto openBrowser = [this] {
+        auto openBrowser = [] {
             mainForm().mnuViewBrowser_Click();
             auto *browser = dynamic_cast<shell::frmBrowser *>(forms::Workspace::current().ActiveForm());
             ASSERT_NE(browser, nullptr);
