@@ -3,7 +3,6 @@
 #include <QScreen>
 
 #include "app/Composition.h"
-#include "forms/WebBrowser.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/QtPrinter.h"
 #include "platform/QtSerialLine.h"
@@ -56,11 +55,7 @@ int main(int argc, char *argv[])
                                  twips.toTwipsY(area.height())};
     };
     const app::Composition program = app::composeProgram(given);
-    const app::Composition view = app::composeView([](forms::Control &control, QWidget *parent) -> QWidget * {
-        if (auto *browser = dynamic_cast<forms::WebBrowser *>(&control))
-            return ui::createWebBrowserWidget(*browser, parent);
-        return nullptr;
-    });
+    const app::Composition view = app::composeView(ui::programCustomWidgets());
 
     // Start-up runs its own dialogs; the program may already be over when it returns.
     if (shell::Main() == shell::StartOutcome::Ended || shell::ProgramEnded())

@@ -653,6 +653,10 @@ void buttonColors(QWidget *w, const Control &c, bool ownBackground)
     bool fill = ownBackground && c.BackColor() != colors::ButtonFace;
     if (w->autoFillBackground() != fill)
         w->setAutoFillBackground(fill);
+    // An option button or a check box fills with its button colour unless told otherwise; the
+    // back colour (a change mark among others) is meant to fill it, not only tint its indicator.
+    if (ownBackground && w->backgroundRole() != QPalette::Window)
+        w->setBackgroundRole(QPalette::Window);
     setRole(w, QPalette::Window, c.BackColor());
     setRole(w, QPalette::WindowText, c.ForeColor());
     setRole(w, QPalette::ButtonText, c.ForeColor());

@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 
 #include "ui/FormView.h"
@@ -49,7 +50,13 @@ void keepOutOfTaskbar(QWidget *window)
     if (state == XCB_ATOM_NONE || skip == XCB_ATOM_NONE)
         return;
     // Set before the window is mapped: the toolkit keeps the states it finds and adds its own.
-    const auto id = static_cast<xcb_window_t>(window->winId());
+    // The id comes from the platform window once the toolkit has made it (see eventFilter):
+    // asking the widget for one (winId) would make it a native widget, and a native widget with
+    // an owner turns its owner's children (the main window's bars and area) into native windows,
+    // which a window the graphics card composes (the web engine's) leaves unpainted.
+    if (!window->windowHandle() || !window->windowHandle()->handle())
+        return;
+    const auto id = static_cast<xcb_window_t>(window->windowHandle()->winId());
     xcb_get_property_reply_t *reply = xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, id, state, XCB_ATOM_ATOM, 0, 1024), nullptr);
     bool present = false;
@@ -401,6 +408,30 @@ void ViewManager::applyWindowState(Entry &entry)
     }
 }
 
+void ViewManager::followMainRemade()
+{
+    // The toolkit makes a shown main window anew when the web engine's view first lands in it (its
+    // surface changes kind). The windows it owns lost their owner, on the X server too, and lie
+    // under the new window; no window has the keyboard. Given their owner again and shown again,
+    // they come back over it.
+    m_mainRemade = false;
+    if (!m_main || !m_main->windowHandle())
+        return;
+    Following following(m_following);
+    for (auto &entry : m_entries) {
+        QWidget *window = entry.second.window;
+        if (window && !entry.second.main && !entry.second.mdiChild && window->isVisible() &&
+            window->parentWidget() == m_main.data() && window->windowHandle() &&
+            window->windowHandle()->transientParent() != m_main->windowHandle()) {
+            window->windowHandle()->setTransientParent(m_main->windowHandle());
+            window->hide();
+            window->show();
+        }
+    }
+    if (!QApplication::activeWindow() && !QApplication::activeModalWidget())
+        m_main->activateWindow();
+}
+
 ViewManager::Entry *ViewManager::entryForWindow(QObject *window)
 {
     for (auto &entry : m_entries)
@@ -430,6 +461,19 @@ void ViewManager::reportBounds(Entry &entry)
 bool ViewManager::eventFilter(QObject *watched, QEvent *event)
 {
     QEvent::Type type = event->type();
+    if (type == QEvent::WinIdChange) {
+        // The window's platform window is made (on showing it, before it is mapped), or made anew.
+        Entry *entry = entryForWindow(watched);
+        if (!entry || !entry->window || !entry->form)
+            return false;
+        if (entry->main && entry->window->isVisible() && !m_mainRemade) {
+            m_mainRemade = true;
+            QMetaObject::invokeMethod(this, &ViewManager::followMainRemade, Qt::QueuedConnection);
+        } else if (!entry->main && !entry->mdiChild && !entry->form->ShowInTaskbar()) {
+            keepOutOfTaskbar(entry->window);
+        }
+        return false;
+    }
     if (type != QEvent::Move && type != QEvent::Resize && type != QEvent::WindowStateChange)
         return false;
     if (m_following)

@@ -63,12 +63,15 @@ private:
     void reportBounds(Entry &entry);
     Entry *entryForWindow(QObject *window);
     void syncActive();
+    // After the toolkit has made the shown main window's platform window anew.
+    void followMainRemade();
 
     forms::Workspace *m_workspace;
     int m_workspaceObserver = 0;
     std::map<forms::Form *, Entry> m_entries;
     QPointer<MdiMainWindow> m_main;
     int m_following = 0;
+    bool m_mainRemade = false;
 };
 
 } // namespace orvane::ui

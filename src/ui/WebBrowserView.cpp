@@ -151,4 +151,13 @@ QWidget *createWebBrowserWidget(forms::WebBrowser &model, QWidget *parent)
     return page->widget();
 }
 
+CustomWidgetFactory programCustomWidgets()
+{
+    return [](forms::Control &control, QWidget *parent) -> QWidget * {
+        if (auto *browser = dynamic_cast<forms::WebBrowser *>(&control))
+            return createWebBrowserWidget(*browser, parent);
+        return nullptr;
+    };
+}
+
 } // namespace orvane::ui

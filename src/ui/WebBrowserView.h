@@ -4,6 +4,7 @@
 
 #include "forms/WebBrowser.h"
 #include "platform/DataFolder.h"
+#include "ui/CustomWidgets.h"
 
 namespace orvane::ui {
 
@@ -19,5 +20,9 @@ platform::DocumentOpener desktopOpener();
 // back to it. The control must not be driven by another view at the same time. Null when the
 // web-engine module cannot be loaded.
 QWidget *createWebBrowserWidget(forms::WebBrowser &model, QWidget *parent);
+
+// The program's custom widgets: the web browser control's page view; other custom controls have
+// no face.
+CustomWidgetFactory programCustomWidgets();
 
 } // namespace orvane::ui

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <string>
 
 namespace orvane::uitest {
 
@@ -23,6 +24,17 @@ inline void typeKey(QWidget *window, Qt::Key key)
 {
     QWidget *focused = QApplication::focusWidget();
     QTest::keyClick(focused ? focused : window, key);
+}
+
+// The widgets inside a window that have become native windows of their own, named with their
+// windows (empty when there is none: every widget draws into its window's surface).
+inline std::string nativeChildWidgets()
+{
+    QStringList found;
+    for (QWidget *w : QApplication::allWidgets())
+        if (!w->isWindow() && (w->testAttribute(Qt::WA_NativeWindow) || w->internalWinId()))
+            found << QStringLiteral("%1 in \"%2\"").arg(w->metaObject()->className(), w->window()->windowTitle());
+    return found.join(QStringLiteral(", ")).toStdString();
 }
 
 } // namespace orvane::uitest

@@ -24,6 +24,7 @@
 #include "shell/frmMain.h"
 #include "shell/frmSplash.h"
 #include "simulator/frmInverter.h"
+#include "ui/Colors.h"
 #include "ui/ControlViews.h"
 #include "ui/FormView.h"
 #include "ui/Pictures.h"
@@ -460,6 +461,30 @@ TEST_F(FormViewTest, AnErrorEscapingAHandlerIsReportedAndTheViewGoesOn)
     form.failApply = false;
     QTest::mouseClick(widget<QPushButton>(form.cmdApply), Qt::LeftButton);
     EXPECT_EQ(form.log, (Log{"cmdApply", "cmdApply"}));
+}
+
+// The change mark on an option button fills the button's back, as it does a value box's: most of
+// the marked button shows the mark colour, the unmarked one next to it none.
+TEST_F(FormViewTest, AMarkedOptionButtonShowsItsBackColourOverItsArea)
+{
+    constexpr forms::Color mark = 0xC0C0FF;
+    form.optMode(1).setBackColor(mark);
+    QCoreApplication::processEvents();
+    const QColor markColour = ui::toQColor(mark);
+    auto markedShare = [&](const forms::Control &c) {
+        const QImage shot = widget<QRadioButton>(c)->grab().toImage();
+        int marked = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                marked += shot.pixelColor(x, y) == markColour;
+        return double(marked) / std::max(1, shot.width() * shot.height());
+    };
+    EXPECT_GT(markedShare(form.optMode(1)), 0.5);
+    EXPECT_EQ(markedShare(form.optMode(0)), 0.0);
+    // Unmarked again (the button face), it shows its container's back once more.
+    form.optMode(1).setBackColor(forms::colors::ButtonFace);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(markedShare(form.optMode(1)), 0.0);
 }
 
 TEST_F(FormViewTest, RefreshRepaintsAtOnce)

@@ -25,6 +25,7 @@
 #include "ui/QtServices.h"
 #include "ui/Twips.h"
 #include "ui/ViewManager.h"
+#include "X11Probe.h"
 
 using namespace orvane;
 using namespace orvane::forms;
@@ -245,6 +246,46 @@ TEST_F(ProgramViewTest, ClosingADialogHandsTheKeyboardBackToItsOwner)
     });
     EXPECT_FALSE(dialogs.showSave(request));
     expectKeysReachTheMainWindow("file dialog");
+}
+
+} // namespace
+
+namespace {
+
+// Every widget of the program draws into its window's own surface: none becomes a native window
+// of its own inside another. (A top level that composes with the graphics card, the web engine's,
+// cannot draw native children: the main window's menu bar, tool bar and status bar turned black.)
+// The virtual inverter, asked to stay out of the task bar, stays out of it.
+TEST_F(ProgramViewTest, NoWidgetInsideAWindowBecomesANativeWindowOfItsOwn)
+{
+    mainForm().Show();
+    select::frmSelect::LoadInverter3(">kTORVA< ZN titan 11", "400V", "NotFiled");
+    ASSERT_NE(active(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(views->mainWindow()));
+    struct Step {
+        const char *what;
+        std::function<void()> open;
+    };
+    // The browser before the inverter and after it (a new document closes the inverter).
+    for (const Step &step : {Step{"web browser", [] { mainForm().mnuViewBrowser_Click(); }},
+                             Step{"second document",
+                                  [] { select::frmSelect::LoadInverter3(">kTORVA< ZN titan 11", "400V", "NotFiled"); }},
+                             Step{"virtual inverter", [] { mainForm().Simulator_Click(); }},
+                             Step{"second web browser", [] { mainForm().mnuViewBrowser_Click(); }}}) {
+        step.open();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(uitest::nativeChildWidgets(), "") << step.what;
+    }
+    auto *inverter = Workspace::current().loadedInstance<simulator::frmInverter>();
+    ASSERT_NE(inverter, nullptr);
+    QWidget *inverterWindow = views->windowFor(*inverter);
+    ASSERT_NE(inverterWindow, nullptr);
+    EXPECT_TRUE(inverterWindow->isVisible());
+    EXPECT_EQ(inverterWindow->windowType(), Qt::Tool);
+#ifdef ORVANE_HAVE_XCB
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        EXPECT_TRUE(uitest::x11::windowManagerStates(inverterWindow).contains("_NET_WM_STATE_SKIP_TASKBAR"));
+#endif
 }
 
 } // namespace
