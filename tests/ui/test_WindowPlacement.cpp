@@ -247,4 +247,39 @@ TEST_F(ProgramViewTest, ClosingADialogHandsTheKeyboardBackToItsOwner)
     expectKeysReachTheMainWindow("file dialog");
 }
 
+// Esc on the model selection does what its Cancel does, whichever of its controls has the focus:
+// the dialog closes and no document is made.
+TEST_F(ProgramViewTest, EscOnTheModelSelectionCancelsIt)
+{
+    mainForm().Show();
+    ui::QtModalHost modalHost;
+    forms::Services services = env.formServices();
+    services.modalHost = &modalHost;
+    app::Composition modal = app::composeServices(services);
+    for (bool german : {false, true}) {
+        setGerman(german);
+        for (bool onTheList : {false, true}) {
+            bool stillOpen = false;
+            QTimer::singleShot(0, [&] {
+                auto *dialog = Workspace::current().loadedInstance<select::frmSelect>();
+                ASSERT_NE(dialog, nullptr);
+                ui::FormView *view = views->viewFor(*dialog);
+                ASSERT_NE(view, nullptr);
+                QWidget *target = onTheList ? view->widgetFor(dialog->Combo1) : view->widgetFor(dialog->SelectInv(0));
+                ASSERT_NE(target, nullptr);
+                target->setFocus(Qt::OtherFocusReason);
+                QTest::keyClick(target, Qt::Key_Escape);
+                stillOpen = dialog->isLoaded() && dialog->Visible();
+                if (stillOpen)
+                    dialog->CancelButton.userClick();
+            });
+            mainForm().mnuFileNew_Click();
+            EXPECT_FALSE(stillOpen) << (german ? "German" : "English") << (onTheList ? ", on the list" : "");
+            EXPECT_FALSE(dialogLoaded());
+            EXPECT_TRUE(documents().empty());
+        }
+    }
+    setGerman(false);
+}
+
 } // namespace
