@@ -3,6 +3,8 @@
 #include <optional>
 
 #include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -245,6 +247,43 @@ TEST_F(ProgramViewTest, ClosingADialogHandsTheKeyboardBackToItsOwner)
     });
     EXPECT_FALSE(dialogs.showSave(request));
     expectKeysReachTheMainWindow("file dialog");
+
+    // A message box shown when no window is active, because the window it follows has just gone
+    // (the file dialog of a Save As onto a read-only file, the progress window of a failed
+    // transfer), belongs to the main window and hands the keyboard back to it.
+    ui::QtMessageBox boxes;
+    auto pressOkWhenShown = [this] {
+        QTimer::singleShot(300, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                EXPECT_EQ(box->parentWidget(), views->mainWindow());
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+    };
+    QTimer::singleShot(300, [] {
+        auto *fd = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        EXPECT_NE(fd, nullptr);
+        if (auto *edit = fd ? fd->findChild<QLineEdit *>("fileNameEdit") : nullptr) {
+            edit->setText(QDir::temp().filePath("locked.ISF"));
+            QMetaObject::invokeMethod(fd, "accept", Qt::DirectConnection);
+        }
+    });
+    request.Flags = 0;
+    EXPECT_TRUE(dialogs.showSave(request));
+    pressOkWhenShown();
+    boxes.show("Access denied", mb::Critical, "Save As");
+    expectKeysReachTheMainWindow("box after a file dialog");
+
+    auto &progress = Workspace::current().create<Plain>("Progress");
+    progress.Show(ShowMode::Modeless, &mainForm());
+    QWidget *progressWindow = views->windowFor(progress);
+    ASSERT_NE(progressWindow, nullptr);
+    progressWindow->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(progressWindow));
+    progress.Hide();
+    pressOkWhenShown();
+    boxes.show("Failed", mb::Exclamation, "Download");
+    expectKeysReachTheMainWindow("box after a progress window");
 }
 
 // Esc on the model selection does what its Cancel does, whichever of its controls has the focus:
