@@ -249,24 +249,25 @@ TEST_F(ProgramViewTest, ClosingADialogHandsTheKeyboardBackToItsOwner)
     expectKeysReachTheMainWindow("file dialog");
 
     // A message box shown when no window is active, because the window it follows has just gone
-    // (the file dialog of a Save As onto a read-only file, the progress window of a failed
+    // (the file dialog of a Save As whose file proves read-only, the progress window of a failed
     // transfer), belongs to the main window and hands the keyboard back to it.
     ui::QtMessageBox boxes;
     auto pressOkWhenShown = [this] {
         QTimer::singleShot(300, [this] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                EXPECT_EQ(box->parentWidget(), views->mainWindow());
-                box->button(QMessageBox::Ok)->click();
-            }
+            QWidget *shown = QApplication::activeModalWidget();
+            auto *box = qobject_cast<QMessageBox *>(shown);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->parentWidget(), views->mainWindow());
+            box->button(QMessageBox::Ok)->click();
         });
     };
     QTimer::singleShot(300, [] {
         auto *fd = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        EXPECT_NE(fd, nullptr);
-        if (auto *edit = fd ? fd->findChild<QLineEdit *>("fileNameEdit") : nullptr) {
-            edit->setText(QDir::temp().filePath("locked.ISF"));
-            QMetaObject::invokeMethod(fd, "accept", Qt::DirectConnection);
-        }
+        ASSERT_NE(fd, nullptr);
+        auto *edit = fd->findChild<QLineEdit *>("fileNameEdit");
+        ASSERT_NE(edit, nullptr);
+        edit->setText(QDir::temp().filePath("read-only.ISF"));
+        QMetaObject::invokeMethod(fd, "accept", Qt::DirectConnection);
     });
     request.Flags = 0;
     EXPECT_TRUE(dialogs.showSave(request));
