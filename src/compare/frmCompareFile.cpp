@@ -247,12 +247,9 @@ void frmCompareFile::PrintBut_Click()
 {
     CompareHost &host = compareHost();
     const bool german = host.germanSelected();
-    forms::CommonDialog &dialog = host.commonDialog();
     std::optional<forms::RunTimeError> failure;
     try {
-        dialog.Flags = print::PrinterDialogFlags;
-        dialog.ShowPrinter();
-        const float copies = static_cast<float>(dialog.Copies);
+        const float copies = print::askPrinterCopies(host.commonDialog());
         PrintCompareResult(copies);
     } catch (const forms::RunTimeError &e) {
         if (e.number() != forms::err::CancelSelected)

@@ -113,6 +113,18 @@ int defaultAnswer(int flags)
     return answers[buttons][which];
 }
 
+int escapeAnswer(int flags)
+{
+    switch (flags & mb::ButtonsMask) {
+    case mb::OkCancel:
+    case mb::YesNoCancel:
+    case mb::RetryCancel: return mb::Cancel;
+    case mb::YesNo:
+    case mb::AbortRetryIgnore: return mb::Dismissed;
+    default: return mb::Ok;
+    }
+}
+
 CommonDialog::CommonDialog(Form *form, std::string name, int index)
     : Control(form, ControlKind::CommonDialog, std::move(name), index)
 {

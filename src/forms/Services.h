@@ -34,7 +34,9 @@ enum Flags : int {
     ApplicationModal = 0,
     SystemModal = 4096,
 };
-enum Answer : int { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+// Dismissed is no button's answer: the user stepped back (Esc, or the window's close button) from a
+// box that has neither a Cancel button nor OK alone, such as Yes/No; a caller treats it as a cancel.
+enum Answer : int { Dismissed = 0, Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
 inline constexpr int ButtonsMask = 0x0F;
 inline constexpr int IconMask = 0xF0;
 inline constexpr int DefaultMask = 0xF00;
@@ -133,6 +135,9 @@ void Beep();
 
 // The answer a message box gives when nobody is asked: its default button.
 int defaultAnswer(int flags);
+// The answer of a box the user steps back from (Esc, or the window's close button): its Cancel
+// button, the OK of a box with OK alone, else Dismissed, never No or Abort.
+int escapeAnswer(int flags);
 
 // The main window's file and printer dialog control.
 class CommonDialog : public Control {

@@ -141,6 +141,14 @@ void printCopies(const float &Copies, const std::function<void()> &body)
     });
 }
 
+float askPrinterCopies(forms::CommonDialog &dialog)
+{
+    dialog.Flags = PrinterDialogFlags;
+    dialog.Copies = 1;
+    dialog.ShowPrinter();
+    return static_cast<float>(dialog.Copies);
+}
+
 void finishPrintCommand(std::optional<forms::RunTimeError> failure, bool german)
 {
     platform::Printer &p = printer();

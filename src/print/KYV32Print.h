@@ -10,6 +10,9 @@
 namespace orvane::document {
 class SetupDocument;
 }
+namespace orvane::forms {
+class CommonDialog;
+}
 
 // The print-out of a set-up: a plain listing in three character columns (code, description,
 // value) under the captions of the document's pages, read from the controls of the main window's
@@ -26,6 +29,11 @@ inline constexpr float ValueColumn = 100;
 // The flags of a print command's printer dialog: no print-to-file box (100000 hex), no selection
 // range (4).
 inline constexpr std::int32_t PrinterDialogFlags = 0x100004;
+
+// The printer dialog of a print command, with PrinterDialogFlags and one copy to begin with
+// (the dialog is shared: it would otherwise offer what the last print chose). Gives the number of
+// copies chosen; a cancelled dialog raises error 32755 ("Cancel was selected.").
+float askPrinterCopies(forms::CommonDialog &dialog);
 
 // "* ": the mark before a changed value.
 inline constexpr const char *ChangeMark = "* ";

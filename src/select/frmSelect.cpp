@@ -202,6 +202,7 @@ frmSelect::frmSelect() : Form("frmSelect")
     OKButton.Move(120, 5880, 1335, 375);
     CancelButton.setCaption("Cancel");
     CancelButton.Move(1560, 5880, 1335, 375);
+    CancelButton.setCancel(true); // Esc
     FileExist.setStyle(1);
     FileExist.setPicture("Open");
     FileExist.Move(3000, 5880, 1335, 375);

@@ -27,11 +27,10 @@ void PrintActiveSetup(frmMain &main)
     const Language language = german ? Language::German : Language::English;
 
     std::optional<forms::RunTimeError> failure;
-    forms::CommonDialog &dialog = main.dlgCommonDialog;
-    dialog.Flags = print::PrinterDialogFlags;
+    float copies = 0;
     bool cancelled = false;
     try {
-        dialog.ShowPrinter();
+        copies = print::askPrinterCopies(main.dlgCommonDialog);
     } catch (const forms::RunTimeError &e) {
         if (e.number() != forms::err::CancelSelected)
             throw;
@@ -39,7 +38,6 @@ void PrintActiveSetup(frmMain &main)
     }
     platform::Printer &printer = platform::ThePrinter();
     if (!cancelled) {
-        const float copies = static_cast<float>(dialog.Copies);
         main.sbStatusBar.setPanelText(1, (german ? "Umrichter Setup ausdrucken nach " : "Printing Inverter Set-Up to ") +
                                              printer.DeviceName());
         try {

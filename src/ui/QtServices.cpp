@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
@@ -15,17 +16,25 @@
 
 #include "forms/Form.h"
 #include "platform/QtPrinter.h"
+#include "ui/MdiMainWindow.h"
 
 namespace orvane::ui {
 
 using namespace orvane::forms;
 
 namespace {
-// The window a dialog opens over: the active window while it is on the screen.
+// The window a dialog opens over: the active window while it is on the screen, else the main
+// window. No window is active just after one has gone (a file dialog, a progress window) until
+// the main window has the keyboard again; a box shown then still belongs to the main window.
 QWidget *dialogParent()
 {
     QWidget *w = QApplication::activeWindow();
-    return w && w->isVisible() ? w : nullptr;
+    if (w && w->isVisible())
+        return w;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (qobject_cast<MdiMainWindow *>(top) && top->isVisible())
+            return top;
+    return nullptr;
 }
 
 // Once the dialog has closed, the window it opened over has the keyboard again, as a desktop's
@@ -44,6 +53,24 @@ public:
 
 private:
     QPointer<QWidget> m_owner;
+};
+// A message box that the user steps back from (Esc, or the window's close button) closes
+// without a button: the caller gets the box's escape answer. Qt's own rule would take the No of a
+// Yes/No box for Esc, and No may throw work away.
+class AnswerBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->matches(QKeySequence::Cancel)) {
+            reject();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent *event) override { QDialog::closeEvent(event); }
 };
 } // namespace
 
@@ -135,11 +162,11 @@ int QtMessageBox::answerOf(const QMessageBox &box)
 int QtMessageBox::show(const std::string &text, int flags, const std::string &title)
 {
     KeyboardBack back(dialogParent());
-    QMessageBox box(dialogParent());
+    AnswerBox box(dialogParent());
     configure(box, text, flags, title);
     box.exec();
     if (!box.clickedButton())
-        return defaultAnswer(flags);
+        return escapeAnswer(flags);
     return answerOf(box);
 }
 

@@ -18,6 +18,8 @@ QString runTimeErrorText(const forms::RunTimeError &error);
 // separated by ";"; each matches upper- and lower-case file names, and "*.*" matches every file.
 QStringList nameFilters(const std::string &classicFilter);
 
+// A modal box over the active window, else over the main window, which has the keyboard again
+// when the box closes. Esc and the window's close button give forms::escapeAnswer.
 class QtMessageBox : public forms::MessageBoxService {
 public:
     int show(const std::string &text, int flags, const std::string &title) override;

@@ -489,6 +489,17 @@ protected:
     }
 };
 
+// After a print of three copies (of a document, or of a comparison) the compare window's Print
+// still opens the printer dialog at one copy.
+TEST_F(ComparePrintTest, ThePrinterDialogStartsAtOneCopy)
+{
+    const std::string a = saved(Linnet15, "l.ISF");
+    mainForm().dlgCommonDialog.Copies = 3; // as a document's print of three copies leaves it
+    printed({a, a}, false, 3);
+    printed({a, a}, false, 2);
+    EXPECT_EQ(env.dialogs.copiesOffered, (std::vector<int>{1, 1}));
+}
+
 TEST_F(ComparePrintTest, ARefusedComparisonPrintsTheLabelsAndTheBlankLinesInBothLanguages)
 {
     const std::string a = saved(Linnet15, "l.ISF");

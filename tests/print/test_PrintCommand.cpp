@@ -55,6 +55,19 @@ TEST_F(PrintCommandTest, PrintsOneJobPerCopyWithTheDeviceInTheStatusBar)
     }
 }
 
+// The dialog opens at one copy each time, whatever an earlier print chose (the dialog is the main
+// window's, shared with the compare window's Print).
+TEST_F(PrintCommandTest, ThePrinterDialogStartsAtOneCopy)
+{
+    create(">kTORVA< ZN marabou 0.7", "400V");
+    env.dialogs.printerCopies = 3;
+    print();
+    env.dialogs.printerCopies = 2;
+    print();
+    EXPECT_EQ(env.dialogs.copiesOffered, (std::vector<int>{1, 1}));
+    EXPECT_EQ(printer().jobs.size(), 5u);
+}
+
 // The toolbar's Print button runs the command; with no document open the menu item is disabled
 // and the button does nothing.
 TEST_F(PrintCommandTest, TheToolbarButtonPrintsAndDoesNothingWithoutADocument)

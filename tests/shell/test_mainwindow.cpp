@@ -410,4 +410,50 @@ TEST_F(MainWindowTest, DocumentsSwitchTheDocumentMenusAndAskBeforeTheShutDown)
         EXPECT_FALSE(item->Enabled()) << item->Name();
 }
 
+// Esc (or the close button) at a "Save File ?" prompt steps back: whether the prompt came from
+// closing the document, File, Exit or closing the main window, every document stays open with its
+// edits and the program goes on.
+TEST_F(MainWindowTest, SteppingBackFromTheSavePromptKeepsDocumentsAndProgram)
+{
+    ASSERT_EQ(Main(), StartOutcome::Running);
+    frmMain &main = mainForm();
+    auto &ws = forms::Workspace::current();
+    auto &english = ws.create<document::ro100::frmDocument>(document::DocLanguage::English);
+    auto &german = ws.create<document::ro100::frmDocument>(document::DocLanguage::German);
+    english.ProjectText.userEdit("Pump station 3");
+    german.ProjectText.userEdit("Pumpstation 4");
+    struct Route {
+        const char *what;
+        std::function<void()> act;
+    };
+    const Route routes[] = {
+        {"closing the document", [&] { german.userClose(); }},
+        {"File, Exit", [&] { main.mnufileExit.userClick(); }},
+        {"closing the main window", [&] { main.userClose(); }},
+    };
+    for (const Route &route : routes) {
+        env.messageBox.calls.clear();
+        env.messageBox.answerNext(forms::mb::Dismissed);
+        env.messageBox.answerNext(forms::mb::Dismissed);
+        route.act();
+        EXPECT_EQ(env.messageBox.calls.size(), 1u) << route.what;
+        EXPECT_TRUE(english.isLoaded()) << route.what;
+        EXPECT_TRUE(german.isLoaded()) << route.what;
+        EXPECT_EQ(english.ProjectText.Text(), "Pump station 3") << route.what;
+        EXPECT_EQ(german.ProjectText.Text(), "Pumpstation 4") << route.what;
+        EXPECT_EQ(english.FileChange.Text(), "Yes") << route.what;
+        EXPECT_EQ(german.FileChange.Text(), "Yes") << route.what;
+        EXPECT_TRUE(main.isLoaded()) << route.what;
+        EXPECT_FALSE(ProgramEnded()) << route.what;
+        env.messageBox.answers.clear();
+    }
+    EXPECT_TRUE(env.dialogs.shown.empty()) << "stepping back saves nothing";
+
+    // No still closes unsaved.
+    env.messageBox.answerNext(forms::mb::No);
+    env.messageBox.answerNext(forms::mb::No);
+    main.mnufileExit.userClick();
+    EXPECT_TRUE(ProgramEnded());
+}
+
 } // namespace

@@ -46,6 +46,7 @@ bool ScriptedDialogs::answer(forms::CommonDialog &d, const char *kind)
 bool ScriptedDialogs::showPrinter(forms::CommonDialog &d)
 {
     shown.push_back("printer");
+    copiesOffered.push_back(d.Copies);
     if (!printerAccepts)
         return false;
     d.Copies = printerCopies;

@@ -73,6 +73,7 @@ public:
     int printerCopies = 1;
     std::string printerName = "Test Printer";
     std::vector<std::string> shown; // "open:<title>", "save:<title>", "printer"
+    std::vector<int> copiesOffered;  // the copies each printer dialog opened with
 
 private:
     bool answer(forms::CommonDialog &d, const char *kind);

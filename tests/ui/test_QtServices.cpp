@@ -97,6 +97,46 @@ TEST(QtServices, MessageBoxAnswersWithTheClassicCodes)
     EXPECT_EQ(box.show("Go on?", mb::OkCancel, "Orvane"), mb::Cancel);
 }
 
+// Esc and the window's close button step back: they give the Cancel of a box that has one and
+// the OK of a box with OK alone, but never the No of a Yes/No box, where No may discard work.
+TEST(QtServices, SteppingBackFromABoxNeverAnswersNo)
+{
+    uitest::app();
+    struct Case {
+        int flags;
+        int answer;
+    };
+    const Case cases[] = {
+        {mb::YesNo | mb::Question, mb::Dismissed},
+        {mb::YesNo | mb::DefaultButton2, mb::Dismissed},
+        {mb::AbortRetryIgnore, mb::Dismissed},
+        {mb::YesNoCancel, mb::Cancel},
+        {mb::OkCancel | mb::Question, mb::Cancel},
+        {mb::RetryCancel, mb::Cancel},
+        {mb::OkOnly | mb::Critical, mb::Ok},
+    };
+    ui::QtMessageBox service;
+    for (bool byEsc : {true, false}) {
+        for (const Case &c : cases) {
+            bool stillOpen = false;
+            QTimer::singleShot(0, [&] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                ASSERT_NE(box, nullptr);
+                if (byEsc)
+                    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Escape);
+                else
+                    box->close();
+                stillOpen = box->isVisible();
+                if (stillOpen)
+                    box->reject();
+            });
+            EXPECT_EQ(service.show("Save?", c.flags, "Orvane"), c.answer) << c.flags << (byEsc ? " Esc" : " close");
+            EXPECT_FALSE(stillOpen) << c.flags << (byEsc ? " Esc" : " close");
+        }
+    }
+    EXPECT_EQ(escapeAnswer(mb::YesNo), mb::Dismissed);
+}
+
 TEST(QtServices, EscapedErrorsShowAsRunTimeErrorBoxes)
 {
     testsupport::ScriptedMessageBox box;

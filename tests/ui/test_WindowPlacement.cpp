@@ -3,6 +3,8 @@
 #include <optional>
 
 #include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -246,6 +248,79 @@ TEST_F(ProgramViewTest, ClosingADialogHandsTheKeyboardBackToItsOwner)
     });
     EXPECT_FALSE(dialogs.showSave(request));
     expectKeysReachTheMainWindow("file dialog");
+
+    // A message box shown when no window is active, because the window it follows has just gone
+    // (the file dialog of a Save As whose file proves read-only, the progress window of a failed
+    // transfer), belongs to the main window and hands the keyboard back to it.
+    ui::QtMessageBox boxes;
+    auto pressOkWhenShown = [this] {
+        QTimer::singleShot(300, [this] {
+            QWidget *shown = QApplication::activeModalWidget();
+            auto *box = qobject_cast<QMessageBox *>(shown);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->parentWidget(), views->mainWindow());
+            box->button(QMessageBox::Ok)->click();
+        });
+    };
+    QTimer::singleShot(300, [] {
+        auto *fd = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(fd, nullptr);
+        auto *edit = fd->findChild<QLineEdit *>("fileNameEdit");
+        ASSERT_NE(edit, nullptr);
+        edit->setText(QDir::temp().filePath("read-only.ISF"));
+        QMetaObject::invokeMethod(fd, "accept", Qt::DirectConnection);
+    });
+    request.Flags = 0;
+    EXPECT_TRUE(dialogs.showSave(request));
+    pressOkWhenShown();
+    boxes.show("Access denied", mb::Critical, "Save As");
+    expectKeysReachTheMainWindow("box after a file dialog");
+
+    auto &progress = Workspace::current().create<Plain>("Progress");
+    progress.Show(ShowMode::Modeless, &mainForm());
+    QWidget *progressWindow = views->windowFor(progress);
+    ASSERT_NE(progressWindow, nullptr);
+    progressWindow->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(progressWindow));
+    progress.Hide();
+    pressOkWhenShown();
+    boxes.show("Failed", mb::Exclamation, "Download");
+    expectKeysReachTheMainWindow("box after a progress window");
+}
+
+// Esc on the model selection does what its Cancel does, whichever of its controls has the focus:
+// the dialog closes and no document is made.
+TEST_F(ProgramViewTest, EscOnTheModelSelectionCancelsIt)
+{
+    mainForm().Show();
+    ui::QtModalHost modalHost;
+    forms::Services services = env.formServices();
+    services.modalHost = &modalHost;
+    app::Composition modal = app::composeServices(services);
+    for (bool german : {false, true}) {
+        setGerman(german);
+        for (bool onTheList : {false, true}) {
+            bool stillOpen = false;
+            QTimer::singleShot(0, [&] {
+                auto *dialog = Workspace::current().loadedInstance<select::frmSelect>();
+                ASSERT_NE(dialog, nullptr);
+                ui::FormView *view = views->viewFor(*dialog);
+                ASSERT_NE(view, nullptr);
+                QWidget *target = onTheList ? view->widgetFor(dialog->Combo1) : view->widgetFor(dialog->SelectInv(0));
+                ASSERT_NE(target, nullptr);
+                target->setFocus(Qt::OtherFocusReason);
+                QTest::keyClick(target, Qt::Key_Escape);
+                stillOpen = dialog->isLoaded() && dialog->Visible();
+                if (stillOpen)
+                    dialog->CancelButton.userClick();
+            });
+            mainForm().mnuFileNew_Click();
+            EXPECT_FALSE(stillOpen) << (german ? "German" : "English") << (onTheList ? ", on the list" : "");
+            EXPECT_FALSE(dialogLoaded());
+            EXPECT_TRUE(documents().empty());
+        }
+    }
+    setGerman(false);
 }
 
 } // namespace

@@ -105,6 +105,9 @@ void SetupDocument::Form_Unload(int &Cancel)
         if (answer == forms::mb::Yes) {
             host.mnuFileSave_Click();
             Cancel = hasUnsavedChanges() ? 1 : 0;
+        } else if (answer != forms::mb::No) {
+            // Stepped back from the question (Esc): the document stays, edits and all.
+            Cancel = 1;
         }
     }
 
