@@ -80,6 +80,20 @@ public:
 
     static shell::frmMain &mainForm() { return forms::instance<shell::frmMain>(); }
 
+    // Forgets what the scripted services recorded (boxes, dialogs and modal forms shown, the
+    // cursor's changes, beeps, escaped errors), keeping their scripts: each input starts with
+    // none, and nothing the program shows piles up from one input to the next (the fuzzer's
+    // leak check after each input counts on that).
+    void forgetRecords()
+    {
+        env.messageBox.calls.clear();
+        env.dialogs.shown.clear();
+        env.cursor.history.clear();
+        env.modalHost.shown.clear();
+        env.errors.errors.clear();
+        env.sound.beeps = 0;
+    }
+
     // The main window with its port ready for a drive on the line (COM1, a time-out of 8 s) and
     // no boxes or errors recorded yet.
     shell::frmMain &readyForDrive()
@@ -87,8 +101,7 @@ public:
         shell::frmMain &main = mainForm();
         shell::CommTimeoutSeconds = 8;
         main.MSComm1.CommPort = 1;
-        env.messageBox.calls.clear();
-        env.errors.errors.clear();
+        forgetRecords();
         return main;
     }
 
@@ -165,7 +178,7 @@ inline void openSetupFile(FuzzProgram &p, const std::uint8_t *data, std::size_t 
 {
     const std::string path = p.writeFile("input.ISF", data, size);
     const std::size_t before = FuzzProgram::documents().size();
-    p.env.messageBox.calls.clear();
+    p.forgetRecords();
     std::string source = path;
     load(source);
     const std::size_t after = FuzzProgram::documents().size();

@@ -29,8 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     shell::CompareEnabled = 1;
     shell::ProgressSwitch = "ON";
     forms::instance<shell::frmOptions>().Language((word & 0x8000) ? 1 : 0).setValue(true);
-    p.env.messageBox.calls.clear();
-    p.env.errors.errors.clear();
+    p.forgetRecords();
     p.env.dialogs.fileAnswers = {pathA, pathB};
     fuzz::check(fuzz::FuzzProgram::documents().empty(), "a document was left from the last input");
 

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string path = p.writeFile("input.QEL", data + 1, size - 1);
     document::SetupDocument &doc = fuzz::FuzzProgram::newDocument(v.model, v.voltageClass);
     const auto before = testsupport::dumpLines(doc);
-    p.env.messageBox.calls.clear();
+    p.forgetRecords();
     p.env.dialogs.fileAnswers = {path};
     std::string source = link::RoadKYVPlus;
     link::LoadRO100Setup(source);

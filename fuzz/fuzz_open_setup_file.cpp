@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string path = p.writeFile("input.ISF", data, size);
     const document::DocumentFamily family = link::SetupFileKindTest(path);
 
-    p.env.messageBox.calls.clear();
+    p.forgetRecords();
     p.env.dialogs.fileAnswers = {path};
     fuzz::check(fuzz::FuzzProgram::documents().empty(), "a document was left from the last input");
     shell::OpenCommand(fuzz::FuzzProgram::mainForm());

@@ -8,6 +8,7 @@ using namespace orvane;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     fuzz::FuzzProgram &p = fuzz::program();
+    p.forgetRecords();
     const std::string path = shell::SettingsFilePath();
     fuzz::check(path.starts_with(p.settingsFolder()), "the settings file is outside the test folder");
     QFile f(QString::fromStdString(path));

@@ -67,8 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // The main window of the last input stores its placement in that input's folder.
     forms::Workspace::current().unloadInstance<shell::frmMain>();
     useSettings(p, data, size);
-    p.program->env.errors.errors.clear();
-    p.program->env.messageBox.calls.clear();
+    p.program->forgetRecords();
 
     for (int port = 1; port <= 4; ++port)
         (void)platform::serialDeviceFor(port);

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     doc.InvModel.setText(kModels[data[0] % 3]);
     doc.FileChange.setText("No");
     const auto before = testsupport::dumpLines(doc);
-    p.env.messageBox.calls.clear();
+    p.forgetRecords();
     p.env.dialogs.fileAnswers = {path};
     std::string source = link::da300::RoadVPX;
     link::da300::LoadDA300Setup(source);

@@ -550,6 +550,15 @@ std::mutex &registryMutex()
     return m;
 }
 
+// The icons made so far, one per picture. Qt keeps what it draws of an icon under that icon's own
+// key, so an icon made anew for each window would leave new entries in Qt's pixmap cache each
+// time. Held to the end of the process, never destroyed after the application object.
+std::map<std::string, QIcon> &madeIcons()
+{
+    static auto *icons = new std::map<std::string, QIcon>;
+    return *icons;
+}
+
 PicturePainter lookup(const std::string &key)
 {
     std::lock_guard lock(registryMutex());
@@ -574,6 +583,7 @@ void registerPicture(const std::string &key, PicturePainter painter)
 {
     std::lock_guard lock(registryMutex());
     registry()[key] = std::move(painter);
+    madeIcons().erase(key);
 }
 
 bool hasPicture(const std::string &key) { return static_cast<bool>(lookup(key)); }
@@ -591,13 +601,19 @@ QPixmap picture(const std::string &key, const QSize &size) { return render(looku
 
 QIcon toolIcon(const std::string &key)
 {
+    {
+        std::lock_guard lock(registryMutex());
+        if (auto it = madeIcons().find(key); it != madeIcons().end())
+            return it->second;
+    }
     PicturePainter paint = lookup(key);
     if (!paint)
         paint = [](QPainter &p, const QRectF &r) { onGrid(p, r, drawGeneric); };
     QIcon icon;
     for (int side : {16, 24, 32, 48})
         icon.addPixmap(render(paint, QSize(side, side)));
-    return icon;
+    std::lock_guard lock(registryMutex());
+    return madeIcons().try_emplace(key, icon).first->second;
 }
 
 QIcon appIcon()

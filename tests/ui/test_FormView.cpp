@@ -598,4 +598,20 @@ TEST(Pictures, KnownKeysDrawAndUnknownKeysStayBlank)
     EXPECT_FALSE(ui::appIcon().isNull());
 }
 
+// Each window takes the one icon of its picture: Qt keeps what it draws of an icon under the
+// icon's own key, so an icon made anew for every window left new entries in its cache each time.
+// A picture registered again gives a new icon.
+TEST(Pictures, EveryWindowSharesTheOneIconOfAPicture)
+{
+    uitest::app();
+    for (const char *key : {"Save", "no such picture"})
+        EXPECT_EQ(ui::toolIcon(key).cacheKey(), ui::toolIcon(key).cacheKey()) << key;
+    const qint64 before = ui::toolIcon("test.shared").cacheKey();
+    ui::registerPicture("test.shared", [](QPainter &p, const QRectF &r) { p.fillRect(r, Qt::red); });
+    const QIcon registered = ui::toolIcon("test.shared");
+    EXPECT_NE(registered.cacheKey(), before);
+    EXPECT_EQ(registered.pixmap(16, 16).toImage().pixelColor(8, 8), QColor(Qt::red));
+    ui::registerPicture("test.shared", {});
+}
+
 } // namespace
