@@ -56,8 +56,8 @@ class StepWatch {
 public:
     explicit StepWatch(platform::SerialPort &port) : m_port(port) {}
 
-    // Lets the line settle before the next exchange, or after the last one (then call it once
-    // more before inStep()).
+    // Lets the line settle: before each exchange, and once more after the last one before
+    // inStep() is asked.
     void settle();
     // What a wait took: `taken` bytes where it awaited `awaited`, `late` more being allowed to
     // follow the answer (the check byte the 31-byte EEPROM block sends past its wait).

@@ -9,14 +9,13 @@
 #include "platform/SerialPort.h"
 
 // The checks a transfer makes of the drive's answers: an image is read twice and taken only when
-// both readings agree, and what was written is read back and compared byte for byte. A check that
-// fails ends the transfer as "Failed"; the procedure notes why, and the command that called it
-// shows the note after its "Failed" report.
+// both readings kept in step with the drive (StepWatch) and agree, and what was written is read
+// back and compared byte for byte. A check that fails ends the transfer as "Failed"; the
+// procedure notes why, and the command that called it shows the note after its "Failed" report.
 namespace orvane::link {
 
-// The outcome of a checked read or read-back.
-// OutOfStep: an exchange of a reading did not keep in step with the drive (StepWatch); its bytes
-// are not taken.
+// The outcome of a checked read or read-back. OutOfStep: an exchange of the reading did not keep
+// in step with the drive (StepWatch); its bytes are not taken.
 enum class ReadCheck { Same, Differs, TimedOut, OutOfStep };
 
 // Why a checked transfer failed.
