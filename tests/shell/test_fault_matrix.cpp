@@ -166,8 +166,8 @@ enum class End {
     // cell's (the first of them the completion); a completed transfer is Done, any other Written.
     Either,
     // Whatever a faulty line made of it, never a changed drive memory behind an untrusted reading:
-    // a completed download (the first of the boxes) leaves the drive holding exactly the expected
-    // image, any other end leaves its memory unchanged.
+    // a completed transfer is Done (the drive holds exactly the expected image, or the document
+    // the drive's), any other end leaves the drive's memory and the document unchanged.
     Safe,
     // A read-back that failed after a write from readings in step: the drive holds exactly the
     // expected image.
@@ -381,7 +381,9 @@ void FaultMatrix::runCells(const std::vector<Cell> &cells)
         if (c.end == Safe) {
             ASSERT_FALSE(shown.empty());
             EXPECT_NE(std::find(c.boxes.begin(), c.boxes.end(), shown.back()), c.boxes.end()) << rowText(c, shown);
-            end = shown.back() == c.boxes.front() ? Done : Stopped;
+            const std::string &last = shown.back();
+            const bool completed = last == DownloadDoneRO100 || last == DownloadDoneDA300 || last == UploadDone;
+            end = completed ? Done : Stopped;
         } else if (c.end == Either) {
             ASSERT_FALSE(shown.empty());
             EXPECT_NE(std::find(c.boxes.begin(), c.boxes.end(), shown.back()), c.boxes.end()) << rowText(c, shown);
@@ -600,8 +602,9 @@ TEST_F(FaultMatrix, EveryTransferUnderEveryFault)
 
 // At line speed the drive's extra bytes and babble arrive after the reply the host has taken, in
 // the middle of the next exchange, and misalign it; a device that streams bytes answers every
-// wait. A download ends in a failure unless the drive then really holds the set-up byte for byte
-// (then "Done", whose memory is checked); an upload loads nothing but an image read alike twice.
+// wait. No reading out of step is taken: a download ends in a failure with the drive's memory
+// unchanged unless the drive then really holds the set-up byte for byte (then "Done", whose memory
+// is checked); an upload loads nothing but an image read in step and alike twice.
 TEST_F(FaultMatrix, AtLineSpeedNothingMisalignedIsTakenForDone)
 {
     using enum Family;
@@ -623,20 +626,20 @@ TEST_F(FaultMatrix, AtLineSpeedNothingMisalignedIsTakenForDone)
         {DA300, Download, Sound, {DownloadDoneDA300}, Done, Paced},
         {RO100, Upload, Sound, {UploadDone}, Done, Paced},
         {DA300, Upload, Sound, {UploadDone}, Done, Paced},
-        {RO100, Download, ExtraBytes, failedRO100, Either, Paced, 1, -1, 0},
-        {RO100, Download, ExtraBytes, failedRO100, Either, Paced, 5, -1, 0},
-        {DA300, Download, ExtraBytes, failedDA300, Either, Paced, 1, -1, 0},
-        {DA300, Download, ExtraBytes, failedDA300, Either, Paced, 5, -1, 0},
-        {DA300, Upload, ExtraBytes, uploadDA300, Either, Paced, 1, -1, 0},
-        {RO100, Upload, ExtraBytes, uploadRO100, Either, Paced, 5, -1, 0},
-        {RO100, Download, Babble, failedRO100, Either, Paced, 40},
-        {DA300, Download, Babble, failedDA300, Either, Paced, 40},
-        {DA300, Upload, Babble, uploadDA300, Either, Paced, 40},
+        {RO100, Download, ExtraBytes, failedRO100, Safe, Paced, 1, -1, 0},
+        {RO100, Download, ExtraBytes, failedRO100, Safe, Paced, 5, -1, 0},
+        {DA300, Download, ExtraBytes, failedDA300, Safe, Paced, 1, -1, 0},
+        {DA300, Download, ExtraBytes, failedDA300, Safe, Paced, 5, -1, 0},
+        {DA300, Upload, ExtraBytes, uploadDA300, Safe, Paced, 1, -1, 0},
+        {RO100, Upload, ExtraBytes, uploadRO100, Safe, Paced, 5, -1, 0},
+        {RO100, Download, Babble, failedRO100, Safe, Paced, 40},
+        {DA300, Download, Babble, failedDA300, Safe, Paced, 40},
+        {DA300, Upload, Babble, uploadDA300, Safe, Paced, 40},
         // No drive at all: never "Download Complete".
-        {DA300, Download, Streaming, {Failed, Inconsistent, Unverified, Unrecognised, MismatchDA300Download}, Either,
+        {DA300, Download, Streaming, {Failed, Inconsistent, Unverified, Unrecognised, MismatchDA300Download}, Safe,
          Paced},
-        {DA300, Upload, Streaming, {Failed, Inconsistent, Unrecognised, MismatchDA300Upload}, Either, Paced},
-        {RO100, Download, Streaming, {Failed, Inconsistent, Unverified, LinkFailed, Unrecognised}, Either, Paced},
+        {DA300, Upload, Streaming, {Failed, Inconsistent, Unrecognised, MismatchDA300Upload}, Safe, Paced},
+        {RO100, Download, Streaming, {Failed, Inconsistent, Unverified, LinkFailed, Unrecognised}, Safe, Paced},
     };
     runCells(cells);
 }
