@@ -105,6 +105,8 @@ void WriteParameterBlocks(platform::SerialPort &port, int timeoutSeconds, forms:
     }
     const Bytes answer = platform::bytesOf(first.dataAnswer);
     if (answer.size() > 1 && answer[1] == Refusal) {
+        // A byte moved in front shows as one left over once the line has settled.
+        watch.settle();
         if (watch.inStep()) {
             qCDebug(lcLink, "block 1 refused");
             Status = BlocksRefused;

@@ -686,8 +686,9 @@ TEST_F(FaultMatrix, LateBytesNeverShiftAReadingIntoTheDrive)
         {DA300, Download, LateBytes, {Failed, Inconsistent}, Stopped, Instant, 1, 1, 5, false, {link::CmdReadEeprom}},
         {DA300, Upload, LateBytes, {Failed, Inconsistent}, Stopped, Instant, 1, 1, 3, false, {link::CmdReadEeprom}},
         // Block 2 of the second reading: its late byte falls into the block-1 write and moves the
-        // drive's acknowledgement into the place of a refusal, which is not taken out of step.
-        {RO100, Download, LateBytes, {DownloadDoneRO100}, Done, Instant, 1, 1, 1, false, {link::CmdReadBlock2}},
+        // drive's acknowledgement into the place of a refusal, which is not taken out of step
+        // (at line speed the late byte comes well before the header answer).
+        {RO100, Download, LateBytes, {DownloadDoneRO100}, Done, Paced, 1, 1, 1, false, {link::CmdReadBlock2}},
         // After the last write: the read-back is out of step; the drive holds what was written.
         {RO100, Download, LateBytes, {Failed, Unverified}, WrittenWhole, Instant, 1, 1, 0, false,
          {link::CmdWriteBlock2}, "could not be read back"},
