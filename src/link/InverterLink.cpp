@@ -82,10 +82,13 @@ int replyLengthFor(const CommandInfo &command, std::uint8_t count)
 {
     if (command.replyLength)
         return *command.replyLength;
+    return count + 2 - lateBytesFor(command, count);
+}
+
+int lateBytesFor(const CommandInfo &command, std::uint8_t count)
+{
     // The 31-byte EEPROM block is waited for without its check byte.
-    if (command.code == CmdReadEeprom && count == 31)
-        return 32;
-    return count + 2;
+    return command.code == CmdReadEeprom && count == 31 ? 1 : 0;
 }
 
 std::string hexBytes(const Bytes &bytes)

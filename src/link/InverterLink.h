@@ -96,6 +96,8 @@ Bytes keyWordBody(std::uint16_t key);
 // The reply length the host waits for after the acknowledgement for a command with this count:
 // the table's length, or count + 2 (but 32, not 33, for the 31-byte EEPROM block).
 int replyLengthFor(const CommandInfo &command, std::uint8_t count);
+// The bytes a drive sends past that wait: the check byte of the 31-byte EEPROM block, else none.
+int lateBytesFor(const CommandInfo &command, std::uint8_t count);
 
 // A frame in hexadecimal, bytes separated by blanks ("01 09 05 00 0C").
 std::string hexBytes(const Bytes &bytes);

@@ -53,21 +53,44 @@ bool WaitForBytes(platform::SerialPort &port, int n, const Deadline &deadline)
     }
 }
 
-void SettleLine(platform::SerialPort &port, int quietMs, int limitMs)
+int SettleLine(platform::SerialPort &port, int quietMs, int limitMs)
 {
     forms::ClockService &clock = *forms::services().clock;
     const std::int64_t start = clock.msecs();
     std::int64_t quietSince = start;
+    int discarded = 0;
     for (;;) {
         if (port.InBufferCount() > 0) {
-            readAnswer(port, "late bytes");
+            discarded += static_cast<int>(platform::bytesOf(readAnswer(port, "late bytes")).size());
             quietSince = clock.msecs();
         }
         const std::int64_t now = clock.msecs();
         if (now - quietSince >= quietMs || now - start >= limitMs)
-            return;
+            return discarded;
         port.waitForBytes(1, std::min(quietSince + quietMs, start + limitMs));
     }
+}
+
+void StepWatch::settle()
+{
+    const int came = SettleLine(m_port, SettleQuietMs, SettleLimitMs);
+    if (m_started && came > m_lateAllowed)
+        outOfStep("bytes past the answer", came);
+    m_started = true;
+    m_lateAllowed = 0;
+}
+
+void StepWatch::took(int taken, int awaited, int late)
+{
+    if (taken < awaited || taken > awaited + late)
+        outOfStep("a wait took other than it awaited", taken);
+    m_lateAllowed = std::max(0, awaited + late - taken);
+}
+
+void StepWatch::outOfStep(const char *why, int bytes)
+{
+    qCDebug(lcLink, "out of step: %s (%d bytes)", why, bytes);
+    m_inStep = false;
 }
 
 ExchangeFrames exchangeFrames(std::uint8_t command, const Bytes &body)
@@ -76,23 +99,33 @@ ExchangeFrames exchangeFrames(std::uint8_t command, const Bytes &body)
 }
 
 ExchangeResult LinkExchange(platform::SerialPort &port, const ExchangeFrames &frames, int replyLength,
-                            const Deadline &deadline)
+                            const Deadline &deadline, StepWatch *watch, int late)
 {
     ExchangeResult result;
     result.timedOut = true;
-    readAnswer(port, "leftover");
+    // What a wait took, for the watch.
+    const auto took = [watch](const platform::SerialInput &input, int awaited, int lateBytes = 0) {
+        if (watch)
+            watch->took(static_cast<int>(platform::bytesOf(input).size()), awaited, lateBytes);
+    };
+    if (watch)
+        watch->settle();
+    else
+        readAnswer(port, "leftover");
     sendFrame(port, "header", frames.header);
     if (!WaitForBytes(port, HeaderAnswerLength, deadline))
         return result;
-    readAnswer(port, "header answer");
+    took(readAnswer(port, "header answer"), HeaderAnswerLength);
     sendFrame(port, "data frame", frames.data);
     if (!WaitForBytes(port, DataAnswerLength, deadline))
         return result;
     result.dataAnswer = readAnswer(port, "data answer");
+    took(result.dataAnswer, DataAnswerLength);
     sendFrame(port, "acknowledgement", Bytes{ACK});
     if (!WaitForBytes(port, replyLength, deadline))
         return result;
     result.reply = readAnswer(port, "reply");
+    took(result.reply, replyLength, late);
     result.timedOut = false;
     return result;
 }

@@ -35,13 +35,45 @@ private:
 // arrive in the pass in which the deadline passes time out. Reads nothing.
 bool WaitForBytes(platform::SerialPort &port, int n, const Deadline &deadline);
 
-// Lets the line settle before a reading that is compared with another: reads and discards every
-// byte that comes until none has come for quietMs, or until limitMs have passed (a line that never
-// falls quiet is left to the comparison). A drive's bytes that come after the wait that took its
-// reply (the check byte of the 31-byte EEPROM block, stray bytes) would otherwise fall into the
-// next exchange and shift its answers. Sends nothing; time is the clock service's. The port must
-// be open.
-void SettleLine(platform::SerialPort &port, int quietMs, int limitMs);
+// Lets the line settle: reads and discards every byte that comes until none has come for quietMs,
+// or until limitMs have passed (a line that never falls quiet). Returns the number of bytes it
+// discarded. Sends nothing; time is the clock service's. The port must be open.
+int SettleLine(platform::SerialPort &port, int quietMs, int limitMs);
+
+// A settled line has been quiet this long (some three characters at 4800 baud), or the settling
+// gives up after this long when it never falls quiet.
+inline constexpr int SettleQuietMs = 7;
+inline constexpr int SettleLimitMs = 1000;
+
+// Watches whether the exchanges of one reading keep in step with the drive. A drive's bytes that
+// come after the wait that took its answer (a late check byte, stray bytes, bytes a converter
+// appends) fall into the next wait and shift every later answer by as many bytes; a shift that
+// repeats itself alike in two readings is not seen by comparing them. So each exchange of a
+// watched reading begins on a settled line, each wait must take exactly the bytes it awaited, and
+// no byte may come past an exchange's answer but those the command is known to send after it.
+// What the line held before the first exchange belongs to what came before, and is discarded.
+class StepWatch {
+public:
+    explicit StepWatch(platform::SerialPort &port) : m_port(port) {}
+
+    // Lets the line settle: before each exchange, and once more after the last one before
+    // inStep() is asked.
+    void settle();
+    // What a wait took: `taken` bytes where it awaited `awaited`, `late` more being allowed to
+    // follow the answer (the check byte the 31-byte EEPROM block sends past its wait).
+    void took(int taken, int awaited, int late = 0);
+    // Whether every exchange so far kept in step.
+    bool inStep() const { return m_inStep; }
+
+private:
+    void outOfStep(const char *why, int bytes);
+
+    platform::SerialPort &m_port;
+    bool m_started = false;
+    bool m_inStep = true;
+    // Bytes the last answer may still bring.
+    int m_lateAllowed = 0;
+};
 
 // The two frames the host sends for one command.
 struct ExchangeFrames {
@@ -65,8 +97,10 @@ struct ExchangeResult {
 // (5 bytes) and keep it; send ACK; wait for replyLength bytes and read the ReplyFrame. A wait that
 // times out ends the exchange: nothing more is sent or read. The port must be open and in the
 // mode the caller needs; the exchange never opens, closes or switches it. Port errors pass through.
+// With a watch, step 1 lets the line settle first and every wait's bytes are counted (StepWatch);
+// `late` is the number of bytes the command sends past its reply wait.
 ExchangeResult LinkExchange(platform::SerialPort &port, const ExchangeFrames &frames, int replyLength,
-                            const Deadline &deadline);
+                            const Deadline &deadline, StepWatch *watch = nullptr, int late = 0);
 ExchangeResult LinkExchange(platform::SerialPort &port, std::uint8_t command, const Bytes &body, int replyLength,
                             const Deadline &deadline);
 

@@ -28,13 +28,45 @@ Bytes blockData(const Bytes &block)
 
 // Reads one block: the whole reply, or nullopt on a time-out.
 std::optional<Bytes> readBlock(platform::SerialPort &port, Command command, std::uint16_t address,
-                               const Deadline &deadline)
+                               const Deadline &deadline, StepWatch *watch = nullptr)
 {
     const ExchangeResult result =
-        LinkExchange(port, command, commandBody(BlockCount, address), replyLength(command), deadline);
+        LinkExchange(port, exchangeFrames(command, commandBody(BlockCount, address)), replyLength(command), deadline,
+                     watch);
     if (result.timedOut)
         return std::nullopt;
     return platform::bytesOf(result.reply);
+}
+
+struct BlockRead {
+    Command command;
+    std::uint16_t address;
+};
+constexpr BlockRead BlockReads[2] = {{CmdReadBlock1, Block1Address}, {CmdReadBlock2, Block2Address}};
+
+// Reads the blocks from `first` (0 or 1) on into blocks[], each the whole reply: BlocksDone, or
+// BlocksTimedOut at the first time-out, which leaves that block and the ones after it as they were.
+std::int16_t readBlocks(platform::SerialPort &port, int timeoutSeconds, Bytes *const blocks[2], int first,
+                        StepWatch *watch)
+{
+    const Deadline deadline = Deadline::perWait(timeoutSeconds);
+    for (int b = first; b < 2; ++b) {
+        std::optional<Bytes> reply = readBlock(port, BlockReads[b].command, BlockReads[b].address, deadline, watch);
+        if (!reply)
+            return BlocksTimedOut;
+        *blocks[b] = std::move(*reply);
+    }
+    return BlocksDone;
+}
+
+// One reading that keeps in step with the drive (StepWatch), of the blocks from `first` on.
+ReadCheck readBlocksInStep(platform::SerialPort &port, int timeoutSeconds, Bytes *const blocks[2], int first)
+{
+    StepWatch watch(port);
+    if (readBlocks(port, timeoutSeconds, blocks, first, &watch) != BlocksDone)
+        return ReadCheck::TimedOut;
+    watch.settle();
+    return watch.inStep() ? ReadCheck::Same : ReadCheck::OutOfStep;
 }
 
 } // namespace
@@ -43,20 +75,14 @@ void ReadParameterBlocks(platform::SerialPort &port, int timeoutSeconds, Bytes &
                          std::int16_t &Status)
 {
     Status = BlocksDone;
-    const Deadline deadline = Deadline::perWait(timeoutSeconds);
-    const struct {
-        Command command;
-        std::uint16_t address;
-        Bytes &block;
-    } reads[] = {{CmdReadBlock1, Block1Address, Block1}, {CmdReadBlock2, Block2Address, Block2}};
-    for (const auto &read : reads) {
-        std::optional<Bytes> reply = readBlock(port, read.command, read.address, deadline);
-        if (!reply) {
-            Status = BlocksTimedOut;
-            return;
-        }
-        read.block = std::move(*reply);
-    }
+    Bytes *const blocks[2] = {&Block1, &Block2};
+    Status = readBlocks(port, timeoutSeconds, blocks, 0, nullptr);
+}
+
+ReadCheck ReadParameterBlocksInStep(platform::SerialPort &port, int timeoutSeconds, Bytes &Block1, Bytes &Block2)
+{
+    Bytes *const blocks[2] = {&Block1, &Block2};
+    return readBlocksInStep(port, timeoutSeconds, blocks, 0);
 }
 
 void WriteParameterBlocks(platform::SerialPort &port, int timeoutSeconds, forms::StatusBar &statusBar,
@@ -67,16 +93,26 @@ void WriteParameterBlocks(platform::SerialPort &port, int timeoutSeconds, forms:
     const Bytes data1 = blockData(Block1);
     const Bytes data2 = blockData(Block2);
     const Deadline deadline = Deadline::perWait(timeoutSeconds);
-    const ExchangeResult first = LinkExchange(port, CmdWriteBlock1, commandBody(BlockCount, Block1Address, data1),
-                                              replyLength(CmdWriteBlock1), deadline);
+    // The refusal is read from the block-1 DataAnswer only when that exchange kept in step: a
+    // stray byte before it would move the drive's acknowledgement into the place of the refusal.
+    StepWatch watch(port);
+    const ExchangeResult first =
+        LinkExchange(port, exchangeFrames(CmdWriteBlock1, commandBody(BlockCount, Block1Address, data1)),
+                     replyLength(CmdWriteBlock1), deadline, &watch);
     if (first.timedOut) {
         Status = BlocksTimedOut;
         return;
     }
     const Bytes answer = platform::bytesOf(first.dataAnswer);
     if (answer.size() > 1 && answer[1] == Refusal) {
-        qCDebug(lcLink, "block 1 refused");
-        Status = BlocksRefused;
+        // A byte moved in front shows as one left over once the line has settled.
+        watch.settle();
+        if (watch.inStep()) {
+            qCDebug(lcLink, "block 1 refused");
+            Status = BlocksRefused;
+        } else {
+            qCDebug(lcLink, "a refusal out of step is not taken");
+        }
     }
     const ExchangeResult second = LinkExchange(port, CmdWriteBlock2, commandBody(BlockCount, Block2Address, data2),
                                                replyLength(CmdWriteBlock2), deadline);
@@ -86,15 +122,13 @@ void WriteParameterBlocks(platform::SerialPort &port, int timeoutSeconds, forms:
 
 ReadCheck ReadParameterBlocksTwice(platform::SerialPort &port, int timeoutSeconds, Bytes &Block1, Bytes &Block2)
 {
-    std::int16_t status = BlocksDone;
     Bytes first1, first2;
-    ReadParameterBlocks(port, timeoutSeconds, first1, first2, status);
-    if (status != BlocksDone)
-        return ReadCheck::TimedOut;
-    SettleLine(port, SettleQuietMs, SettleLimitMs);
-    ReadParameterBlocks(port, timeoutSeconds, Block1, Block2, status);
-    if (status != BlocksDone)
-        return ReadCheck::TimedOut;
+    const ReadCheck first = ReadParameterBlocksInStep(port, timeoutSeconds, first1, first2);
+    if (first != ReadCheck::Same)
+        return first;
+    const ReadCheck second = ReadParameterBlocksInStep(port, timeoutSeconds, Block1, Block2);
+    if (second != ReadCheck::Same)
+        return second;
     const bool same = firstDifference(first1, Block1, 0, ParameterBlockSize) < 0 &&
                       firstDifference(first2, Block2, 0, ParameterBlockSize) < 0;
     if (!same)
@@ -106,23 +140,16 @@ ReadBack ReadBackParameterBlocks(platform::SerialPort &port, int timeoutSeconds,
                                  const Bytes &Block2, bool block1Refused)
 {
     announceVerifying();
-    SettleLine(port, SettleQuietMs, SettleLimitMs);
-    const Deadline deadline = Deadline::perWait(timeoutSeconds);
-    const struct {
-        Command command;
-        std::uint16_t address;
-        const Bytes &sent;
-    } reads[] = {{CmdReadBlock1, Block1Address, Block1}, {CmdReadBlock2, Block2Address, Block2}};
     ReadBack result;
     result.arrays.resize(2);
-    for (int b = block1Refused ? 1 : 0; b < 2; ++b) {
-        std::optional<Bytes> back = readBlock(port, reads[b].command, reads[b].address, deadline);
-        if (!back)
-            return {ReadCheck::TimedOut, {}};
-        result.arrays[static_cast<std::size_t>(b)] = std::move(*back);
-    }
-    for (int b = block1Refused ? 1 : 0; b < 2; ++b) {
-        const int at = firstDifference(reads[b].sent, result.arrays[static_cast<std::size_t>(b)], 1, ParameterBlockSize);
+    Bytes *const back[2] = {&result.arrays[0], &result.arrays[1]};
+    const int first = block1Refused ? 1 : 0;
+    result.outcome = readBlocksInStep(port, timeoutSeconds, back, first);
+    if (result.outcome != ReadCheck::Same)
+        return {result.outcome, {}};
+    const Bytes *const sent[2] = {&Block1, &Block2};
+    for (int b = first; b < 2; ++b) {
+        const int at = firstDifference(*sent[b], *back[b], 1, ParameterBlockSize);
         if (at >= 0) {
             qCDebug(lcLink, "block %d read back differs at element %d", b + 1, at);
             result.outcome = ReadCheck::Differs;

@@ -23,22 +23,30 @@ void ReadParameterBlocks(platform::SerialPort &port, int timeoutSeconds, platfor
                          platform::SerialBytes &Block2, std::int16_t &Status);
 
 // Clears panel 2 of the status bar, then writes elements 1 to 128 of Block1 and of Block2.
-// Status 0; 2 when the drive's DataAnswer to block 1 has 06 as its second byte (block 2 is still
-// sent); 1 at the first time-out, which sends nothing more. An array without elements 1 to 128
+// Status 0; 2 when the drive's DataAnswer to block 1 has 06 as its second byte and that exchange
+// kept in step with the drive (block 2 is still sent); 1 at the first time-out, which sends nothing more. An array without elements 1 to 128
 // raises error 9 before any frame is sent. The port must be open in binary mode; port errors
 // reach the caller.
 void WriteParameterBlocks(platform::SerialPort &port, int timeoutSeconds, forms::StatusBar &statusBar,
                           const platform::SerialBytes &Block1, const platform::SerialBytes &Block2,
                           std::int16_t &Status);
 
-// Reads both blocks twice and keeps the second reading: TimedOut at the first time-out, Differs
-// when a block's two readings differ in its lead byte or its 128 bytes (a misaligned or garbled
-// answer), Same otherwise. The port must be open in binary mode; port errors reach the caller.
+// Reads both blocks as ReadParameterBlocks does, in one reading that must keep in step with the
+// drive (StepWatch): Same, TimedOut at the first time-out, or OutOfStep (the arrays then hold what
+// came, not to be used). The port must be open in binary mode; port errors reach the caller.
+ReadCheck ReadParameterBlocksInStep(platform::SerialPort &port, int timeoutSeconds, platform::SerialBytes &Block1,
+                                    platform::SerialBytes &Block2);
+
+// Reads both blocks twice, each reading in step, and keeps the second reading: TimedOut at the
+// first time-out, OutOfStep when a reading did not keep in step, Differs when a block's two
+// readings differ in its lead byte or its 128 bytes (a garbled answer), Same otherwise. The port
+// must be open in binary mode; port errors reach the caller.
 ReadCheck ReadParameterBlocksTwice(platform::SerialPort &port, int timeoutSeconds, platform::SerialBytes &Block1,
                                    platform::SerialBytes &Block2);
 
-// Reads back what WriteParameterBlocks sent and compares elements 1 to 128 with Block1 and Block2:
-// both blocks, or block 2 alone when the drive refused block 1 (it keeps its own block 1).
+// Reads back what WriteParameterBlocks sent, in one reading that must keep in step (else
+// OutOfStep), and compares elements 1 to 128 with Block1 and Block2: both blocks, or block 2 alone
+// when the drive refused block 1 (it keeps its own block 1).
 // Announces the verification to the progress window first. The port must be open in binary mode.
 ReadBack ReadBackParameterBlocks(platform::SerialPort &port, int timeoutSeconds, const platform::SerialBytes &Block1,
                                  const platform::SerialBytes &Block2, bool block1Refused);

@@ -145,10 +145,10 @@ void StoreRO100Setup(std::string &Target)
         const int timeout = host.commTimeoutSeconds();
         SerialBytes Block1, Block2;
         std::string result = ResultFailed;
-        // The bytes no parameter owns go back as read: only an image read alike twice is used.
+        // The bytes no parameter owns go back as read: only an image read in step and alike twice is
+        // used.
         const ReadCheck read = ReadParameterBlocksTwice(port, timeout, Block1, Block2);
-        if (read == ReadCheck::Differs)
-            noteTransferCheck({CheckFault::Inconsistent, {}, true});
+        noteReading(read, true);
         if (read == ReadCheck::Same) {
             RO100ParameterImage image = imageOf(Block1, Block2);
             if (!sizeFits(doc, sizeWord(image, layout))) {
@@ -219,8 +219,7 @@ void LoadRO100Setup(std::string &Source)
             platform::SerialPort &port = OpenTransferPort();
             SerialBytes Block1, Block2;
             const ReadCheck read = ReadParameterBlocksTwice(port, host.commTimeoutSeconds(), Block1, Block2);
-            if (read == ReadCheck::Differs)
-                noteTransferCheck({CheckFault::Inconsistent, {}, false});
+            noteReading(read, false);
             if (read != ReadCheck::Same) {
                 CloseTransferPort();
                 Source = ResultFailed;

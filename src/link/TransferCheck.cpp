@@ -15,6 +15,12 @@ std::optional<TransferCheck> takeTransferCheck()
     return note;
 }
 
+void noteReading(ReadCheck read, bool download)
+{
+    if (read == ReadCheck::Differs || read == ReadCheck::OutOfStep)
+        noteTransferCheck({CheckFault::Inconsistent, {}, download, read == ReadCheck::OutOfStep});
+}
+
 int firstDifference(const platform::SerialBytes &a, const platform::SerialBytes &b, int from, int to)
 {
     for (int i = from; i <= to; ++i) {
@@ -28,7 +34,7 @@ int firstDifference(const platform::SerialBytes &a, const platform::SerialBytes 
 void noteReadBack(const ReadBack &readBack, const std::vector<const platform::SerialBytes *> &sent,
                   const std::vector<int> &lastIndex, const ParameterOwner &owner)
 {
-    if (readBack.outcome == ReadCheck::TimedOut) {
+    if (readBack.outcome == ReadCheck::TimedOut || readBack.outcome == ReadCheck::OutOfStep) {
         noteTransferCheck({CheckFault::NotReadBack, {}, true});
         return;
     }

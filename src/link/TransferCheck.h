@@ -9,18 +9,14 @@
 #include "platform/SerialPort.h"
 
 // The checks a transfer makes of the drive's answers: an image is read twice and taken only when
-// both readings agree, and what was written is read back and compared byte for byte. A check that
-// fails ends the transfer as "Failed"; the procedure notes why, and the command that called it
-// shows the note after its "Failed" report.
+// both readings kept in step with the drive (StepWatch) and agree, and what was written is read
+// back and compared byte for byte. A check that fails ends the transfer as "Failed"; the
+// procedure notes why, and the command that called it shows the note after its "Failed" report.
 namespace orvane::link {
 
-// Before a reading that is compared, the line is left to settle: quiet this long (some eight
-// characters at 4800 baud), or at most this long when it never falls quiet (SettleLine).
-inline constexpr int SettleQuietMs = 20;
-inline constexpr int SettleLimitMs = 1000;
-
-// The outcome of a checked read or read-back.
-enum class ReadCheck { Same, Differs, TimedOut };
+// The outcome of a checked read or read-back. OutOfStep: an exchange of the reading did not keep
+// in step with the drive (StepWatch); its bytes are not taken.
+enum class ReadCheck { Same, Differs, TimedOut, OutOfStep };
 
 // Why a checked transfer failed.
 enum class CheckFault {
@@ -36,11 +32,17 @@ struct TransferCheck {
     std::string parameter;
     // Inconsistent: whether the readings were a download's (nothing was sent) or an upload's.
     bool download = false;
+    // Inconsistent: a reading did not keep in step with the drive (else two readings differ).
+    bool outOfStep = false;
 };
 
 // Notes why the transfer under way failed (the last note wins), and takes the note (none left).
 void noteTransferCheck(const TransferCheck &check);
 std::optional<TransferCheck> takeTransferCheck();
+
+// Notes why a reading taken before a download writes or an upload loads was not used: a reading
+// out of step, or two that differ. Nothing for one that was used or timed out.
+void noteReading(ReadCheck read, bool download);
 
 // The first index in from..to (inclusive) at which a and b differ, or -1 when they agree there;
 // an index that one of them lacks counts as a difference.
@@ -57,7 +59,7 @@ struct ReadBack {
 // byte read back differ; empty for a byte no parameter owns.
 using ParameterOwner = std::function<std::string(int block, int index, std::uint8_t sent, std::uint8_t back)>;
 
-// Notes a read-back that failed: NotReadBack after a time-out, else Differs with the first
+// Notes a read-back that failed: NotReadBack after a time-out or a reading out of step, else Differs with the first
 // parameter whose bytes differ, looked for block by block (sent[b] against the array read back
 // of block b + 1) over the elements 1 to lastIndex[b].
 void noteReadBack(const ReadBack &readBack, const std::vector<const platform::SerialBytes *> &sent,

@@ -222,20 +222,29 @@ std::string checkText(const link::TransferCheck &check)
     const char *const dontRun = en ? "Do not run the inverter before a Download has completed successfully."
                                    : "Umrichter erst nach einem erfolgreichen Sendevorgang betreiben.";
     switch (check.fault) {
-    case link::CheckFault::Inconsistent:
-        return en ? std::string("Inconsistent Answers !!\nThe inverter's answers were not consistent: two readings of "
-                                "its memory differ.\n") +
-                        (check.download ? "Nothing has been sent." : "Nothing has been uploaded.")
-                  : std::string("Uneinheitliche Antworten !!\nDie Antworten des Umrichters waren nicht einheitlich: "
-                                "zwei Lesungen seines Speichers weichen voneinander ab.\n") +
-                        (check.download ? "Es wurde nichts gesendet." : "Es wurde nichts empfangen.");
+    case link::CheckFault::Inconsistent: {
+        std::string seen;
+        if (check.outOfStep)
+            seen = en ? "a reading of its memory did not keep in step with the requests.\n"
+                      : "eine Lesung seines Speichers blieb nicht im Takt der Anfragen.\n";
+        else
+            seen = en ? "two readings of its memory differ.\n" : "zwei Lesungen seines Speichers weichen voneinander ab.\n";
+        return (en ? std::string("Inconsistent Answers !!\nThe inverter's answers were not consistent: ")
+                   : std::string("Uneinheitliche Antworten !!\nDie Antworten des Umrichters waren nicht einheitlich: ")) +
+               seen +
+               (en ? (check.download ? "Nothing has been sent." : "Nothing has been uploaded.")
+                   : (check.download ? "Es wurde nichts gesendet." : "Es wurde nichts empfangen."));
+    }
     case link::CheckFault::Differs: {
-        std::string text = en ? "Verification Failed !!\nThe inverter's memory does not hold the set-up sent"
-                              : "Überprüfung fehlgeschlagen !!\nDer Speicher des Umrichters enthält nicht das "
-                                "gesendete Setup";
+        // What was seen: the bytes the inverter sent back are not those sent. A garbled answer
+        // differs as much as a memory that does not hold the set-up, so neither is claimed.
+        std::string text = en ? "Verification Failed !!\nWhat the inverter sent back differs from what was sent"
+                              : "Überprüfung fehlgeschlagen !!\nWas der Umrichter zurückgesandt hat, weicht vom "
+                                "Gesendeten ab";
         if (!check.parameter.empty())
-            text += (en ? ": the first parameter that differs is " : ": der erste abweichende Parameter ist ") +
-                    check.parameter;
+            text += (en ? ", first at parameter " : ", zuerst bei Parameter ") + check.parameter;
+        else
+            text += en ? ", only in bytes that no parameter owns" : ", nur in Bytes, die keinem Parameter gehören";
         return text + ".\n" + dontRun;
     }
     case link::CheckFault::NotReadBack:

@@ -54,6 +54,10 @@ const char *const DA300Prefix = "DA300";
 // A time-out of a link call ends the run with "Failed".
 struct LinkTimedOut {};
 
+// A reading or read-back of the drive's memory as a link call's failure flag: 0 only when it came
+// whole, kept in step with the drive and (a read-back) matched what was written.
+std::int16_t inStep(link::ReadCheck read) { return read == link::ReadCheck::Same ? 0 : 1; }
+
 // The two parameter blocks of an RO100, seen by parameter code.
 struct RO100Values {
     platform::SerialBytes &block1;
@@ -406,8 +410,7 @@ void WizardSLV::AutotuneRO100(std::string &Result)
         // alone after a refused block 1) ends the run as a time-out does.
         auto verifyBlocks = [&](const platform::SerialBytes &b1, const platform::SerialBytes &b2, std::int16_t written) {
             const bool refused = written == link::BlocksRefused;
-            check(link::ReadBackParameterBlocks(port, timeout, b1, b2, refused).outcome == link::ReadCheck::Same ? 0
-                                                                                                                : 1);
+            check(inStep(link::ReadBackParameterBlocks(port, timeout, b1, b2, refused).outcome));
         };
         ShowProgressLine(ReadLine);
         // Only an RO100 holds the parameters at the places the preparation writes.
@@ -421,10 +424,10 @@ void WizardSLV::AutotuneRO100(std::string &Result)
         port.setInputMode(platform::InputModes::Binary);
         port.setPortOpen(true);
 
+        // The blocks go back to the drive: only a reading in step with it is taken.
         platform::SerialBytes saved1, saved2;
         std::int16_t flag = 0;
-        link::ReadParameterBlocks(port, timeout, saved1, saved2, flag);
-        check(flag);
+        check(inStep(link::ReadParameterBlocksInStep(port, timeout, saved1, saved2)));
         platform::SerialBytes work1 = saved1, work2 = saved2;
         ShowProgressLine(PrepareLine);
 
@@ -496,10 +499,8 @@ void WizardSLV::AutotuneRO100(std::string &Result)
         port.setPortOpen(true);
         pause(PauseMs);
         ShowProgressLine(UpdateLine);
-        if (status != TuningFailure) {
-            link::ReadParameterBlocks(port, timeout, work1, work2, flag);
-            check(flag);
-        }
+        if (status != TuningFailure)
+            check(inStep(link::ReadParameterBlocksInStep(port, timeout, work1, work2)));
         for (std::string_view code : PreparedRO100Values)
             copyValue(kept.bytes(code), work.bytes(code));
         if (status != TuningFailure) {
@@ -536,14 +537,14 @@ void WizardSLV::AutotuneDA300(std::string &Result)
         // What the drive holds after a write is read back; a drive that does not hold it ends
         // the run as a time-out does.
         auto verifyImage = [&](const link::da300::DA300EepromImage &sent) {
-            check(link::da300::ReadBackEepromImage(ctx, sent).outcome == link::ReadCheck::Same ? 0 : 1);
+            check(inStep(link::da300::ReadBackEepromImage(ctx, sent).outcome));
         };
         ShowProgressLine(ReadLine);
         port.setInputMode(platform::InputModes::Binary);
         port.setPortOpen(true);
         const std::string projectText = activeDocument().ProjectText.Text();
         link::da300::DA300EepromImage saved;
-        check(link::da300::ReadEepromImage(ctx, projectText, saved));
+        check(inStep(link::da300::ReadEepromImageInStep(ctx, projectText, saved)));
         link::da300::DA300EepromImage work = saved;
         ShowProgressLine(PrepareLine);
 
@@ -601,7 +602,7 @@ void WizardSLV::AutotuneDA300(std::string &Result)
         port.setPortOpen(true);
         ShowProgressLine(UpdateLine);
         if (status != TuningFailure)
-            check(link::da300::ReadEepromImage(ctx, projectText, work));
+            check(inStep(link::da300::ReadEepromImageInStep(ctx, projectText, work)));
         for (std::string_view code : PreparedDA300Values)
             copyValue(da300Bytes(saved, code), da300Bytes(work, code));
         if (status != TuningFailure) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "link/LinkExchange.h"
 #include "support/Errors.h"
 #include "support/ScriptedPortFixture.h"
@@ -194,6 +196,88 @@ TEST_F(LinkExchangeTest, ALateByteIsDiscardedByTheNextExchange)
     ASSERT_FALSE(second.timedOut);
     EXPECT_EQ(platform::bytesOf(second.reply), (Bytes{0x02, 0x01, 0x01}));
 }
+
+// A watched reading keeps in step only while every wait takes exactly the answer it awaits and no
+// byte comes past an answer but the check byte of the 31-byte EEPROM block; what the line held
+// before the reading belongs to what came before. The reading: the 31-byte block (waited for with
+// 32), then one byte of RAM.
+struct StepCase {
+    const char *name;
+    std::function<void(testsupport::ScriptedPeer &)> script;
+    bool inStep;
+};
+
+void PrintTo(const StepCase &c, std::ostream *os) { *os << c.name; }
+
+class WatchedReading : public LinkExchangeTest, public ::testing::WithParamInterface<StepCase> {};
+
+const Bytes BlockHeader = fromHex("01 22 03 00 21");
+const Bytes BlockFrame = fromHex("02 1F DD 02 C0");
+const Bytes RamHeader = fromHex("01 05 03 00 06");
+const Bytes RamFrame = fromHex("02 01 F4 03 F6");
+
+TEST_P(WatchedReading, KeepsInStepOnlyWithExactAnswers)
+{
+    GetParam().script(peer);
+    StepWatch watch(port);
+    const CommandInfo &read = *findCommand(CmdReadEeprom);
+    const ExchangeResult block = LinkExchange(port, exchangeFrames(CmdReadEeprom, commandBody(31, 0x2DD)),
+                                              replyLengthFor(read, 31), Deadline::perWait(T), &watch,
+                                              lateBytesFor(read, 31));
+    ASSERT_FALSE(block.timedOut);
+    const ExchangeResult ram =
+        LinkExchange(port, exchangeFrames(CmdReadRam, commandBody(1, 0x03F4)), 3, Deadline::perWait(T), &watch);
+    ASSERT_FALSE(ram.timedOut);
+    watch.settle();
+    EXPECT_EQ(watch.inStep(), GetParam().inStep);
+    EXPECT_FALSE(peer.mismatch);
+    EXPECT_EQ(peer.stepsLeft(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, WatchedReading,
+    ::testing::Values(
+        StepCase{"Sound",
+                 [](testsupport::ScriptedPeer &p) {
+                     p.exchange(BlockHeader, BlockFrame, Bytes(32, 0x11)).after({}, {0x11}, 1);
+                     p.exchange(RamHeader, RamFrame, {0x02, 0x01, 0x01});
+                 },
+                 true},
+        StepCase{"CheckByteWithTheReply",
+                 [](testsupport::ScriptedPeer &p) {
+                     p.exchange(BlockHeader, BlockFrame, Bytes(33, 0x11));
+                     p.exchange(RamHeader, RamFrame, {0x02, 0x01, 0x01});
+                 },
+                 true},
+        StepCase{"LeftoversBeforeTheReading",
+                 [](testsupport::ScriptedPeer &p) {
+                     p.arriveAt(0, {0xAA, 0xBB});
+                     p.exchange(BlockHeader, BlockFrame, Bytes(33, 0x11));
+                     p.exchange(RamHeader, RamFrame, {0x02, 0x01, 0x01});
+                 },
+                 true},
+        StepCase{"AByteAfterTheCheckByte",
+                 [](testsupport::ScriptedPeer &p) {
+                     p.exchange(BlockHeader, BlockFrame, Bytes(32, 0x11)).after({}, {0x11, 0xEE}, 1);
+                     p.exchange(RamHeader, RamFrame, {0x02, 0x01, 0x01});
+                 },
+                 false},
+        StepCase{"AByteAfterAReply",
+                 [](testsupport::ScriptedPeer &p) {
+                     p.exchange(BlockHeader, BlockFrame, Bytes(33, 0x11));
+                     p.exchange(RamHeader, RamFrame, {0x02, 0x01, 0x01, 0xEE});
+                 },
+                 false},
+        // The byte comes once the next header is out and is taken for its answer: every later
+        // answer moves up by one, and each wait still takes the count it awaits.
+        StepCase{"ALateByteShiftsTheNextExchange",
+                 [](testsupport::ScriptedPeer &p) {
+                     p.exchange(BlockHeader, BlockFrame, Bytes(33, 0x11));
+                     p.exchange(RamHeader, RamFrame, {0x00, 0x02, 0x01}, 0, {0xEE}, {0x06, 0x06, 0x00, 0x00, 0x00})
+                         .after({}, {0x01}, 1);
+                 },
+                 false}),
+    [](const ::testing::TestParamInfo<StepCase> &info) { return std::string(info.param.name); });
 
 // Where the answers stop, and what has been sent by the time the exchange gives up.
 struct StopCase {

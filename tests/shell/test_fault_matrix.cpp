@@ -55,6 +55,8 @@ enum class Trouble {
     Slow,
     ShortReply,
     ExtraBytes,
+    // Bytes after a reply that come late: once the host has begun its next frame.
+    LateBytes,
     Garbage,
     Babble,
     Refuse,
@@ -84,7 +86,7 @@ const char *name(Step s)
 const char *name(Trouble t)
 {
     static const char *const names[] = {"no header answer", "no data answer", "no reply", "slow", "short reply",
-                                        "extra bytes", "garbage", "babble", "refusal", "wrong model",
+                                        "extra bytes", "late bytes", "garbage", "babble", "refusal", "wrong model",
                                         "port vanishes", "device busy", "device missing", "streaming", "sound",
                                         "other size", "mismatch A", "mismatch D"};
     return names[static_cast<int>(t)];
@@ -163,6 +165,16 @@ enum class End {
     // command): whether they fall into a wait is a matter of timing. The last box is one of the
     // cell's (the first of them the completion); a completed transfer is Done, any other Written.
     Either,
+    // Whatever a faulty line made of it, never a changed drive memory behind an untrusted reading:
+    // a completed transfer is Done (the drive holds exactly the expected image, or the document
+    // the drive's), any other end leaves the drive's memory and the document unchanged.
+    Safe,
+    // A read-back that failed after a write from readings in step: the drive holds exactly the
+    // expected image.
+    WrittenWhole,
+    // Readings garbled alike (no check can see them): the drive holds the document's parameters,
+    // but its own bytes were written back garbled as read.
+    WrittenGarbled,
 };
 
 // The line a cell runs on: the simulator answering at once, or paced at 4800 baud (bytes one
@@ -180,7 +192,29 @@ struct Cell {
     int times = -1;   // exchanges the fault hits (-1: every one)
     int after = 0;    // exchanges of its command let through first (a fault on a later block)
     bool german = false;
+    // The commands the fault hits, where not the step's (a fault of the line on the block
+    // transfers only, or on the write before a read-back).
+    std::vector<int> commands = {};
+    // A text the last box holds.
+    std::string detail = {};
 };
+
+// The replies of the family's image transfers: block reads and writes, or EEPROM reads and writes.
+std::vector<int> blockCommands(Family f)
+{
+    if (f == Family::RO100)
+        return {link::CmdReadBlock1, link::CmdReadBlock2, link::CmdWriteBlock1, link::CmdWriteBlock2};
+    return {link::CmdReadEeprom, link::CmdWriteEeprom};
+}
+
+// The memory as the garbage fault reads it, for the commands it hit: every byte of block 1 (the
+// RO100 family) or of the EEPROM (the DA300 family).
+std::vector<Bytes> garbled(Family f, std::vector<Bytes> memory)
+{
+    for (std::uint8_t &b : memory[f == Family::RO100 ? 0 : 2])
+        b = static_cast<std::uint8_t>(~b ^ 0x5A);
+    return memory;
+}
 
 class FaultMatrix : public selecttest::SelectTest {
 protected:
@@ -303,8 +337,10 @@ void FaultMatrix::runCells(const std::vector<Cell> &cells)
         const int command = commandOf(c.family, c.step);
         const int after = c.after + passedBefore(c.family, c.step);
         const auto fault = [&](FaultKind kind, int amount) {
-            pty.sim->injectFault({kind, c.line == Line::Paced ? -1 : command, c.amount >= 0 ? c.amount : amount,
-                                  c.times, after});
+            const std::vector<int> commands =
+                !c.commands.empty() ? c.commands : std::vector<int>{c.line == Line::Paced ? -1 : command};
+            for (const int hit : commands)
+                pty.sim->injectFault({kind, hit, c.amount >= 0 ? c.amount : amount, c.times, after});
         };
         std::unique_ptr<platform::SerialPort> holder;
         switch (c.trouble) {
@@ -315,6 +351,7 @@ void FaultMatrix::runCells(const std::vector<Cell> &cells)
         case Slow: fault(FaultKind::Slow, (TimeoutSeconds + 1) * 1000); break;
         case ShortReply: fault(FaultKind::ShortReply, 1); break;
         case ExtraBytes: fault(FaultKind::ExtraBytes, 3); break;
+        case LateBytes: fault(FaultKind::LateBytes, 1); break;
         case Garbage: fault(FaultKind::Garbage, 0); break;
         case Babble: pty.sim->injectFault({FaultKind::Babble, -1, c.amount >= 0 ? c.amount : 2, -1}); break;
         case Refuse: fault(FaultKind::Refuse, 0); break;
@@ -341,12 +378,23 @@ void FaultMatrix::runCells(const std::vector<Cell> &cells)
 
         const std::vector<std::string> shown = boxesShown();
         End end = c.end;
-        if (c.end == Either) {
+        if (c.end == Safe) {
+            ASSERT_FALSE(shown.empty());
+            EXPECT_NE(std::find(c.boxes.begin(), c.boxes.end(), shown.back()), c.boxes.end()) << rowText(c, shown);
+            const std::string &last = shown.back();
+            const bool completed = last == DownloadDoneRO100 || last == DownloadDoneDA300 || last == UploadDone;
+            end = completed ? Done : Stopped;
+        } else if (c.end == Either) {
             ASSERT_FALSE(shown.empty());
             EXPECT_NE(std::find(c.boxes.begin(), c.boxes.end(), shown.back()), c.boxes.end()) << rowText(c, shown);
             end = shown.back() == c.boxes.front() ? Done : Written;
         } else {
             EXPECT_EQ(shown, c.boxes) << rowText(c, shown);
+        }
+        if (!c.detail.empty()) {
+            ASSERT_FALSE(env.messageBox.calls.empty());
+            EXPECT_NE(env.messageBox.calls.back().text.find(c.detail), std::string::npos)
+                << env.messageBox.calls.back().text;
         }
         EXPECT_FALSE(mainForm().MSComm1.PortOpen());
         // The whole way out: the progress window is gone and the status bar is offline again.
@@ -381,6 +429,15 @@ void FaultMatrix::runCells(const std::vector<Cell> &cells)
             EXPECT_EQ(driveMemory(), transfertest::overlaid(doc, memoryBefore));
         } else if (end == Stopped) {
             EXPECT_EQ(driveMemory(), memoryBefore);
+        } else if (end == WrittenWhole) {
+            EXPECT_EQ(driveMemory(), transfertest::overlaid(doc, memoryBefore));
+        } else if (end == WrittenGarbled) {
+            // The document's parameters over the drive's own bytes as the garbled readings gave
+            // them; the last EEPROM byte read is never written.
+            std::vector<Bytes> expected = transfertest::overlaid(doc, garbled(c.family, memoryBefore));
+            expected[2].back() = memoryBefore[2].back();
+            EXPECT_EQ(driveMemory(), expected);
+            EXPECT_NE(driveMemory(), transfertest::overlaid(doc, memoryBefore));
         }
 
         // The next command, against a sound drive, works.
@@ -441,7 +498,7 @@ TEST_F(FaultMatrix, EveryTransferUnderEveryFault)
         {RO100, Upload, NoReply, {Failed}, Stopped},
         {RO100, Upload, Slow, {Failed}, Stopped},
         {RO100, Upload, ShortReply, {Failed}, Stopped},
-        {RO100, Upload, ExtraBytes, {UploadDone}, Done},
+        {RO100, Upload, ExtraBytes, {Failed, Inconsistent}, Stopped},
         {RO100, Upload, Garbage, {BadValueRO100, Failed}, Stopped},
         {RO100, Upload, Babble, {UploadDone, Failed, Inconsistent, Unrecognised, MismatchRO100}, Either},
         {RO100, Upload, PortVanishes, {Failed}, Stopped},
@@ -450,7 +507,7 @@ TEST_F(FaultMatrix, EveryTransferUnderEveryFault)
         {RO100, MemoryDump, NoReply, {Failed}, Stopped},
         {RO100, MemoryDump, Slow, {Failed}, Stopped},
         {RO100, MemoryDump, ShortReply, {Failed}, Stopped},
-        {RO100, MemoryDump, ExtraBytes, {UploadDone}, Done},
+        {RO100, MemoryDump, ExtraBytes, {Failed, Inconsistent}, Stopped},
         {RO100, MemoryDump, Garbage, {BadValueRO100, Failed}, Stopped},
         {RO100, MemoryDump, Babble, {UploadDone, Failed, Inconsistent, Unrecognised, MismatchRO100}, Either},
         {RO100, MemoryDump, PortVanishes, {Failed}, Stopped},
@@ -482,7 +539,7 @@ TEST_F(FaultMatrix, EveryTransferUnderEveryFault)
         {DA300, Upload, NoReply, {Failed}, Stopped},
         {DA300, Upload, Slow, {Failed}, Stopped},
         {DA300, Upload, ShortReply, {Failed}, Stopped},
-        {DA300, Upload, ExtraBytes, {UploadDone}, Done},
+        {DA300, Upload, ExtraBytes, {Failed, Inconsistent}, Stopped},
         {DA300, Upload, Garbage, {BadValueDA300, Failed}, Stopped},
         {DA300, Upload, Babble, {UploadDone, Failed, Inconsistent, Unrecognised, MismatchDA300Upload}, Either},
         {DA300, Upload, PortVanishes, {Failed}, Stopped},
@@ -491,7 +548,7 @@ TEST_F(FaultMatrix, EveryTransferUnderEveryFault)
         {DA300, MemoryDump, NoReply, {Failed}, Stopped},
         {DA300, MemoryDump, Slow, {Failed}, Stopped},
         {DA300, MemoryDump, ShortReply, {Failed}, Stopped},
-        {DA300, MemoryDump, ExtraBytes, {UploadDone}, Done},
+        {DA300, MemoryDump, ExtraBytes, {Failed, Inconsistent}, Stopped},
         {DA300, MemoryDump, Garbage, {BadValueDA300, Failed}, Stopped},
         {DA300, MemoryDump, Babble, {UploadDone, Failed, Inconsistent, Unrecognised, MismatchDA300Upload}, Either},
         {DA300, MemoryDump, PortVanishes, {Failed}, Stopped},
@@ -502,15 +559,19 @@ TEST_F(FaultMatrix, EveryTransferUnderEveryFault)
         // other, and one garbled alike twice is no image of this drive's size.
         {RO100, DownloadRead, NoReply, {Failed}, Stopped},
         {RO100, DownloadRead, ShortReply, {Failed}, Stopped},
-        {RO100, DownloadRead, ExtraBytes, {DownloadDoneRO100}, Done},
+        {RO100, DownloadRead, ExtraBytes, {Failed, Inconsistent}, Stopped},
         {RO100, DownloadRead, Garbage, {Failed, Inconsistent}, Stopped, Line::Instant, -1, 1},
-        // Garbled alike in every reading: the bytes no parameter owns go back garbled, and the
-        // read-back, garbled too, does not match what was written.
-        {RO100, DownloadRead, Garbage, {Failed, Unverified}, Written},
+        // Garbled alike in every reading: no check sees it, so the bytes no parameter owns go back
+        // garbled; the read-back, garbled too, differs from what was written from the first
+        // parameter, which the drive holds as sent.
+        {RO100, DownloadRead, Garbage, {Failed, Unverified}, WrittenGarbled, Line::Instant, -1, -1, 0, false, {},
+         "first at parameter A03"},
+        {DA300, DownloadRead, Garbage, {Failed, Unverified}, WrittenGarbled, Line::Instant, -1, -1, 0, false, {},
+         "first at parameter A020"},
         {RO100, DownloadRead, PortVanishes, {Failed}, Stopped},
         {DA300, DownloadRead, NoReply, {Failed}, Stopped},
         {DA300, DownloadRead, ShortReply, {Failed}, Stopped},
-        {DA300, DownloadRead, ExtraBytes, {DownloadDoneDA300}, Done},
+        {DA300, DownloadRead, ExtraBytes, {Failed, Inconsistent}, Stopped},
         {DA300, DownloadRead, Garbage, {Failed, Inconsistent}, Stopped, Line::Instant, -1, 1},
         {DA300, DownloadRead, PortVanishes, {Failed}, Stopped},
         // A later block only: the last EEPROM block or block 2 of a reading, the third EEPROM block
@@ -541,8 +602,9 @@ TEST_F(FaultMatrix, EveryTransferUnderEveryFault)
 
 // At line speed the drive's extra bytes and babble arrive after the reply the host has taken, in
 // the middle of the next exchange, and misalign it; a device that streams bytes answers every
-// wait. A download ends in a failure unless the drive then really holds the set-up byte for byte
-// (then "Done", whose memory is checked); an upload loads nothing but an image read alike twice.
+// wait. No reading out of step is taken: a download ends in a failure with the drive's memory
+// unchanged unless the drive then really holds the set-up byte for byte (then "Done", whose memory
+// is checked); an upload loads nothing but an image read in step and alike twice.
 TEST_F(FaultMatrix, AtLineSpeedNothingMisalignedIsTakenForDone)
 {
     using enum Family;
@@ -564,22 +626,109 @@ TEST_F(FaultMatrix, AtLineSpeedNothingMisalignedIsTakenForDone)
         {DA300, Download, Sound, {DownloadDoneDA300}, Done, Paced},
         {RO100, Upload, Sound, {UploadDone}, Done, Paced},
         {DA300, Upload, Sound, {UploadDone}, Done, Paced},
-        {RO100, Download, ExtraBytes, failedRO100, Either, Paced, 1, -1, 0},
-        {RO100, Download, ExtraBytes, failedRO100, Either, Paced, 5, -1, 0},
-        {DA300, Download, ExtraBytes, failedDA300, Either, Paced, 1, -1, 0},
-        {DA300, Download, ExtraBytes, failedDA300, Either, Paced, 5, -1, 0},
-        {DA300, Upload, ExtraBytes, uploadDA300, Either, Paced, 1, -1, 0},
-        {RO100, Upload, ExtraBytes, uploadRO100, Either, Paced, 5, -1, 0},
-        {RO100, Download, Babble, failedRO100, Either, Paced, 40},
-        {DA300, Download, Babble, failedDA300, Either, Paced, 40},
-        {DA300, Upload, Babble, uploadDA300, Either, Paced, 40},
+        {RO100, Download, ExtraBytes, failedRO100, Safe, Paced, 1, -1, 0},
+        {RO100, Download, ExtraBytes, failedRO100, Safe, Paced, 5, -1, 0},
+        {DA300, Download, ExtraBytes, failedDA300, Safe, Paced, 1, -1, 0},
+        {DA300, Download, ExtraBytes, failedDA300, Safe, Paced, 5, -1, 0},
+        {DA300, Upload, ExtraBytes, uploadDA300, Safe, Paced, 1, -1, 0},
+        {RO100, Upload, ExtraBytes, uploadRO100, Safe, Paced, 5, -1, 0},
+        {RO100, Download, Babble, failedRO100, Safe, Paced, 40},
+        {DA300, Download, Babble, failedDA300, Safe, Paced, 40},
+        {DA300, Upload, Babble, uploadDA300, Safe, Paced, 40},
         // No drive at all: never "Download Complete".
-        {DA300, Download, Streaming, {Failed, Inconsistent, Unverified, Unrecognised, MismatchDA300Download}, Either,
+        {DA300, Download, Streaming, {Failed, Inconsistent, Unverified, Unrecognised, MismatchDA300Download}, Safe,
          Paced},
-        {DA300, Upload, Streaming, {Failed, Inconsistent, Unrecognised, MismatchDA300Upload}, Either, Paced},
-        {RO100, Download, Streaming, {Failed, Inconsistent, Unverified, LinkFailed, Unrecognised}, Either, Paced},
+        {DA300, Upload, Streaming, {Failed, Inconsistent, Unrecognised, MismatchDA300Upload}, Safe, Paced},
+        {RO100, Download, Streaming, {Failed, Inconsistent, Unverified, LinkFailed, Unrecognised}, Safe, Paced},
     };
     runCells(cells);
+}
+
+// Bytes after a reply that come late, once the host has begun its next header, fall into the next
+// exchange and shift every later answer alike in both readings of a download. No reading out of
+// step is taken: a download writes nothing (unless the drive then holds exactly the set-up), an
+// upload loads nothing, whatever the line adds.
+TEST_F(FaultMatrix, LateBytesNeverShiftAReadingIntoTheDrive)
+{
+    using enum Family;
+    using enum Step;
+    using enum Trouble;
+    using enum End;
+    using enum Line;
+    const std::vector<std::string> downloadRO100 = {DownloadDoneRO100, Failed, Inconsistent, LinkFailed,
+                                                    Unrecognised, MismatchRO100};
+    const std::vector<std::string> downloadDA300 = {DownloadDoneDA300, Failed, Inconsistent, LinkFailed,
+                                                    Unrecognised, MismatchDA300Download};
+    const std::vector<std::string> uploadRO100 = {UploadDone, Failed, Inconsistent, LinkFailed, Unrecognised,
+                                                  MismatchRO100};
+    const std::vector<std::string> uploadDA300 = {UploadDone, Failed, Inconsistent, LinkFailed, Unrecognised,
+                                                  MismatchDA300Upload};
+    std::vector<Cell> cells;
+    // After every reply, detection and identification included, at line speed.
+    for (const int n : {1, 2, 5}) {
+        cells.push_back({RO100, Download, LateBytes, downloadRO100, Safe, Paced, n});
+        cells.push_back({DA300, Download, LateBytes, downloadDA300, Safe, Paced, n});
+        cells.push_back({RO100, Upload, LateBytes, uploadRO100, Safe, Paced, n});
+        cells.push_back({DA300, Upload, LateBytes, uploadDA300, Safe, Paced, n});
+    }
+    const std::vector<Cell> more = {
+        // After the replies of the image transfers only: the first reading is out of step.
+        {RO100, Download, LateBytes, {Failed, Inconsistent}, Stopped, Paced, 1, -1, 0, false, blockCommands(RO100),
+         "did not keep in step"},
+        {DA300, Download, LateBytes, {Failed, Inconsistent}, Stopped, Paced, 1, -1, 0, false, blockCommands(DA300)},
+        {RO100, Upload, LateBytes, {Failed, Inconsistent}, Stopped, Paced, 2, -1, 0, false, blockCommands(RO100)},
+        {DA300, Upload, LateBytes, {Failed, Inconsistent}, Stopped, Paced, 5, -1, 0, false, blockCommands(DA300)},
+        // One late byte once, in one exchange of one reading: block 1 of the first reading, the
+        // second EEPROM block of the second, the last EEPROM block of the first (it falls into
+        // the second reading).
+        {RO100, Download, LateBytes, {Failed, Inconsistent}, Stopped, Instant, 1, 1, 0, false, {link::CmdReadBlock1}},
+        {RO100, Upload, LateBytes, {Failed, Inconsistent}, Stopped, Instant, 1, 1, 0, false, {link::CmdReadBlock1}},
+        {DA300, Download, LateBytes, {Failed, Inconsistent}, Stopped, Instant, 1, 1, 5, false, {link::CmdReadEeprom}},
+        {DA300, Upload, LateBytes, {Failed, Inconsistent}, Stopped, Instant, 1, 1, 3, false, {link::CmdReadEeprom}},
+        // Block 2 of the second reading: its late byte falls into the block-1 write and moves the
+        // drive's acknowledgement into the place of a refusal, which is not taken out of step
+        // (at line speed the late byte comes well before the header answer).
+        {RO100, Download, LateBytes, {DownloadDoneRO100}, Done, Paced, 1, 1, 1, false, {link::CmdReadBlock2}},
+        // After the last write: the read-back is out of step; the drive holds what was written.
+        {RO100, Download, LateBytes, {Failed, Unverified}, WrittenWhole, Instant, 1, 1, 0, false,
+         {link::CmdWriteBlock2}, "could not be read back"},
+        {DA300, Download, LateBytes, {Failed, Unverified}, WrittenWhole, Instant, 1, 1, 3, false,
+         {link::CmdWriteEeprom}, "could not be read back"},
+    };
+    cells.insert(cells.end(), more.begin(), more.end());
+    runCells(cells);
+}
+
+// The autotune wizard writes back the blocks it read: late bytes after the block replies put its
+// reading out of step, and the run fails with the drive's memory unchanged.
+TEST_F(FaultMatrix, TheAutotuneWizardWritesNoReadingOutOfStep)
+{
+    mainForm().mnuSLV.setEnabled(true);
+    for (const Family f : {Family::RO100, Family::DA300}) {
+        SCOPED_TRACE(name(f));
+        const Bytes setup = driveSetup(f);
+        SetupDocument &doc = document(f, f == Family::DA300 ? Trouble::MismatchD : Trouble::NoReply);
+        startDrive(f, Line::Paced);
+        ASSERT_TRUE(pty.sim->loadSetupImage(setup));
+        pty.sim->setTuningDisplay({"Tuning END", "TUNING    OK"});
+        for (const int command : blockCommands(f))
+            pty.sim->injectFault({FaultKind::LateBytes, command, 1, -1});
+        const std::vector<Bytes> memoryBefore = driveMemory();
+        env.messageBox.calls.clear();
+        int page = -1;
+        env.modalHost.onShow = testsupport::tuneToResult(page);
+        if (f == Family::RO100)
+            mainForm().mnuSLV_Click();
+        else
+            wizards::ShowWizardSLV(wizards::Language::English, &mainForm());
+        env.modalHost.onShow = nullptr;
+        // The failure page.
+        EXPECT_EQ(page, 4);
+        EXPECT_FALSE(mainForm().MSComm1.PortOpen());
+        EXPECT_EQ(driveMemory(), memoryBefore);
+        doc.FileChange.setText("No");
+        ASSERT_TRUE(doc.Unload());
+    }
 }
 
 // A few cells as a German user sees them.
@@ -596,7 +745,8 @@ TEST_F(FaultMatrix, GermanTextsOfTheFailures)
         {RO100, DownloadRead, Garbage, {FailedDe, InconsistentDe}, Stopped, Line::Instant, -1, 1, 0, true},
         {RO100, Upload, Garbage, {FailedDe, InconsistentDe}, Stopped, Line::Instant, -1, 1, 0, true},
         {DA300, Download, ExtraBytes, {DownloadDoneDA300De}, Done, Line::Instant, -1, -1, 0, true},
-        {DA300, Upload, ExtraBytes, {UploadDoneDe}, Done, Line::Instant, -1, -1, 0, true},
+        {DA300, Upload, ExtraBytes, {FailedDe, InconsistentDe}, Stopped, Line::Instant, -1, -1, 0, true},
+        {DA300, Upload, LateBytes, {FailedDe, InconsistentDe}, Stopped, Line::Instant, 1, 1, 0, true},
     };
     runCells(cells);
 }

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "TransferFixture.h"
+#include "link/TransferCheck.h"
 #include "shell/frmBrowser.h"
 
 using namespace orvane;
@@ -471,6 +472,56 @@ TEST_F(CommandTest, ResultReportsOfBothCommands)
             }
         }
     }
+}
+
+// A failed check of the drive's answers adds one box after "Failed", saying what was seen: a
+// read-back that differs (from a parameter, or only in bytes no parameter owns) is a difference on
+// the line, not proof that the drive holds another set-up.
+TEST_F(CommandTest, TheBoxAfterAFailedCheckSaysWhatWasSeen)
+{
+    const std::string dontRun = "\nDo not run the inverter before a Download has completed successfully.";
+    struct Case {
+        link::TransferCheck check;
+        bool german;
+        std::string text;
+    } cases[] = {
+        {{link::CheckFault::Differs, "A020", true}, false,
+         "Verification Failed !!\nWhat the inverter sent back differs from what was sent, first at parameter A020." +
+             dontRun},
+        {{link::CheckFault::Differs, "", true}, false,
+         "Verification Failed !!\nWhat the inverter sent back differs from what was sent, only in bytes that no "
+         "parameter owns." +
+             dontRun},
+        {{link::CheckFault::Differs, "A020", true}, true,
+         "Überprüfung fehlgeschlagen !!\nWas der Umrichter zurückgesandt hat, weicht vom Gesendeten ab, zuerst bei "
+         "Parameter A020.\nUmrichter erst nach einem erfolgreichen Sendevorgang betreiben."},
+        {{link::CheckFault::Inconsistent, "", true, true}, false,
+         "Inconsistent Answers !!\nThe inverter's answers were not consistent: a reading of its memory did not keep "
+         "in step with the requests.\nNothing has been sent."},
+        {{link::CheckFault::Inconsistent, "", false, false}, false,
+         "Inconsistent Answers !!\nThe inverter's answers were not consistent: two readings of its memory "
+         "differ.\nNothing has been uploaded."},
+        {{link::CheckFault::Inconsistent, "", false, true}, true,
+         "Uneinheitliche Antworten !!\nDie Antworten des Umrichters waren nicht einheitlich: eine Lesung seines "
+         "Speichers blieb nicht im Takt der Anfragen.\nEs wurde nichts empfangen."},
+    };
+    SetupDocument &titan = document(Titan);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        titan.userActivate();
+        setLanguage(c.german);
+        drive(true, "R300I");
+        result = "Failed";
+        afterSteps = [&] { link::noteTransferCheck(c.check); };
+        startTrace();
+        run(c.check.download);
+        afterSteps = nullptr;
+        // (A download asks first whether to go on.)
+        ASSERT_EQ(env.messageBox.calls.size(), c.check.download ? 3u : 2u);
+        EXPECT_EQ(env.messageBox.calls.back().text, c.text);
+        EXPECT_EQ(env.messageBox.calls.back().flags, forms::mb::OkOnly | forms::mb::Critical);
+    }
+    setLanguage(false);
 }
 
 // A run-time error in the identification: the procedure's own box, then the command's.

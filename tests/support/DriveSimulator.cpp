@@ -90,7 +90,7 @@ std::optional<FaultKind> faultFromName(const std::string &name)
     static const std::pair<const char *, FaultKind> names[] = {
         {"no-header-answer", FaultKind::NoHeaderAnswer}, {"no-data-answer", FaultKind::NoDataAnswer},
         {"no-reply", FaultKind::NoReply}, {"slow", FaultKind::Slow}, {"short", FaultKind::ShortReply},
-        {"extra", FaultKind::ExtraBytes}, {"garbage", FaultKind::Garbage}, {"refuse", FaultKind::Refuse},
+        {"extra", FaultKind::ExtraBytes}, {"late", FaultKind::LateBytes}, {"garbage", FaultKind::Garbage}, {"refuse", FaultKind::Refuse},
         {"babble", FaultKind::Babble}, {"vanish", FaultKind::Vanish},
     };
     for (const auto &[text, kind] : names)
@@ -135,6 +135,9 @@ struct DriveSimulator::Impl {
 
     mutable std::mutex mutex;
     mutable std::condition_variable logged;
+    // Each pass of the thread: when it began (every byte due by then is written).
+    mutable std::condition_variable looped;
+    Clock::time_point lastPass = Clock::time_point::min();
     std::array<Bytes, 2> blocks{Bytes(BlockSize), Bytes(BlockSize)};
     Bytes eepromBytes = Bytes(EepromSize);
     Bytes ramBytes = Bytes(0x10000);
@@ -166,6 +169,8 @@ struct DriveSimulator::Impl {
     };
     std::deque<Timed> rx;
     std::deque<Timed> tx;
+    // Bytes that follow a reply late: they go on the line when the host's next frame begins.
+    Bytes late;
     Clock::time_point rxFree = Clock::now();
     Clock::time_point txFree = Clock::now();
     Clock::time_point nextBabble = Clock::time_point::max();
@@ -420,8 +425,24 @@ struct DriveSimulator::Impl {
         return reply;
     }
 
+    // The late bytes of the last reply go out behind the first byte of the host's next frame.
+    void sendLate(Clock::time_point at)
+    {
+        record({0, false, "late", command ? command->code : -1, late, "ok"});
+        Clock::time_point start = std::max(at, txFree);
+        for (std::uint8_t b : late) {
+            if (opts.paced)
+                start += msDuration(CharacterMs);
+            tx.push_back({start, b});
+        }
+        txFree = start;
+        late.clear();
+    }
+
     void onByte(std::uint8_t b, Clock::time_point at)
     {
+        if (!late.empty())
+            sendLate(at);
         // A frame that stops half-way is given up after a second of silence.
         if (state != State::Idle && state != State::Ack && msBetween(lastByte, at) > 1000)
             reject(state == State::Header ? "header" : "data", "incomplete frame");
@@ -443,6 +464,8 @@ struct DriveSimulator::Impl {
                             r = static_cast<std::uint8_t>(~r ^ 0x5A);
                     if (const Fault *f = activeFault(FaultKind::ExtraBytes))
                         reply.insert(reply.end(), static_cast<std::size_t>(f->amount), 0xEE);
+                    if (const Fault *f = activeFault(FaultKind::LateBytes))
+                        late.assign(static_cast<std::size_t>(f->amount), 0xEE);
                     answer("reply", reply, at);
                     return;
                 }
@@ -601,7 +624,9 @@ struct DriveSimulator::Impl {
                 bytesOut += written;
                 pendingIn = !rx.empty();
                 nextEvent = scheduled;
+                lastPass = now;
             }
+            looped.notify_all();
             const Clock::time_point next = std::min(now + std::chrono::milliseconds(50), scheduled);
             const auto wait = std::max<Clock::duration>(Clock::duration::zero(), next - Clock::now());
             const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(wait).count();
@@ -733,6 +758,16 @@ DriveSimulator::Quiet DriveSimulator::quiet() const
     q.bytesOut = d->bytesOut;
     q.vanished = d->vanished;
     return q;
+}
+
+std::uint64_t DriveSimulator::bytesSentBy(Clock::time_point at) const
+{
+    std::unique_lock lock(d->mutex);
+    if (!d->vanished && d->lastPass < at) {
+        d->wake();
+        d->looped.wait_for(lock, std::chrono::seconds(5), [&] { return d->vanished || d->lastPass >= at; });
+    }
+    return d->bytesOut;
 }
 
 void DriveSimulator::setTurnaround(double ms)

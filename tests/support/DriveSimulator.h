@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -46,7 +47,8 @@ enum class FaultKind {
     NoReply,          // the acknowledgement gets no reply
     Slow,             // every answer of the exchange comes `amount` ms late
     ShortReply,       // the reply lacks its last `amount` bytes
-    ExtraBytes,       // `amount` bytes more follow the reply
+    ExtraBytes,       // `amount` bytes more follow the reply at once
+    LateBytes,        // `amount` bytes more follow the reply late: when the host's next frame begins
     Garbage,          // the reply's bytes are garbled (same length)
     Refuse,           // a block-1 write is refused (DataAnswer second byte 06)
     Babble,           // a byte arrives unasked every `amount` ms (not tied to a command)
@@ -59,8 +61,8 @@ struct Fault {
     int times = -1;
     int after = 0;
 };
-// "no-header-answer", "no-data-answer", "no-reply", "slow", "short", "extra", "garbage", "refuse", "babble",
-// "vanish".
+// "no-header-answer", "no-data-answer", "no-reply", "slow", "short", "extra", "late", "garbage", "refuse",
+// "babble", "vanish".
 std::optional<FaultKind> faultFromName(const std::string &name);
 
 struct SimulatorOptions {
@@ -127,6 +129,10 @@ public:
         bool vanished = false;
     };
     Quiet quiet() const;
+    // The bytes the simulator has sent by the time `at` of the steady clock: every byte it had due
+    // by then is written before this returns (it waits for its thread, at most a few seconds of
+    // real time), so a host that has received that many has everything the line brought by then.
+    std::uint64_t bytesSentBy(std::chrono::steady_clock::time_point at) const;
 
     // Memory. Everything starts at zero but the identification bytes and the display table.
     Bytes block(int number) const;                    // 1 or 2, 128 bytes

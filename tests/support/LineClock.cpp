@@ -1,6 +1,7 @@
 #include "support/LineClock.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "platform/QtSerialLine.h"
 
@@ -59,8 +60,10 @@ public:
             if (available() >= n)
                 return true;
             const std::int64_t now = m_clock.msecs();
-            if (now >= deadlineMs)
-                return false;
+            if (now >= deadlineMs) {
+                catchUp();
+                return available() >= n;
+            }
             if (nothingCanCome(now, deadlineMs)) {
                 m_clock.skipTo(deadlineMs);
                 return available() >= n;
@@ -71,6 +74,22 @@ public:
 
 private:
     void touched() { m_lastIo = LineClock::Steady::now(); }
+
+    // With the clock standing still, takes in every byte the simulator had due by now.
+    void catchUp()
+    {
+        const DriveSimulator *sim = m_sim ? m_sim() : nullptr;
+        if (!sim)
+            return;
+        const auto now = LineClock::Steady::now();
+        const std::uint64_t due = sim->bytesSentBy(now) - m_simOut0;
+        m_clock.freeze();
+        const auto giveUp = now + std::chrono::seconds(5);
+        while (m_taken + static_cast<std::uint64_t>(available()) < due && LineClock::Steady::now() < giveUp &&
+               !sim->quiet().vanished)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        m_clock.thaw();
+    }
 
     bool nothingCanCome(std::int64_t now, std::int64_t deadlineMs) const
     {

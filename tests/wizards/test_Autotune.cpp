@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "AutotuneFixture.h"
+#include "link/LinkExchange.h"
 #include "link/TransferCheck.h"
 
 namespace orvane::wizardtest {
@@ -103,11 +104,12 @@ TEST_F(AutotuneTest, ThePortModeFollowsTheExchangesAndThePausesLastFiveSeconds)
             opens.push_back(e);
     ASSERT_GE(opens.size(), 4u);
     EXPECT_EQ((Lines{opens.begin(), opens.begin() + 4}), (Lines{"open text", "open binary", "open text", "open binary"}));
-    // The 5 s after the preparation and after reopening for the final write.
+    // The 5 s after the preparation and after reopening for the final write, each beside the
+    // settling of the line after or before a reading.
     // (The prepared write is read back first: its second read of block 2.)
-    EXPECT_EQ(tuning->timeOf("key 0100", 15) - tuning->timeOf("read block2", 2), 5000);
+    EXPECT_EQ(tuning->timeOf("key 0100", 15) - tuning->timeOf("read block2", 2), 5000 + link::SettleQuietMs);
     // (The second read of block 1 verifies the prepared write; the third fetches the tuned image.)
-    EXPECT_EQ(tuning->timeOf("read block1", 3) - tuning->timeOf("key 0004"), 5000);
+    EXPECT_EQ(tuning->timeOf("read block1", 3) - tuning->timeOf("key 0004"), 5000 + link::SettleQuietMs);
 }
 
 TEST_F(AutotuneTest, ARefusedFirstWriteStillTunes)
@@ -398,10 +400,11 @@ TEST_F(DA300AutotuneTest, TheOnlyPauseIsTheFiveSecondsAfterThePoll)
         if (log[i] == "read eeprom 000" && ++reads == 3)
             readBack = tuning->at[i];
     }
-    // Between them only the read-back of the write, after the line has settled.
-    EXPECT_EQ(word - lastWrite, link::SettleQuietMs);
-    // The poll's read takes 1 s.
-    EXPECT_EQ(readBack - lastPoll, 1000 + 5000);
+    // Between them only the read-back of the write: the line settles before each of its four block
+    // reads and after the last.
+    EXPECT_EQ(word - lastWrite, 5 * link::SettleQuietMs);
+    // The poll's read takes 1 s; the line settles before the first block read.
+    EXPECT_EQ(readBack - lastPoll, 1000 + 5000 + link::SettleQuietMs);
     EXPECT_EQ(page, 6);
 }
 

@@ -92,10 +92,10 @@ void StoreDA300Setup(std::string &Target)
         const LinkContext link{port, host.commTimeoutSeconds(), host.germanSelected()};
         DA300EepromImage image;
         std::string result = ResultFailed;
-        // The bytes no parameter owns go back as read: only an image read alike twice is used.
+        // The bytes no parameter owns go back as read: only an image read in step and alike twice is
+        // used.
         const ReadCheck read = ReadEepromImageTwice(link, activeProjectText(), image);
-        if (read == ReadCheck::Differs)
-            noteTransferCheck({CheckFault::Inconsistent, {}, true});
+        noteReading(read, true);
         if (read == ReadCheck::Same) {
             EncodeActiveDA300Document(image);
             if (WriteEepromImage(link, image) == 0)
@@ -154,8 +154,7 @@ void LoadDA300Setup(std::string &Source)
             platform::SerialPort &port = OpenTransferPort();
             const LinkContext link{port, host.commTimeoutSeconds(), host.germanSelected()};
             const ReadCheck read = ReadEepromImageTwice(link, doc->ProjectText.Text(), image);
-            if (read == ReadCheck::Differs)
-                noteTransferCheck({CheckFault::Inconsistent, {}, false});
+            noteReading(read, false);
             if (read != ReadCheck::Same) {
                 CloseTransferPort();
                 Source = ResultFailed;

@@ -45,7 +45,11 @@ const std::array<EepromBlock, 4> &eepromBlocks()
     return blocks;
 }
 
-int ReadEepromImage(const LinkContext &link, const std::string &projectText, DA300EepromImage &image)
+namespace {
+
+// Reads the four blocks into image, printing them for the memory dump; each exchange watched when
+// a watch is given. 0, or 1 on a time-out.
+int readImage(const LinkContext &link, const std::string &projectText, DA300EepromImage &image, StepWatch *watch)
 {
     const Deadline deadline = Deadline::perCall(link.timeoutSeconds);
     const bool dump = projectText == DumpMemoryKeyword;
@@ -55,7 +59,8 @@ int ReadEepromImage(const LinkContext &link, const std::string &projectText, DA3
         const EepromBlock &block = blocks[b];
         const auto count = static_cast<std::uint8_t>(block.bytesRead);
         const ExchangeResult result =
-            LinkExchange(link.port, CmdReadEeprom, commandBody(count, block.start), replyLengthFor(read, count), deadline);
+            LinkExchange(link.port, exchangeFrames(CmdReadEeprom, commandBody(count, block.start)),
+                         replyLengthFor(read, count), deadline, watch, lateBytesFor(read, count));
         if (result.timedOut)
             return 1;
         Bytes &array = image.*block.array;
@@ -64,6 +69,22 @@ int ReadEepromImage(const LinkContext &link, const std::string &projectText, DA3
             printBlock(block, array, b + 1 == blocks.size());
     }
     return 0;
+}
+
+} // namespace
+
+int ReadEepromImage(const LinkContext &link, const std::string &projectText, DA300EepromImage &image)
+{
+    return readImage(link, projectText, image, nullptr);
+}
+
+ReadCheck ReadEepromImageInStep(const LinkContext &link, const std::string &projectText, DA300EepromImage &image)
+{
+    StepWatch watch(link.port);
+    if (readImage(link, projectText, image, &watch) == 1)
+        return ReadCheck::TimedOut;
+    watch.settle();
+    return watch.inStep() ? ReadCheck::Same : ReadCheck::OutOfStep;
 }
 
 int WriteEepromImage(const LinkContext &link, const DA300EepromImage &image)
@@ -84,12 +105,12 @@ int WriteEepromImage(const LinkContext &link, const DA300EepromImage &image)
 ReadCheck ReadEepromImageTwice(const LinkContext &link, const std::string &projectText, DA300EepromImage &image)
 {
     DA300EepromImage first;
-    if (ReadEepromImage(link, projectText, first) == 1)
-        return ReadCheck::TimedOut;
-    // The check byte of the last block comes after its wait.
-    SettleLine(link.port, SettleQuietMs, SettleLimitMs);
-    if (ReadEepromImage(link, {}, image) == 1)
-        return ReadCheck::TimedOut;
+    const ReadCheck firstReading = ReadEepromImageInStep(link, projectText, first);
+    if (firstReading != ReadCheck::Same)
+        return firstReading;
+    const ReadCheck secondReading = ReadEepromImageInStep(link, {}, image);
+    if (secondReading != ReadCheck::Same)
+        return secondReading;
     for (const EepromBlock &block : eepromBlocks()) {
         if (firstDifference(first.*block.array, image.*block.array, 0, block.bytesRead) >= 0) {
             qCDebug(lcLink, "two readings of %s differ", block.arrayName);
@@ -102,10 +123,10 @@ ReadCheck ReadEepromImageTwice(const LinkContext &link, const std::string &proje
 ReadBack ReadBackEepromImage(const LinkContext &link, const DA300EepromImage &sent)
 {
     announceVerifying();
-    SettleLine(link.port, SettleQuietMs, SettleLimitMs);
     DA300EepromImage back;
-    if (ReadEepromImage(link, {}, back) == 1)
-        return {ReadCheck::TimedOut, {}};
+    const ReadCheck reading = ReadEepromImageInStep(link, {}, back);
+    if (reading != ReadCheck::Same)
+        return {reading, {}};
     ReadBack result;
     const auto &blocks = eepromBlocks();
     for (std::size_t b = 0; b < blocks.size(); ++b) {

@@ -38,17 +38,22 @@ inline constexpr const char *DumpMemoryKeyword = "Dump Memory";
 // block 4. The port must be open and in binary mode; port and printer errors pass through.
 int ReadEepromImage(const LinkContext &link, const std::string &projectText, DA300EepromImage &image);
 
+// Reads the four blocks as ReadEepromImage does, in one reading that must keep in step with the
+// drive (StepWatch; the check byte of the 31-byte block may follow its wait): Same, TimedOut, or
+// OutOfStep (the arrays then hold what came, not to be used).
+ReadCheck ReadEepromImageInStep(const LinkContext &link, const std::string &projectText, DA300EepromImage &image);
+
 // Writes indexes 1 to n of the four arrays under one budget for the whole call. Returns Failed:
 // 0, or 1 on a time-out (the blocks before the failing one have been written). An array too
 // short for its block is error 9 before that block is sent.
 int WriteEepromImage(const LinkContext &link, const DA300EepromImage &image);
 
-// Reads the image twice, each reading under its own budget, and keeps the second: TimedOut at the
-// first time-out, Differs when a block's two readings differ in its lead byte or its data bytes,
-// Same otherwise. The memory dump, when the project text asks for it, prints the first reading.
+// Reads the image twice, each reading under its own budget and in step, and keeps the second:
+// TimedOut at the first time-out, OutOfStep when a reading did not keep in step, Differs when a
+// block's two readings differ in its lead byte or its data bytes, Same otherwise. The memory dump, when the project text asks for it, prints the first reading.
 ReadCheck ReadEepromImageTwice(const LinkContext &link, const std::string &projectText, DA300EepromImage &image);
 
-// Reads the image back (one budget, no dump) and compares the bytes each block writes with those
+// Reads the image back (one budget, no dump, in step: else OutOfStep) and compares the bytes each block writes with those
 // of the image sent; announces the verification to the progress window first.
 ReadBack ReadBackEepromImage(const LinkContext &link, const DA300EepromImage &sent);
 
