@@ -358,8 +358,9 @@ TEST_F(ProgramViewTest, NoWidgetInsideAWindowBecomesANativeWindowOfItsOwn)
     EXPECT_TRUE(inverterWindow->isVisible());
     EXPECT_EQ(inverterWindow->windowType(), Qt::Tool);
 #ifdef ORVANE_HAVE_XCB
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         EXPECT_TRUE(uitest::x11::windowManagerStates(inverterWindow).contains("_NET_WM_STATE_SKIP_TASKBAR"));
+    }
 #endif
 }
 
