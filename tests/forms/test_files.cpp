@@ -19,7 +19,7 @@
 #include "forms/RunTimeError.h"
 #include "support/Errors.h"
 #include "support/FileSizeLimit.h"
-#include "support/SpecialFiles.h"
+#include "support/NamedPipe.h"
 #include "forms/files.h"
 
 namespace {

@@ -277,6 +277,21 @@ protected:
 
     std::vector<Bytes> driveMemory() const { return transfertest::driveMemory(*pty.sim); }
 
+    // Runs the autotune wizard on the active set-up through to its result; returns the page it ends
+    // on. The menu offers the wizard for a fulmar; a titan set-up reaches it directly.
+    int runAutotuneWizard(Family f)
+    {
+        env.messageBox.calls.clear();
+        int page = -1;
+        env.modalHost.onShow = testsupport::tuneToResult(page);
+        if (f == Family::RO100)
+            mainForm().mnuSLV_Click();
+        else
+            wizards::ShowWizardSLV(wizards::Language::English, &mainForm());
+        env.modalHost.onShow = nullptr;
+        return page;
+    }
+
     std::vector<std::string> boxesShown() const
     {
         std::vector<std::string> out;
@@ -714,16 +729,8 @@ TEST_F(FaultMatrix, TheAutotuneWizardWritesNoReadingOutOfStep)
         for (const int command : blockCommands(f))
             pty.sim->injectFault({FaultKind::LateBytes, command, 1, -1});
         const std::vector<Bytes> memoryBefore = driveMemory();
-        env.messageBox.calls.clear();
-        int page = -1;
-        env.modalHost.onShow = testsupport::tuneToResult(page);
-        if (f == Family::RO100)
-            mainForm().mnuSLV_Click();
-        else
-            wizards::ShowWizardSLV(wizards::Language::English, &mainForm());
-        env.modalHost.onShow = nullptr;
         // The failure page.
-        EXPECT_EQ(page, 4);
+        EXPECT_EQ(runAutotuneWizard(f), 4);
         EXPECT_FALSE(mainForm().MSComm1.PortOpen());
         EXPECT_EQ(driveMemory(), memoryBefore);
         doc.FileChange.setText("No");
@@ -803,17 +810,8 @@ TEST_F(FaultMatrix, TheMonitorAndTheAutotuneWizardOnAFaultyLine)
         pty.sim->setTuningDisplay({"Tuning END", "TUNING    OK"});
         pty.sim->injectFault({c.fault, -1, 0, -1});
         const std::vector<Bytes> memoryBefore = driveMemory();
-        env.messageBox.calls.clear();
-        int page = -1;
-        env.modalHost.onShow = testsupport::tuneToResult(page);
-        // The menu offers the wizard for a fulmar; a titan set-up reaches it directly.
-        if (c.family == Family::RO100)
-            mainForm().mnuSLV_Click();
-        else
-            wizards::ShowWizardSLV(wizards::Language::English, &mainForm());
-        env.modalHost.onShow = nullptr;
         // The failure page.
-        EXPECT_EQ(page, 4);
+        EXPECT_EQ(runAutotuneWizard(c.family), 4);
         EXPECT_FALSE(mainForm().MSComm1.PortOpen());
         if (c.fault != FaultKind::Garbage) {
             EXPECT_EQ(driveMemory(), memoryBefore);

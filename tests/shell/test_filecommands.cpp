@@ -12,7 +12,7 @@
 
 #include "FileCommandFixture.h"
 #include "forms/basic.h"
-#include "support/SpecialFiles.h"
+#include "support/NamedPipe.h"
 #include "shell/frmBrowser.h"
 
 using namespace orvane;

@@ -13,7 +13,7 @@
 #include "platform/UserSettings.h"
 #include "shell/KYV32Main.h"
 #include "support/FileBytes.h"
-#include "support/SpecialFiles.h"
+#include "support/NamedPipe.h"
 
 using namespace orvane;
 

@@ -6,7 +6,7 @@
 
 #include <QDir>
 
-#include "support/SpecialFiles.h"
+#include "support/NamedPipe.h"
 
 #include "platform/SettingsPaths.h"
 

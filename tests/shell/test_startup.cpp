@@ -3,7 +3,7 @@
 #include "document/common/Region.h"
 #include "platform/SettingsPaths.h"
 #include "shell/frmSplash.h"
-#include "support/SpecialFiles.h"
+#include "support/NamedPipe.h"
 
 using namespace orvane;
 using namespace orvane::shell;
