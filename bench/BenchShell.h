@@ -21,15 +21,6 @@ namespace orvane::bench {
 struct BenchShell {
     BenchShell()
     {
-        qputenv("ORVANE_WINDIR", winDir.path().toUtf8());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, userDir.path());
-        shell::ResetModuleState();
-        // The image walks run without progress steps, as in a file command.
-        shell::ProgressSwitch = "OFF";
-        select::ResetSelectState();
-        app::ProgramPieces pieces;
-        pieces.shell.showModelSelection = [] {};
-        program.emplace(composeForBench(env.formServices(), pieces));
         shell::MainForm = &main;
         forms::instance<shell::frmOptions>().Language(0).setValue(true);
     }
@@ -47,8 +38,23 @@ struct BenchShell {
     QTemporaryDir winDir;
     QTemporaryDir userDir;
     testsupport::ScriptedServices env;
-    std::optional<app::Composition> program;
+    // Wired before the main window loads: loading it asks the program's seams (the screen's area).
+    std::optional<app::Composition> program = compose();
     shell::frmMain &main = forms::instance<shell::frmMain>();
+
+private:
+    app::Composition compose()
+    {
+        qputenv("ORVANE_WINDIR", winDir.path().toUtf8());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, userDir.path());
+        shell::ResetModuleState();
+        // The image walks run without progress steps, as in a file command.
+        shell::ProgressSwitch = "OFF";
+        select::ResetSelectState();
+        app::ProgramPieces pieces;
+        pieces.shell.showModelSelection = [] {};
+        return composeForBench(env.formServices(), pieces);
+    }
 };
 
 } // namespace orvane::bench
