@@ -114,8 +114,9 @@ void openDataFile(const std::string &path, QFile &file)
     }
 }
 
-// At most count bytes from the start of the file at path.
-QByteArray readDataFile(const std::string &path, qint64 count)
+} // namespace
+
+QByteArray readFileStart(const std::string &path, qsizetype count)
 {
     QFile file;
     openDataFile(path, file);
@@ -125,10 +126,12 @@ QByteArray readDataFile(const std::string &path, qint64 count)
     return bytes;
 }
 
+namespace {
+
 // The whole file, refused when it has grown beyond the bound since it was opened.
 QByteArray readWholeFile(const std::string &path)
 {
-    QByteArray bytes = readDataFile(path, MaxDataFileBytes + 1);
+    QByteArray bytes = readFileStart(path, MaxDataFileBytes + 1);
     if (bytes.size() > MaxDataFileBytes)
         throw refusedFile(FileRefusal::TooLarge);
     return bytes;
@@ -174,11 +177,6 @@ FileRefusal fileRefusal(const std::string &path)
 {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 ? refusalOf(st) : FileRefusal::None;
-}
-
-QByteArray readFileStart(const std::string &path, qsizetype count)
-{
-    return readDataFile(path, count);
 }
 
 // --- Windows-1252 -------------------------------------------------------------------------
@@ -434,7 +432,7 @@ void atomicWrite(const std::string &path, const QByteArray &bytes)
             | QFileDevice::ExeOther;
         kept = target.permissions() & modeBits;
         if (!kept->testFlag(QFileDevice::WriteOwner))
-            throw std::move(RunTimeError(err::PathFileAccessError).withReason(qt_error_string(EACCES).toStdString()));
+            throw systemError(err::PathFileAccessError, EACCES);
         if (struct stat st {}; ::stat(path.c_str(), &st) == 0)
             replaced = st;
     }
