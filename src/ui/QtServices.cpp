@@ -16,6 +16,7 @@
 
 #include "forms/Form.h"
 #include "platform/QtPrinter.h"
+#include "ui/KeyboardBack.h"
 #include "ui/MdiMainWindow.h"
 
 namespace orvane::ui {
@@ -37,17 +38,11 @@ QWidget *dialogParent()
     return nullptr;
 }
 
-// Once the dialog has closed, the window it opened over has the keyboard again, as a desktop's
-// window manager would arrange; without one the keys (menu shortcuts included) would reach no
-// window until a click.
+// Once the dialog has closed, the window it opened over has the keyboard again (KeyboardBack.h).
 class KeyboardBack {
 public:
     explicit KeyboardBack(QWidget *owner) : m_owner(owner) {}
-    ~KeyboardBack()
-    {
-        if (m_owner && m_owner->isVisible())
-            m_owner->activateWindow();
-    }
+    ~KeyboardBack() { handKeyboardTo(m_owner); }
     KeyboardBack(const KeyboardBack &) = delete;
     KeyboardBack &operator=(const KeyboardBack &) = delete;
 

@@ -11,6 +11,7 @@
 #include <QWindowStateChangeEvent>
 
 #include "ui/FormView.h"
+#include "ui/KeyboardBack.h"
 #include "ui/MdiMainWindow.h"
 #include "ui/Pictures.h"
 
@@ -329,16 +330,15 @@ void ViewManager::showWindow(Entry &entry)
 void ViewManager::hideWindow(const Entry &entry)
 {
     QWidget *window = entry.window;
-    const bool active = !entry.mdiChild && window->isActiveWindow();
+    const bool active = !entry.mdiChild && holdsKeyboard(window);
     window->hide();
     if (!active)
         return;
-    // The keyboard goes back to the window this one was over (its owner, else the main window), as
-    // a desktop's window manager would arrange; without one, the keys (menu shortcuts included)
-    // would reach no window until a click.
+    // The keyboard goes back to the window this one was over (its owner, else the main window);
+    // KeyboardBack.h.
     QWidget *back = window->parentWidget() ? window->parentWidget()->window() : m_main.data();
-    if (back && back != window && back->isVisible())
-        back->activateWindow();
+    if (back && back != window)
+        handKeyboardTo(back);
 }
 
 void ViewManager::placeWindow(Entry &entry)

@@ -56,7 +56,7 @@ private:
     void onFormEvent(forms::Form &form, forms::FormEvent e);
     void onWorkspace(forms::WorkspaceEvent e, forms::Form *form);
     void showWindow(Entry &entry);
-    // Hides the window; one that was active hands the keyboard back to the window it was over.
+    // Hides the window; one that holds the keyboard hands it back to the window it was over.
     void hideWindow(const Entry &entry);
     void placeWindow(Entry &entry);
     void applyWindowState(Entry &entry);

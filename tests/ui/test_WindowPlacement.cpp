@@ -3,12 +3,14 @@
 #include <optional>
 
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -132,6 +134,17 @@ protected:
         mainForm().ApplyLanguage(shell::Language::English);
         views.reset();
     }
+
+    // The main window has the keyboard: Ctrl+T (create a text file) reaches it and asks where to
+    // save.
+    void expectKeysReachTheMainWindow(const char *what)
+    {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(views->mainWindow(), 2000)) << what;
+        env.dialogs.shown.clear();
+        if (QWidget *focus = QApplication::focusWidget())
+            QTest::keyClick(focus, Qt::Key_T, Qt::ControlModifier);
+        EXPECT_FALSE(env.dialogs.shown.empty()) << what;
+    }
 };
 
 // The standard boxes and dialogs that Qt draws speak the chosen language.
@@ -208,14 +221,6 @@ TEST_F(ProgramViewTest, ClosingADialogHandsTheKeyboardBackToItsOwner)
     main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main));
 
-    auto expectKeysReachTheMainWindow = [&](const char *what) {
-        EXPECT_TRUE(QTest::qWaitForWindowActive(main, 2000)) << what;
-        env.dialogs.shown.clear();
-        if (QWidget *focus = QApplication::focusWidget())
-            QTest::keyClick(focus, Qt::Key_T, Qt::ControlModifier);
-        EXPECT_FALSE(env.dialogs.shown.empty()) << what;
-    };
-
     // A modal form of the program, in its own event loop, closed by its own code.
     ui::QtModalHost modalHost;
     forms::Services services = env.formServices();
@@ -286,6 +291,80 @@ TEST_F(ProgramViewTest, ClosingADialogHandsTheKeyboardBackToItsOwner)
     pressOkWhenShown();
     boxes.show("Failed", mb::Exclamation, "Download");
     expectKeysReachTheMainWindow("box after a progress window");
+}
+
+// The model selection's button that opens an existing set-up shows a file dialog over the
+// selection; the selection closes when the file has opened (its document made) or the file dialog
+// was cancelled. Two modal windows go one after the other, and the keyboard comes back to the main
+// window from both, without a click (seen only on a bare X server, as above).
+TEST_F(ProgramViewTest, TheModelSelectionsOpenButtonHandsTheKeyboardBackToTheMainWindow)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "the offscreen platform activates windows of its own accord";
+    mainForm().Show();
+    select::frmSelect::LoadInverter3(">kTORVA< ZN titan 11", "400V", "NotFiled");
+    ASSERT_NE(active(), nullptr);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string setupFile = folder.filePath("pump.ISF").toStdString();
+    env.dialogs.fileAnswers = {setupFile};
+    mainForm().mnuFileSaveAs_Click();
+    ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(setupFile)));
+    QWidget *main = views->mainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+
+    // Qt's file dialog for opening; saving (Ctrl+T) stays scripted, so that the keys show.
+    class OpenOnScreen : public forms::DialogService {
+    public:
+        explicit OpenOnScreen(forms::DialogService &others) : m_others(others) {}
+        bool showOpen(forms::CommonDialog &d) override { return m_onScreen.showOpen(d); }
+        bool showSave(forms::CommonDialog &d) override { return m_others.showSave(d); }
+        bool showPrinter(forms::CommonDialog &d) override { return m_others.showPrinter(d); }
+
+    private:
+        ui::QtDialogs m_onScreen;
+        forms::DialogService &m_others;
+    } dialogs(env.dialogs);
+    ui::QtModalHost modalHost;
+    forms::Services services = env.formServices();
+    services.modalHost = &modalHost;
+    services.dialogs = &dialogs;
+    app::Composition modal = app::composeServices(services);
+
+    for (bool opens : {true, false}) {
+        const char *what = opens ? "set-up opened" : "file dialog cancelled";
+        const size_t before = documents().size();
+        bool fileDialogShown = false;
+        QTimer::singleShot(0, [&] {
+            auto *selection = Workspace::current().loadedInstance<select::frmSelect>();
+            ASSERT_NE(selection, nullptr);
+            QWidget *window = views->windowFor(*selection);
+            ASSERT_NE(window, nullptr);
+            // (A window over the active main window counts as active for qWaitForWindowActive.)
+            EXPECT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; })) << what;
+            QTimer::singleShot(300, [&] {
+                auto *fd = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+                ASSERT_NE(fd, nullptr) << what;
+                fileDialogShown = true;
+                if (!opens) {
+                    fd->reject();
+                    return;
+                }
+                auto *edit = fd->findChild<QLineEdit *>("fileNameEdit");
+                ASSERT_NE(edit, nullptr);
+                edit->setText(QString::fromStdString(setupFile));
+                QMetaObject::invokeMethod(fd, "accept", Qt::DirectConnection);
+            });
+            selection->FileExist.userClick();
+        });
+        mainForm().mnuFileNew_Click();
+        EXPECT_TRUE(fileDialogShown) << what;
+        EXPECT_FALSE(dialogLoaded()) << what;
+        EXPECT_EQ(documents().size(), before + (opens ? 1 : 0)) << what;
+        expectKeysReachTheMainWindow(what);
+    }
 }
 
 // Esc on the model selection does what its Cancel does, whichever of its controls has the focus:
