@@ -40,6 +40,38 @@ std::unique_ptr<QSettings> openStore()
     return std::make_unique<QSettings>(kName, kName);
 }
 
+// Whether the store may be written: Qt writes its file while it holds a QLockFile on the file's
+// name + ".lock", which it creates when it is missing and otherwise reads, to tell whether an
+// ended process left it behind; such a one it takes over while it holds a second lock of the same
+// kind on that name + ".rmlock". A named pipe there would stop the reading, a device feed it
+// without end, a folder (or a link, which the lock never replaces) never be given. So every one
+// of these names, up to the first that is missing, must be a regular file no larger than a lock
+// is, and the folder of the file must be one.
+bool storeWritable(const QString &file)
+{
+    const QFileInfo folder(QFileInfo(file).absolutePath());
+    if (folder.exists() && !folder.isDir())
+        return false;
+    for (QString lock = file + QStringLiteral(".lock");; lock += QStringLiteral(".rmlock")) {
+        const QFileInfo info(lock);
+        if (!info.exists() && !info.isSymLink())
+            return true;
+        if (info.isSymLink() || !info.isFile() || info.size() > forms::MaxDataFileBytes)
+            return false;
+    }
+}
+
+// The store to write a value to, or null when it must not be written (see storeWritable). Of its
+// files Qt writes only the one fileName() names; a store that was only read is never written, so
+// it takes no lock.
+std::unique_ptr<QSettings> openStoreForWriting()
+{
+    std::unique_ptr<QSettings> settings = openStore();
+    if (settings && !storeWritable(settings->fileName()))
+        settings.reset();
+    return settings;
+}
+
 QString settingKey(const std::string &section, const std::string &key)
 {
     return QString::fromStdString(section) + QLatin1Char('/') + QString::fromStdString(key);
@@ -57,7 +89,7 @@ std::string getSetting(const std::string &section, const std::string &key, const
 
 void saveSetting(const std::string &section, const std::string &key, const std::string &value)
 {
-    if (const std::unique_ptr<QSettings> settings = openStore())
+    if (const std::unique_ptr<QSettings> settings = openStoreForWriting())
         settings->setValue(settingKey(section, key), QString::fromStdString(value));
 }
 

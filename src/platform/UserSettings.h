@@ -5,7 +5,8 @@
 // The per-user settings store of Orvane (organisation and application "Orvane"): values kept as
 // text under a section and a key. A store whose file is no regular file, or larger than any such
 // store can be (forms::MaxDataFileBytes), is taken as damaged beyond use: it reads as empty and
-// is not written.
+// is not written. One whose folder is no folder, or whose lock file (the file Qt holds while it
+// writes the store) is no regular file, reads as before but is not written.
 namespace orvane::platform {
 
 // The stored text, or defaultValue when the key is missing.

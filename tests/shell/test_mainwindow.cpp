@@ -1,9 +1,15 @@
 #include "ShellFixture.h"
 
+#include <sys/stat.h>
+
 #include <set>
+
+#include <QDir>
 
 #include "document/ro100/frmDocument.h"
 #include "platform/UserSettings.h"
+#include "support/ChildProcess.h"
+#include "support/FileBytes.h"
 
 using namespace orvane;
 using namespace orvane::shell;
@@ -372,6 +378,49 @@ TEST_F(MainWindowTest, AChildThatRefusesToCloseStopsTheShutDown)
     EXPECT_EQ(log.back(), "program end");
     EXPECT_TRUE(ws.Forms().empty());
     EXPECT_EQ(readIni(), shelltest::kGermanFile);
+}
+
+// A lock file of the per-user store (Qt writes the store while it holds the store's name +
+// ".lock") that is no regular file hangs neither the start, nor a save of the settings, nor File,
+// Exit: the program opens at the stored placement and ends at once; the placement is not saved
+// and the store stays as it was. Each run is a child process, killed when it has not ended in
+// ten seconds.
+TEST_F(MainWindowTest, ALockFileOfTheStoreThatIsNoRegularFileHangsNeitherStartNorSaveNorExit)
+{
+    const char *const keys[] = {"MainLeft", "MainTop", "MainWidth", "MainHeight"};
+    const std::vector<int> stored = {500, 600, 7000, 8000};
+    for (std::size_t i = 0; i < 4; ++i)
+        platform::saveSetting("Settings", keys[i], std::to_string(stored[i]));
+    const QString store = userDir.path() + "/Orvane/Orvane.conf";
+    const QString lock = store + ".lock";
+    const QByteArray sound = testsupport::readFileBytes(store.toStdString());
+    ASSERT_FALSE(sound.isEmpty());
+    const std::vector<std::pair<const char *, std::function<bool()>>> makers = {
+        {"a named pipe", [&] { return ::mkfifo(QFile::encodeName(lock).constData(), 0644) == 0; }},
+        {"a link to /dev/zero", [&] { return QFile::link("/dev/zero", lock); }},
+        {"a folder", [&] { return QDir().mkdir(lock); }},
+    };
+    for (const auto &[name, make] : makers) {
+        SCOPED_TRACE(name);
+        writeIni(shelltest::kGermanFile);
+        ASSERT_TRUE(make());
+        const std::optional<int> ended = testsupport::runInChildProcess([&] {
+            if (Main() != StartOutcome::Running || placement(mainForm()) != stored)
+                return 1;
+            frmMain &main = mainForm();
+            main.setWindowState(forms::WindowState::Normal);
+            main.Move(100, 200, 7500, 8500);
+            select({0, 1, 0, 0, 0});
+            options().OKButton_Click();
+            main.mnufileExit.userClick();
+            return ProgramEnded() && env.messageBox.calls.empty() ? 0 : 2;
+        });
+        EXPECT_EQ(ended, std::optional<int>(0));
+        EXPECT_EQ(testsupport::readFileBytes(store.toStdString()), sound);
+        EXPECT_TRUE(readIni().startsWith("Port1\r\nUSA\r\nEnglish\r\nEnabled\r\n")) << readIni().toStdString();
+        if (!QFile::remove(lock))
+            QDir().rmdir(lock);
+    }
 }
 
 TEST_F(MainWindowTest, DocumentsSwitchTheDocumentMenusAndAskBeforeTheShutDown)
