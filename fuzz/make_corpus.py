@@ -104,9 +104,11 @@ def block():
     return exchange([0x02] + body + [check])
 
 
+# The four EEPROM blocks (252, 252, 229 and 31 bytes), each reply as long as its read awaits
+# (the last block's check byte comes with it).
 def eeprom():
     out = b""
-    for size in (254, 254, 229, 31):
+    for size in (252, 252, 229, 31):
         out += exchange([0x02] + [(i * 3) % 256 for i in range(size)] + [0x00])
     return out
 
