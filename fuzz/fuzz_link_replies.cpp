@@ -1,11 +1,13 @@
 // The drive's answers as any bytes, fed to the port as FeedLine.h tells. The panel detection,
-// the drive identification, the parameter block read and the EEPROM read each run on it in turn
-// and end in their own outcomes with the port closed.
+// the drive identification, and the readings of the parameter blocks and of the EEPROM image that
+// Download and Upload make (each kept in step with the drive) run on it in turn and end in their
+// own outcomes with the port closed.
 
 #include <cstdint>
 
 #include "link/RO100Blocks.h"
 #include "link/RO100Panel.h"
+#include "link/TransferCheck.h"
 #include "link/da300/DriveLink.h"
 #include "link/da300/EepromTransfer.h"
 #include "platform/SerialPort.h"
@@ -21,6 +23,12 @@ namespace {
 void expectClosed(const platform::SerialPort &port, const char *what)
 {
     fuzz::check(!port.PortOpen(), what);
+}
+
+// A single reading in step ends in one of these; only two readings can differ.
+bool oneReadingsOutcome(link::ReadCheck read)
+{
+    return read == link::ReadCheck::Same || read == link::ReadCheck::TimedOut || read == link::ReadCheck::OutOfStep;
 }
 
 } // namespace
@@ -47,18 +55,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     port.setPortOpen(true);
     platform::SerialBytes block1, block2;
-    std::int16_t status = -1;
-    link::ReadParameterBlocks(port, 8, block1, block2, status);
-    fuzz::check(status == link::BlocksDone || status == link::BlocksTimedOut, "the block read gave another status");
-    if (status == link::BlocksDone)
-        fuzz::check(block1.size() >= 130 && block2.size() >= 130, "a block read ended short");
+    const link::ReadCheck blocks = link::ReadParameterBlocksInStep(port, 8, block1, block2);
+    fuzz::check(oneReadingsOutcome(blocks), "the block read gave another outcome");
+    if (blocks == link::ReadCheck::Same)
+        fuzz::check(block1.size() == 130 && block2.size() == 130, "a block read in step took other than its reply");
     port.setPortOpen(false);
 
     port.setPortOpen(true);
     link::da300::DA300EepromImage image;
-    const int failed = link::da300::ReadEepromImage(context, "", image);
-    fuzz::check(failed == 0 || failed == 1, "the EEPROM read gave another result");
-    if (failed == 0)
+    const link::ReadCheck eeprom = link::da300::ReadEepromImageInStep(context, "", image);
+    fuzz::check(oneReadingsOutcome(eeprom), "the EEPROM read gave another outcome");
+    if (eeprom == link::ReadCheck::Same)
         for (const link::da300::EepromBlock &b : link::da300::eepromBlocks())
             fuzz::check(int((image.*b.array).size()) > b.bytesRead, "an EEPROM block ended short");
     port.setPortOpen(false);

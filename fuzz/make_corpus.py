@@ -104,9 +104,11 @@ def block():
     return exchange([0x02] + body + [check])
 
 
+# The four EEPROM blocks (252, 252, 229 and 31 bytes), each reply as long as its read awaits
+# (the last block's check byte comes with it).
 def eeprom():
     out = b""
-    for size in (254, 254, 229, 31):
+    for size in (252, 252, 229, 31):
         out += exchange([0x02] + [(i * 3) % 256 for i in range(size)] + [0x00])
     return out
 
@@ -156,12 +158,13 @@ def drive_blocks(at, extra=0):
 
 
 refused = piece([0x06]) + piece([0x06, 0x06, 0, 0, 0]) + piece([0x00, 0x00])
-# The download: 0 marabou 0.7, 1 fulmar 0.7, 2 linnet, 3 titan.
-put("fuzz_download_refusal", "marabou_ok", bytes([0]) + drive_blocks(78) + written + written)
-put("fuzz_download_refusal", "fulmar_refused", bytes([1]) + drive_blocks(76) + refused + written)
-put("fuzz_download_refusal", "marabou_wrong_size", bytes([0]) + drive_blocks(76))
-put("fuzz_download_refusal", "linnet_silent_write", bytes([2]) + drive_blocks(78))
-put("fuzz_download_refusal", "titan", bytes([3]) + eeprom() + written * 4)
+# The download: 0 marabou 0.7, 1 fulmar 0.7, 2 linnet, 3 titan. The drive's image is read twice
+# before anything is written.
+put("fuzz_download_refusal", "marabou_ok", bytes([0]) + drive_blocks(78) * 2 + written + written)
+put("fuzz_download_refusal", "fulmar_refused", bytes([1]) + drive_blocks(76) * 2 + refused + written)
+put("fuzz_download_refusal", "marabou_wrong_size", bytes([0]) + drive_blocks(76) * 2)
+put("fuzz_download_refusal", "linnet_silent_write", bytes([2]) + drive_blocks(78) * 2)
+put("fuzz_download_refusal", "titan", bytes([3]) + eeprom() * 2 + written * 4)
 
 # The upload: 0 marabou 0.7, 1 fulmar 0.7, 2 linnet, 3 titan. The drive holds the images that a
 # Download of a new document of each writes (fuzz/drive_images.txt: a marabou's and a fulmar's

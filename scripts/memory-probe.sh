@@ -15,7 +15,7 @@ done
 
 display=":$((90 + RANDOM % 100))"
 workdir=$(mktemp -d)
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb_pid=$!
 program_pid=""
 cleanup() {

@@ -9,5 +9,5 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec ./build/src/app/orvane
 else
   echo "No display: starting Orvane on a virtual X display (xvfb-run)."
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" ./build/src/app/orvane
+  exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ./build/src/app/orvane
 fi

@@ -8,4 +8,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 command -v Xvfb >/dev/null || { echo "startup-probe: Xvfb is missing (scripts/install-deps.sh)"; exit 1; }
 bash scripts/build.sh startup_probe orvane >/dev/null
-exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" build/bench/startup_probe "$@"
+exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" build/bench/startup_probe "$@"

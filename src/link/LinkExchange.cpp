@@ -93,6 +93,15 @@ void StepWatch::outOfStep(const char *why, int bytes)
     m_inStep = false;
 }
 
+ReadCheck readInStep(platform::SerialPort &port, const std::function<bool(StepWatch &)> &read)
+{
+    StepWatch watch(port);
+    if (!read(watch))
+        return ReadCheck::TimedOut;
+    watch.settle();
+    return watch.inStep() ? ReadCheck::Same : ReadCheck::OutOfStep;
+}
+
 ExchangeFrames exchangeFrames(std::uint8_t command, const Bytes &body)
 {
     return {command, commandHeader(command, static_cast<int>(body.size())), dataFrame(body)};

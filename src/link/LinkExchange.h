@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "link/InverterLink.h"
+#include "link/TransferCheck.h"
 #include "platform/SerialPort.h"
 
 namespace orvane::link {
@@ -74,6 +76,12 @@ private:
     // Bytes the last answer may still bring.
     int m_lateAllowed = 0;
 };
+
+// One reading that must keep in step with the drive: `read` runs the reading's exchanges under
+// the watch and returns false at a time-out. TimedOut then; else, once the line has settled after
+// the last exchange, Same when every exchange kept in step and OutOfStep when one did not (what
+// the reading filled is then not to be used).
+ReadCheck readInStep(platform::SerialPort &port, const std::function<bool(StepWatch &)> &read);
 
 // The two frames the host sends for one command.
 struct ExchangeFrames {

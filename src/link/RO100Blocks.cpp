@@ -26,13 +26,13 @@ Bytes blockData(const Bytes &block)
     return Bytes(block.begin() + 1, block.begin() + 1 + ParameterBlockSize);
 }
 
-// Reads one block: the whole reply, or nullopt on a time-out.
+// Reads one block under the watch: the whole reply, or nullopt on a time-out.
 std::optional<Bytes> readBlock(platform::SerialPort &port, Command command, std::uint16_t address,
-                               const Deadline &deadline, StepWatch *watch = nullptr)
+                               const Deadline &deadline, StepWatch &watch)
 {
     const ExchangeResult result =
         LinkExchange(port, exchangeFrames(command, commandBody(BlockCount, address)), replyLength(command), deadline,
-                     watch);
+                     &watch);
     if (result.timedOut)
         return std::nullopt;
     return platform::bytesOf(result.reply);
@@ -44,40 +44,24 @@ struct BlockRead {
 };
 constexpr BlockRead BlockReads[2] = {{CmdReadBlock1, Block1Address}, {CmdReadBlock2, Block2Address}};
 
-// Reads the blocks from `first` (0 or 1) on into blocks[], each the whole reply: BlocksDone, or
-// BlocksTimedOut at the first time-out, which leaves that block and the ones after it as they were.
-std::int16_t readBlocks(platform::SerialPort &port, int timeoutSeconds, Bytes *const blocks[2], int first,
-                        StepWatch *watch)
-{
-    const Deadline deadline = Deadline::perWait(timeoutSeconds);
-    for (int b = first; b < 2; ++b) {
-        std::optional<Bytes> reply = readBlock(port, BlockReads[b].command, BlockReads[b].address, deadline, watch);
-        if (!reply)
-            return BlocksTimedOut;
-        *blocks[b] = std::move(*reply);
-    }
-    return BlocksDone;
-}
-
-// One reading that keeps in step with the drive (StepWatch), of the blocks from `first` on.
+// One reading that keeps in step with the drive (StepWatch), of the blocks from `first` (0 or 1)
+// on into blocks[], each the whole reply; a time-out leaves that block and the ones after it as
+// they were.
 ReadCheck readBlocksInStep(platform::SerialPort &port, int timeoutSeconds, Bytes *const blocks[2], int first)
 {
-    StepWatch watch(port);
-    if (readBlocks(port, timeoutSeconds, blocks, first, &watch) != BlocksDone)
-        return ReadCheck::TimedOut;
-    watch.settle();
-    return watch.inStep() ? ReadCheck::Same : ReadCheck::OutOfStep;
+    const Deadline deadline = Deadline::perWait(timeoutSeconds);
+    return readInStep(port, [&](StepWatch &watch) {
+        for (int b = first; b < 2; ++b) {
+            std::optional<Bytes> reply = readBlock(port, BlockReads[b].command, BlockReads[b].address, deadline, watch);
+            if (!reply)
+                return false;
+            *blocks[b] = std::move(*reply);
+        }
+        return true;
+    });
 }
 
 } // namespace
-
-void ReadParameterBlocks(platform::SerialPort &port, int timeoutSeconds, Bytes &Block1, Bytes &Block2,
-                         std::int16_t &Status)
-{
-    Status = BlocksDone;
-    Bytes *const blocks[2] = {&Block1, &Block2};
-    Status = readBlocks(port, timeoutSeconds, blocks, 0, nullptr);
-}
 
 ReadCheck ReadParameterBlocksInStep(platform::SerialPort &port, int timeoutSeconds, Bytes &Block1, Bytes &Block2)
 {

@@ -11,16 +11,8 @@ namespace orvane::link {
 
 inline constexpr int ParameterBlockSize = 128;
 
-// Status of a block transfer.
+// Status of a block write.
 enum BlockStatus : std::int16_t { BlocksDone = 0, BlocksTimedOut = 1, BlocksRefused = 2 };
-
-// Reads block 1, then block 2. Each array becomes the whole reply as received: index 0 the lead
-// byte, 1 to 128 the block, 129 the check, and any bytes that came after. Status 0, or 1 at the
-// first time-out (every wait has timeoutSeconds from its own start), which leaves the array
-// of that block and the ones after it as they were. The port must be open in binary mode; port
-// errors reach the caller.
-void ReadParameterBlocks(platform::SerialPort &port, int timeoutSeconds, platform::SerialBytes &Block1,
-                         platform::SerialBytes &Block2, std::int16_t &Status);
 
 // Clears panel 2 of the status bar, then writes elements 1 to 128 of Block1 and of Block2.
 // Status 0; 2 when the drive's DataAnswer to block 1 has 06 as its second byte and that exchange
@@ -31,9 +23,12 @@ void WriteParameterBlocks(platform::SerialPort &port, int timeoutSeconds, forms:
                           const platform::SerialBytes &Block1, const platform::SerialBytes &Block2,
                           std::int16_t &Status);
 
-// Reads both blocks as ReadParameterBlocks does, in one reading that must keep in step with the
-// drive (StepWatch): Same, TimedOut at the first time-out, or OutOfStep (the arrays then hold what
-// came, not to be used). The port must be open in binary mode; port errors reach the caller.
+// Reads block 1, then block 2, in one reading that must keep in step with the drive (StepWatch).
+// Each array becomes the whole reply as received: index 0 the lead byte, 1 to 128 the block, 129
+// the check, and any bytes that came with it. Same; TimedOut at the first time-out (every wait
+// has timeoutSeconds from its own start), which leaves the array of that block and the ones after
+// it as they were; or OutOfStep (the arrays then hold what came, not to be used). The port must be
+// open in binary mode; port errors reach the caller.
 ReadCheck ReadParameterBlocksInStep(platform::SerialPort &port, int timeoutSeconds, platform::SerialBytes &Block1,
                                     platform::SerialBytes &Block2);
 

@@ -173,7 +173,7 @@ struct ValuePlace {
 ValuePlace valuePlace(std::string_view code, ImageLayout layout);
 
 // The bytes of a value in two blocks laid out as a read reply (index 0 the lead byte), as
-// ReadParameterBlocks fills them. Raises 9 (subscript out of range) when a block is too short.
+// the block reads fill them. Raises 9 (subscript out of range) when a block is too short.
 std::span<std::uint8_t> valueBytes(std::vector<std::uint8_t> &block1, std::vector<std::uint8_t> &block2,
                                    const ValuePlace &place);
 

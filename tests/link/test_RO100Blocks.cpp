@@ -1,5 +1,5 @@
 // The parameter-block read and write of the Z100/RO100 family against a scripted peer on the
-// fake clock: exact frames, the status words and what the arrays hold afterwards.
+// fake clock: exact frames, the outcomes and status words, and what the arrays hold afterwards.
 
 #include <gtest/gtest.h>
 
@@ -71,24 +71,45 @@ protected:
 
 // ------------------------------------------------------------------------------------ reads
 
-TEST_F(BlocksTest, AReadReplacesBothArraysWithTheRepliesAsReceived)
-{
-    const Bytes reply1 = blockArray(pattern(128, 1), 0x02, 0x11);
-    // The first reply brings one byte more than awaited.
-    const Bytes reply2 = blockArray(pattern(128, 7), 0x02, 0x22);
-    peer.exchange(ReadHeader1, ReadFrame1, cat({reply1, {0xEE}}));
-    peer.exchange(ReadHeader2, ReadFrame2, reply2);
-    Bytes block1(5, 0xFF), block2(300, 0xFF);
-    std::int16_t status = 9;
-    ReadParameterBlocks(port, T, block1, block2, status);
+// A reading in step: the frames it sends, what the arrays hold afterwards and whether the drive's
+// answers kept in step (a byte past a reply, even the last one, does not).
+struct ReadCase {
+    const char *name;
+    Bytes extra1;     // bytes that come with block 1's reply
+    Bytes afterLast;  // bytes that come 1 ms after block 2's reply
+    ReadCheck outcome;
+};
 
-    EXPECT_EQ(status, 0);
-    EXPECT_EQ(block1.size(), 131u);
-    EXPECT_EQ(block1, cat({reply1, {0xEE}}));
+void PrintTo(const ReadCase &c, std::ostream *os) { *os << c.name; }
+
+class BlockRead : public BlocksTest, public ::testing::WithParamInterface<ReadCase> {};
+
+TEST_P(BlockRead, ReplacesBothArraysWithTheRepliesAsReceived)
+{
+    const ReadCase &c = GetParam();
+    const Bytes reply1 = blockArray(pattern(128, 1), 0x02, 0x11);
+    const Bytes reply2 = blockArray(pattern(128, 7), 0x02, 0x22);
+    peer.exchange(ReadHeader1, ReadFrame1, cat({reply1, c.extra1}));
+    peer.exchange(ReadHeader2, ReadFrame2, reply2);
+    if (!c.afterLast.empty())
+        peer.after({}, c.afterLast, 1);
+    Bytes block1(5, 0xFF), block2(300, 0xFF);
+
+    EXPECT_EQ(ReadParameterBlocksInStep(port, T, block1, block2), c.outcome);
+
+    EXPECT_EQ(block1, cat({reply1, c.extra1}));
     EXPECT_EQ(block2, reply2);
     EXPECT_EQ(hexBytes(peer.sent), hexBytes(cat({ReadHeader1, ReadFrame1, {ACK}, ReadHeader2, ReadFrame2, {ACK}})));
     EXPECT_FALSE(peer.mismatch);
+    EXPECT_EQ(peer.stepsLeft(), 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Readings, BlockRead,
+    ::testing::Values(ReadCase{"Sound", {}, {}, ReadCheck::Same},
+                      ReadCase{"AByteMoreWithBlock1", {0xEE}, {}, ReadCheck::OutOfStep},
+                      ReadCase{"AByteAfterBlock2", {}, {0xEE}, ReadCheck::OutOfStep}),
+    [](const ::testing::TestParamInfo<ReadCase> &info) { return std::string(info.param.name); });
 
 TEST_F(BlocksTest, ATimeOutInAReadStopsThereAndKeepsTheArraysNotYetRead)
 {
@@ -106,9 +127,7 @@ TEST_F(BlocksTest, ATimeOutInAReadStopsThereAndKeepsTheArraysNotYetRead)
             fresh.peer.exchange(ReadHeader1, ReadFrame1, {});
         }
         Bytes block1 = old1, block2 = old2;
-        std::int16_t status = 0;
-        ReadParameterBlocks(port, T, block1, block2, status);
-        EXPECT_EQ(status, 1);
+        EXPECT_EQ(ReadParameterBlocksInStep(port, T, block1, block2), ReadCheck::TimedOut);
         EXPECT_EQ(block1, inSecond ? reply1 : old1);
         EXPECT_EQ(block2, old2);
         EXPECT_EQ(fresh.peer.stepsLeft(), 0u);
@@ -227,7 +246,7 @@ TEST_F(BlocksTest, OnAClosedPortThePortErrorReachesTheCaller)
     EXPECT_EQ(testsupport::errorOf([&] { write(block, block, status); }), platform::serialerr::PortNotOpen);
     // The status panel was cleared before the first access to the port.
     EXPECT_EQ(sbStatusBar.PanelText(2), "");
-    EXPECT_EQ(testsupport::errorOf([&] { ReadParameterBlocks(port, T, block1, block2, status); }),
+    EXPECT_EQ(testsupport::errorOf([&] { ReadParameterBlocksInStep(port, T, block1, block2); }),
               platform::serialerr::PortNotOpen);
     EXPECT_EQ(block1, block);
     EXPECT_TRUE(peer.sent.empty());

@@ -82,9 +82,7 @@ TEST_F(RO100OverPty, AChangedImageWrittenBackIsReadAgain)
     sim->setBlock(2, data2);
 
     Bytes block1, block2;
-    std::int16_t status = 9;
-    ReadParameterBlocks(port, Generous, block1, block2, status);
-    ASSERT_EQ(status, 0);
+    ASSERT_EQ(ReadParameterBlocksInStep(port, Generous, block1, block2), ReadCheck::Same);
     ASSERT_EQ(block1.size(), 130u);
     ASSERT_EQ(block2.size(), 130u);
     EXPECT_EQ(Bytes(block1.begin() + 1, block1.end() - 1), data1);
@@ -94,13 +92,13 @@ TEST_F(RO100OverPty, AChangedImageWrittenBackIsReadAgain)
     block1[128] = 0x99;
     block2[64] = 0x07;
     sbStatusBar.setPanelText(2, "RO100");
+    std::int16_t status = 9;
     WriteParameterBlocks(port, Generous, sbStatusBar, block1, block2, status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(sbStatusBar.PanelText(2), "");
 
     Bytes again1, again2;
-    ReadParameterBlocks(port, Generous, again1, again2, status);
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(ReadParameterBlocksInStep(port, Generous, again1, again2), ReadCheck::Same);
     EXPECT_EQ(Bytes(again1.begin() + 1, again1.begin() + 129), Bytes(block1.begin() + 1, block1.begin() + 129));
     EXPECT_EQ(Bytes(again2.begin() + 1, again2.begin() + 129), Bytes(block2.begin() + 1, block2.begin() + 129));
     EXPECT_EQ(sim->block(1)[0], 0x42);
@@ -132,9 +130,7 @@ TEST_F(RO100OverPty, ASilentDriveTimesTheReadOut)
     startDrive(DriveModel::RO100);
     sim->injectFault({FaultKind::NoReply, CmdReadBlock2, 0, -1});
     Bytes block1, block2(3, 0x01);
-    std::int16_t status = 0;
-    ReadParameterBlocks(port, Short, block1, block2, status);
-    EXPECT_EQ(status, 1);
+    EXPECT_EQ(ReadParameterBlocksInStep(port, Short, block1, block2), ReadCheck::TimedOut);
     EXPECT_EQ(block1.size(), 130u);
     EXPECT_EQ(block2, Bytes(3, 0x01));
 }

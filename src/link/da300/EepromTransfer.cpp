@@ -47,9 +47,9 @@ const std::array<EepromBlock, 4> &eepromBlocks()
 
 namespace {
 
-// Reads the four blocks into image, printing them for the memory dump; each exchange watched when
-// a watch is given. 0, or 1 on a time-out.
-int readImage(const LinkContext &link, const std::string &projectText, DA300EepromImage &image, StepWatch *watch)
+// Reads the four blocks into image under the watch, printing them for the memory dump. False on a
+// time-out.
+bool readImage(const LinkContext &link, const std::string &projectText, DA300EepromImage &image, StepWatch &watch)
 {
     const Deadline deadline = Deadline::perCall(link.timeoutSeconds);
     const bool dump = projectText == DumpMemoryKeyword;
@@ -60,31 +60,22 @@ int readImage(const LinkContext &link, const std::string &projectText, DA300Eepr
         const auto count = static_cast<std::uint8_t>(block.bytesRead);
         const ExchangeResult result =
             LinkExchange(link.port, exchangeFrames(CmdReadEeprom, commandBody(count, block.start)),
-                         replyLengthFor(read, count), deadline, watch, lateBytesFor(read, count));
+                         replyLengthFor(read, count), deadline, &watch, lateBytesFor(read, count));
         if (result.timedOut)
-            return 1;
+            return false;
         Bytes &array = image.*block.array;
         array = platform::bytesOf(result.reply);
         if (dump)
             printBlock(block, array, b + 1 == blocks.size());
     }
-    return 0;
+    return true;
 }
 
 } // namespace
 
-int ReadEepromImage(const LinkContext &link, const std::string &projectText, DA300EepromImage &image)
-{
-    return readImage(link, projectText, image, nullptr);
-}
-
 ReadCheck ReadEepromImageInStep(const LinkContext &link, const std::string &projectText, DA300EepromImage &image)
 {
-    StepWatch watch(link.port);
-    if (readImage(link, projectText, image, &watch) == 1)
-        return ReadCheck::TimedOut;
-    watch.settle();
-    return watch.inStep() ? ReadCheck::Same : ReadCheck::OutOfStep;
+    return readInStep(link.port, [&](StepWatch &watch) { return readImage(link, projectText, image, watch); });
 }
 
 int WriteEepromImage(const LinkContext &link, const DA300EepromImage &image)

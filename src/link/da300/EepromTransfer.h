@@ -31,16 +31,13 @@ const std::array<EepromBlock, 4> &eepromBlocks();
 // The project text that switches the memory dump on (whole text, case-sensitive).
 inline constexpr const char *DumpMemoryKeyword = "Dump Memory";
 
-// Reads the four blocks under one budget of the time-out for the whole call and replaces each
-// array as its block arrives. Returns Failed: 0, or 1 on a time-out (the blocks before the
-// failing one are replaced, the others keep what they held). With the project text "Dump
-// Memory" every block is printed on the program's printer as it arrives; the job is ended after
-// block 4. The port must be open and in binary mode; port and printer errors pass through.
-int ReadEepromImage(const LinkContext &link, const std::string &projectText, DA300EepromImage &image);
-
-// Reads the four blocks as ReadEepromImage does, in one reading that must keep in step with the
-// drive (StepWatch; the check byte of the 31-byte block may follow its wait): Same, TimedOut, or
-// OutOfStep (the arrays then hold what came, not to be used).
+// Reads the four blocks under one budget of the time-out for the whole call, in one reading that
+// must keep in step with the drive (StepWatch; the check byte of the 31-byte block may follow its
+// wait), and replaces each array as its block arrives. Same; TimedOut on a time-out (the blocks
+// before the failing one are replaced, the others keep what they held); or OutOfStep (the arrays
+// then hold what came, not to be used). With the project text "Dump Memory" every block is
+// printed on the program's printer as it arrives; the job is ended after block 4. The port must
+// be open and in binary mode; port and printer errors pass through.
 ReadCheck ReadEepromImageInStep(const LinkContext &link, const std::string &projectText, DA300EepromImage &image);
 
 // Writes indexes 1 to n of the four arrays under one budget for the whole call. Returns Failed:

@@ -60,7 +60,7 @@ TEST_F(DA300OverPty, EepromReadChangeWriteAndReadBack)
     drive.setEeprom(0, memory);
 
     DA300EepromImage image;
-    ASSERT_EQ(ReadEepromImage(link, "", image), 0);
+    ASSERT_EQ(ReadEepromImageInStep(link, "", image), ReadCheck::Same);
     ASSERT_GE(image.Eprom6.size(), 32u);
     const Bytes *arrays[] = {&image.Eprom3, &image.Eprom4, &image.Eprom5, &image.Eprom6};
     int b = 0;
@@ -87,7 +87,7 @@ TEST_F(DA300OverPty, EepromReadChangeWriteAndReadBack)
     EXPECT_EQ(drive.eeprom(), expected);
 
     DA300EepromImage again;
-    ASSERT_EQ(ReadEepromImage(link, "", again), 0);
+    ASSERT_EQ(ReadEepromImageInStep(link, "", again), ReadCheck::Same);
     // The lead and data bytes come back as written (the check bytes follow the new data).
     const auto head = [](const Bytes &a, std::size_t n) { return Bytes(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(n)); };
     EXPECT_EQ(head(again.Eprom3, 253), head(image.Eprom3, 253));

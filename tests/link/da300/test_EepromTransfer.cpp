@@ -98,7 +98,7 @@ TEST_F(EepromTest, ReadingSendsTheFramesOfEveryBlockAndKeepsEachReply)
     answerRead(2);
     answerRead(3, 0, 33); // the check byte comes with the rest
 
-    EXPECT_EQ(ReadEepromImage(link, "", image), 0);
+    EXPECT_EQ(ReadEepromImageInStep(link, "", image), ReadCheck::Same);
 
     EXPECT_FALSE(peer.mismatch);
     EXPECT_EQ(peer.stepsLeft(), 0u);
@@ -116,7 +116,7 @@ TEST_F(EepromTest, TheLastBlockIsTakenAtThirtyTwoBytesAndItsLateCheckByteIsDisca
     answerRead(1);
     answerRead(2);
     answerRead(3, 0, 32);
-    ASSERT_EQ(ReadEepromImage(link, "", image), 0);
+    ASSERT_EQ(ReadEepromImageInStep(link, "", image), ReadCheck::Same);
     EXPECT_EQ(image.Eprom6, blockReply(3, 32));
 
     // The check byte arrives after the wait; the next exchange must not take it for the answer
@@ -125,7 +125,7 @@ TEST_F(EepromTest, TheLastBlockIsTakenAtThirtyTwoBytesAndItsLateCheckByteIsDisca
     services.clock.advance(10);
     const std::size_t before = sent().size();
     peer.after(ReadHeader, {});
-    EXPECT_EQ(ReadEepromImage(link, "", image), 1);
+    EXPECT_EQ(ReadEepromImageInStep(link, "", image), ReadCheck::TimedOut);
     EXPECT_EQ(Bytes(sent().begin() + static_cast<std::ptrdiff_t>(before), sent().end()), ReadHeader);
     EXPECT_EQ(image.Eprom6, blockReply(3, 32));
 }
@@ -135,7 +135,7 @@ TEST_F(EepromTest, OneBudgetCoversTheWholeRead)
     // Each answer 850 ms late: every wait is short, but three blocks use up 7.65 s.
     for (int b = 0; b < 4; ++b)
         answerRead(b, 850);
-    EXPECT_EQ(ReadEepromImage(link, "", image), 1);
+    EXPECT_EQ(ReadEepromImageInStep(link, "", image), ReadCheck::TimedOut);
     EXPECT_EQ(now(), 8001);
     EXPECT_EQ(image.Eprom5, blockReply(2, 231));
     EXPECT_EQ(image.Eprom6, markedImage().Eprom6);
@@ -148,7 +148,7 @@ TEST_F(EepromTest, ATimeOutInBlockThreeLeavesBlocksOneAndTwoReplaced)
     answerRead(0);
     answerRead(1);
     silentAfterHeader(2);
-    EXPECT_EQ(ReadEepromImage(link, "", image), 1);
+    EXPECT_EQ(ReadEepromImageInStep(link, "", image), ReadCheck::TimedOut);
     EXPECT_EQ(image.Eprom3, blockReply(0, 254));
     EXPECT_EQ(image.Eprom4, blockReply(1, 254));
     EXPECT_EQ(image.Eprom5, markedImage().Eprom5);
@@ -157,10 +157,48 @@ TEST_F(EepromTest, ATimeOutInBlockThreeLeavesBlocksOneAndTwoReplaced)
     EXPECT_EQ(sent(), cat({sentOfBlocks(2), ReadHeader, ReadBlocks[2].dataFrame}));
 }
 
+// Whether a reading kept in step: block 2's reply with a byte too many, and what comes after the
+// last block's 32 awaited bytes (its check byte may; nothing more may).
+struct StepCase {
+    const char *name;
+    std::size_t block2Length;
+    Bytes afterLast;
+    ReadCheck outcome;
+};
+
+void PrintTo(const StepCase &c, std::ostream *os) { *os << c.name; }
+
+class EepromReading : public EepromTest, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(EepromReading, KeepsInStepOnlyWithExactAnswers)
+{
+    const StepCase &c = GetParam();
+    answerRead(0);
+    answerRead(1, 0, c.block2Length);
+    answerRead(2);
+    answerRead(3, 0, 32);
+    peer.after({}, c.afterLast, 1);
+
+    EXPECT_EQ(ReadEepromImageInStep(link, "", image), c.outcome);
+
+    EXPECT_EQ(peer.stepsLeft(), 0u);
+    EXPECT_EQ(sent(), sentOfBlocks(4));
+    // The arrays hold what came in each block's wait.
+    EXPECT_EQ(image.Eprom4, blockReply(1, c.block2Length));
+    EXPECT_EQ(image.Eprom6, blockReply(3, 32));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, EepromReading,
+    ::testing::Values(StepCase{"LateCheckByte", 254, {0xCC}, ReadCheck::Same},
+                      StepCase{"AByteMoreWithBlock2", 255, {0xCC}, ReadCheck::OutOfStep},
+                      StepCase{"AByteAfterTheLateCheckByte", 254, {0xCC, 0xEE}, ReadCheck::OutOfStep}),
+    [](const ::testing::TestParamInfo<StepCase> &info) { return std::string(info.param.name); });
+
 TEST_F(EepromTest, APortErrorPassesThrough)
 {
     port.setPortOpen(false);
-    EXPECT_EQ(errorOf([&] { ReadEepromImage(link, "", image); }), platform::serialerr::PortNotOpen);
+    EXPECT_EQ(errorOf([&] { ReadEepromImageInStep(link, "", image); }), platform::serialerr::PortNotOpen);
     const DA300EepromImage whole{Bytes(254, 1), Bytes(254, 2), Bytes(231, 3), Bytes(32, 4)};
     EXPECT_EQ(errorOf([&] { WriteEepromImage(link, whole); }), platform::serialerr::PortNotOpen);
     EXPECT_EQ(services.sound.beeps, 0);
@@ -208,7 +246,7 @@ TEST_F(EepromTest, WritingWhatWasReadSendsBackExactlyTheBytesRead)
     answerRead(1);
     answerRead(2);
     answerRead(3, 0, 33);
-    ASSERT_EQ(ReadEepromImage(link, "", image), 0);
+    ASSERT_EQ(ReadEepromImageInStep(link, "", image), ReadCheck::Same);
     const std::size_t readBytes = sent().size();
     Bytes expected;
     for (int b = 0; b < 4; ++b) {
@@ -264,7 +302,7 @@ std::string dumpLine(const char *label, int i, const char *address, int value)
 TEST_F(EepromTest, DumpMemoryPrintsEveryBlockOnItsOwnPage)
 {
     answerAllReads();
-    ASSERT_EQ(ReadEepromImage(link, "Dump Memory", image), 0);
+    ASSERT_EQ(ReadEepromImageInStep(link, "Dump Memory", image), ReadCheck::Same);
 
     ASSERT_EQ(printing.printer.jobs.size(), 1u);
     const PrintJob &job = printing.printer.jobs[0];
@@ -292,7 +330,7 @@ TEST_F(EepromTest, OnlyTheExactKeywordSwitchesTheDumpOn)
         for (int b = 0; b < 4; ++b)
             again.peer.exchange(ReadHeader, ReadBlocks[b].dataFrame,
                                 blockReply(b, static_cast<std::size_t>(ReadBlocks[b].count + 2)));
-        EXPECT_EQ(ReadEepromImage(LinkContext{other, 8, false}, text, image), 0);
+        EXPECT_EQ(ReadEepromImageInStep(LinkContext{other, 8, false}, text, image), ReadCheck::Same);
         EXPECT_TRUE(printing.printer.jobs.empty()) << '"' << text << '"';
     }
 }
@@ -302,7 +340,7 @@ TEST_F(EepromTest, ATimeOutInBlockThreeLeavesTheDumpJobOpen)
     answerRead(0);
     answerRead(1);
     silentAfterHeader(2);
-    EXPECT_EQ(ReadEepromImage(link, "Dump Memory", image), 1);
+    EXPECT_EQ(ReadEepromImageInStep(link, "Dump Memory", image), ReadCheck::TimedOut);
     const PrintJob *job = printing.printer.openJob();
     ASSERT_NE(job, nullptr);
     ASSERT_EQ(job->pages.size(), 3u);
@@ -314,7 +352,7 @@ TEST_F(EepromTest, APrinterErrorEndsTheReadAndReachesTheCaller)
 {
     answerAllReads();
     printing.printer.failAfter = 3 * 252 + 1; // the first page and one item of the second
-    EXPECT_EQ(errorOf([&] { ReadEepromImage(link, "Dump Memory", image); }), platform::PrinterError);
+    EXPECT_EQ(errorOf([&] { ReadEepromImageInStep(link, "Dump Memory", image); }), platform::PrinterError);
     EXPECT_EQ(image.Eprom4, blockReply(1, 254));
     EXPECT_EQ(image.Eprom5, markedImage().Eprom5);
     EXPECT_EQ(sent(), sentOfBlocks(2));
