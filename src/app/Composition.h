@@ -33,8 +33,9 @@ class AutotuneHost;
 
 // The program's composition root: the one place that installs anything in the program's seams.
 //
-// A seam has one of two shapes, both in forms/Hook.h: forms::Hook<Signature> for a function and
-// forms::Slot<Interface> for an interface. The layer that calls a seam declares it; installing
+// The seams it fills are of two kinds, both in forms/Hook.h: forms::Hook<Signature> for a function
+// and forms::Slot<Interface> for an interface (src/README.md, Seams, names the other ways a lower
+// layer reaches a higher one: none of them is filled here). The layer that calls a seam declares it; installing
 // takes a forms::InstallKey, which only this root's installer can make, so nothing outside
 // src/app installs or replaces a piece. A seam with nothing installed raises forms::MissingHook
 // naming it; where "nothing" is meant (no progress steps, a printer that prints nothing) the root

@@ -9,8 +9,9 @@ namespace orvane::app {
 class Installer;
 } // namespace orvane::app
 
-// The program's seams come in exactly two shapes: a Hook for a function and a Slot for an
-// interface. A lower layer declares the seam and calls it; the program's composition root
+// The seams a lower layer declares for a higher one to fill: a Hook for a function and a Slot for
+// an interface (src/README.md, Seams, names the other ways a lower layer reaches a higher one).
+// A lower layer declares the seam and calls it; the program's composition root
 // (src/app) is the only code that installs anything in it: installing takes an InstallKey, and
 // only the root's installer can make one. Calling a seam while nothing is installed raises
 // MissingHook with its name; where "nothing" is meant, the root installs an explicit null object.
