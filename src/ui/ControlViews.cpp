@@ -394,6 +394,9 @@ protected:
             const auto [kept, cursor] = *std::exchange(m_pending, std::nullopt);
             selectAll();
             insert(kept);
+            // Moving the cursor closes the undo step, as Qt's own paste does after its insert:
+            // typing that follows is a step of its own.
+            setCursorPosition(0);
             setCursorPosition(cursor);
         }
         m_pending.reset();

@@ -325,26 +325,34 @@ void typeCharacters(QWidget *target, const QString &text)
     }
 }
 
-// Ctrl+V of a text into a line that shows "<>" with the cursor between, and then Ctrl+Z: the
-// paste goes in as the control keeps it, on the screen as in the model, the cursor behind it, and
-// Undo gives back "<>" whether the paste held a line break or not. target takes the keys (an
-// editable combo hands them to its line).
+// Ctrl+V of a text into a line that shows left and right with the cursor between (by default
+// "<" and ">"), a typed key, and then Ctrl+Z twice: the paste goes in as the control keeps it, on
+// the screen as in the model, the cursor behind it; Undo takes back the key and then the paste,
+// whether the paste held a line break or not. target takes the keys (an editable combo hands them
+// to its line).
 void expectPasteAndUndo(QWidget *target, QLineEdit *line, const std::function<std::string()> &model,
-                        const QString &pasted, const std::string &kept)
+                        const QString &pasted, const std::string &kept, const std::string &left = "<",
+                        const std::string &right = ">")
 {
     SCOPED_TRACE(pasted.toStdString());
     line->selectAll();
-    typeCharacters(target, QStringLiteral("<>"));
-    line->setCursorPosition(1);
-    ASSERT_EQ(model(), "<>");
+    QTest::keyClick(target, Qt::Key_Delete);
+    typeCharacters(target, QString::fromStdString(left + right));
+    line->setCursorPosition(QString::fromStdString(left).size());
+    ASSERT_EQ(model(), left + right);
     QApplication::clipboard()->setText(pasted);
     QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(line->text().toStdString(), "<" + kept + ">");
-    EXPECT_EQ(model(), "<" + kept + ">");
-    EXPECT_EQ(line->cursorPosition(), QString::fromStdString("<" + kept).size());
+    EXPECT_EQ(line->text().toStdString(), left + kept + right);
+    EXPECT_EQ(model(), left + kept + right);
+    EXPECT_EQ(line->cursorPosition(), QString::fromStdString(left + kept).size());
+    // Typing after the paste is an undo step of its own.
+    typeCharacters(target, QStringLiteral("!"));
     QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(line->text().toStdString(), "<>");
-    EXPECT_EQ(model(), "<>");
+    EXPECT_EQ(line->text().toStdString(), left + kept + right);
+    if (!kept.empty()) // a paste of which nothing is kept left no step
+        QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(line->text().toStdString(), left + right);
+    EXPECT_EQ(model(), left + right);
 }
 
 // Undo takes back a paste into a single line, one that held line breaks or a tab (taken as spaces)
@@ -365,6 +373,7 @@ TEST_F(FormViewTest, UndoTakesBackAPasteIntoASingleLine)
         expectPasteAndUndo(t.keys, t.line, t.model, QStringLiteral("x.html\nfile:///y"), "x.html file:///y");
         expectPasteAndUndo(t.keys, t.line, t.model, QStringLiteral("a\r\nb\tc"), "a b c");
         expectPasteAndUndo(t.keys, t.line, t.model, QStringLiteral("plain"), "plain");
+        expectPasteAndUndo(t.keys, t.line, t.model, QStringLiteral("a\nb"), "a b", "x", ""); // at the end
     }
 }
 
@@ -393,6 +402,7 @@ TEST(OneByteTitle, TheTitleBoxRefusesCharactersTheFileCannotStore)
         expectPasteAndUndo(title, title, model, QStringLiteral("Pumpe \u03A93 \u2192 \u00DC\u20AC"), "Pumpe 3  \u00DC\u20AC");
         expectPasteAndUndo(title, title, model, QStringLiteral("\u30DD\u30F3\u30D7\n1"), " 1");
         expectPasteAndUndo(title, title, model, QStringLiteral("\u30DD\u30F3\u30D7"), "");
+        expectPasteAndUndo(title, title, model, QStringLiteral("Pumpe \u03A93 \u2192 \u00DC\u20AC"), "Pumpe 3  \u00DC\u20AC", "", "");
     }
 }
 
