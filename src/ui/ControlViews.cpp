@@ -643,7 +643,9 @@ protected:
             const int cursor = edit ? edit->cursorPosition() : 0;
             const QString text = qs(combo().Text());
             const bool typing = edit && edit->text() == text;
-            if (m_combo->currentIndex() != combo().ListIndex())
+            // Typing drops the pick in the model; the box keeps its entry, as Qt's own combo does
+            // while one types, since a new entry would set the line anew and forget its undo.
+            if (m_combo->currentIndex() != combo().ListIndex() && !(typing && combo().ListIndex() < 0))
                 m_combo->setCurrentIndex(combo().ListIndex());
             if (edit && edit->text() != text)
                 m_combo->setEditText(text);

@@ -375,6 +375,15 @@ TEST_F(FormViewTest, UndoTakesBackAPasteIntoASingleLine)
         expectPasteAndUndo(t.keys, t.line, t.model, QStringLiteral("plain"), "plain");
         expectPasteAndUndo(t.keys, t.line, t.model, QStringLiteral("a\nb"), "a b", "x", ""); // at the end
     }
+    // The first edit after a pick of the address list undoes too.
+    form.cboAddress.userPick(0);
+    combo->lineEdit()->end(false);
+    QApplication::clipboard()->setText(QStringLiteral("\nfile:///b"));
+    QTest::keyClick(combo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form.cboAddress.Text(), "file:///a.html file:///b");
+    QTest::keyClick(combo, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(combo->lineEdit()->text().toStdString(), "file:///a.html");
+    EXPECT_EQ(form.cboAddress.Text(), "file:///a.html");
 }
 
 // The set-up title is stored one Windows-1252 byte a character: a typed character the code page
