@@ -392,8 +392,21 @@ protected:
                            !static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste);
         if (m_pending && !typed && m_pending->first != text()) {
             const auto [kept, cursor] = *std::exchange(m_pending, std::nullopt);
-            selectAll();
-            insert(kept);
+            // Qt has taken the change back: put in what differs from the kept text, in place of
+            // what differs from it now.
+            const QString now = text();
+            qsizetype head = 0;
+            while (head < now.size() && head < kept.size() && now[head] == kept[head])
+                ++head;
+            qsizetype tail = 0;
+            while (tail < now.size() - head && tail < kept.size() - head &&
+                   now[now.size() - 1 - tail] == kept[kept.size() - 1 - tail])
+                ++tail;
+            if (now.size() - head - tail > 0)
+                setSelection(static_cast<int>(head), static_cast<int>(now.size() - head - tail));
+            else
+                setCursorPosition(static_cast<int>(head));
+            insert(kept.mid(head, kept.size() - head - tail));
             // Moving the cursor closes the undo step, as Qt's own paste does after its insert:
             // typing that follows is a step of its own.
             setCursorPosition(0);

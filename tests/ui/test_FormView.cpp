@@ -352,6 +352,7 @@ void expectPasteAndUndo(QWidget *target, QLineEdit *line, const std::function<st
     if (!kept.empty()) // a paste of which nothing is kept left no step
         QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(line->text().toStdString(), left + right);
+    EXPECT_FALSE(line->hasSelectedText()); // as after Undo of any paste
     EXPECT_EQ(model(), left + right);
 }
 
