@@ -6,6 +6,7 @@
 #include "forms/Form.h"
 #include "forms/RunTimeError.h"
 #include "forms/basic.h"
+#include "forms/files.h"
 
 namespace orvane::forms {
 
@@ -147,11 +148,24 @@ TextBox::TextBox(Form *form, std::string name, int index)
 
 void TextBox::setText(const std::string &t)
 {
+    if (m_oneByteCharacters) {
+        const std::string kept = cp1252Characters(t);
+        if (kept != t) {
+            setText(kept);
+            return;
+        }
+    }
     if (t == m_text)
         return;
     m_text = t;
     notify(Prop::Text);
     fire(Change);
+}
+
+void TextBox::setOneByteCharacters(bool b)
+{
+    m_oneByteCharacters = b;
+    setText(m_text);
 }
 
 void TextBox::setLocked(bool b) { assign(m_locked, b, Prop::Locked); }
@@ -163,10 +177,16 @@ void TextBox::userEdit(const std::string &t)
     runUserAction(form(), [this, t] {
         if (m_locked || !userCanAct())
             return;
-        // A single line takes what would break it (a pasted line break, a tab) as a space.
-        const std::string typed = m_multiLine ? t : OneLineText(t);
+        const std::string typed = typedText(t);
         setText(m_maxLength > 0 ? firstCharacters(typed, m_maxLength) : typed);
     });
+}
+
+std::string TextBox::typedText(std::string_view t) const
+{
+    // A single line takes what would break it (a pasted line break, a tab) as a space.
+    std::string typed = m_multiLine ? std::string(t) : OneLineText(t);
+    return m_oneByteCharacters ? cp1252Characters(typed) : typed;
 }
 
 namespace {
@@ -393,7 +413,7 @@ void ComboBox::userEdit(const std::string &t)
     runUserAction(form(), [this, t] {
         if (m_style == DropdownList || !userCanAct())
             return;
-        setFreeText(t);
+        setFreeText(OneLineText(t));
     });
 }
 

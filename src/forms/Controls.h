@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "forms/Control.h"
@@ -74,11 +75,20 @@ public:
     // 0 left, 1 right, 2 centre.
     int Alignment() const { return m_alignment; }
     void setAlignment(int a);
+    // A box whose text goes into a file of one Windows-1252 byte a character holds only the
+    // characters that code page has: the others are left out of what the user types or pastes and
+    // of a text set by code, so the box holds what the file stores.
+    bool OneByteCharacters() const { return m_oneByteCharacters; }
+    void setOneByteCharacters(bool b);
 
     // The user's typing; refused while the box is locked or disabled. A single-line box takes
     // line breaks, tabs and other control characters (from a paste) as spaces; a text set by code
     // (a file's) stays as it is.
     void userEdit(const std::string &t);
+    // What the box keeps of a text the user puts in, before MaxLength: a single line's line
+    // breaks, tabs and other control characters as spaces, and in a box of one-byte characters
+    // only the characters Windows-1252 has.
+    std::string typedText(std::string_view t) const;
     // A key the user typed, as its character code (Enter 13, Esc 27, Backspace 8). The KeyPress
     // handler may change it; 0 means the key is swallowed. Returns the code that stands.
     int userKeyPress(int keyAscii);
@@ -91,6 +101,7 @@ private:
     bool m_locked = false;
     int m_maxLength = 0;
     bool m_multiLine = false;
+    bool m_oneByteCharacters = false;
     int m_alignment = 0;
 };
 
@@ -199,7 +210,8 @@ public:
     // ListIndex does, or else takes the text with no item selected and fires Change.
     void setText(const std::string &t);
     // Typing in a combo of style 0: the text with no item selected; fires Change, never Click
-    // (Click is a pick of a list entry).
+    // (Click is a pick of a list entry). The text is one line: line breaks, tabs and other control
+    // characters (from a paste) become spaces.
     void userEdit(const std::string &t);
     // A key the user typed into a combo of style 0 (see TextBox::userKeyPress).
     int userKeyPress(int keyAscii);

@@ -202,6 +202,16 @@ std::string utf8ToCp1252(std::string_view utf8, char replacement)
     return bytes;
 }
 
+std::string cp1252Characters(std::string_view utf8)
+{
+    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::string(utf8);
+    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    QList<uint> codes = text.toUcs4();
+    codes.removeIf([](uint code) { return encodeCodePoint(code) < 0; });
+    return QString::fromUcs4(reinterpret_cast<const char32_t *>(codes.constData()), codes.size()).toStdString();
+}
+
 // --- SequentialReader -----------------------------------------------------------------------
 
 SequentialReader::SequentialReader(QByteArray bytes) : m_bytes(std::move(bytes))

@@ -41,6 +41,11 @@ std::string cp1252ToUtf8(std::string_view bytes);
 // become the replacement byte.
 std::string utf8ToCp1252(std::string_view utf8, char replacement = '?');
 
+// The characters of a UTF-8 text that Windows-1252 holds, in their order; the others (and
+// malformed UTF-8) are left out. What it gives comes back unchanged through utf8ToCp1252 and
+// cp1252ToUtf8.
+std::string cp1252Characters(std::string_view utf8);
+
 // --- Sequential text files ------------------------------------------------------------------
 
 // Reads comma-separated items and whole lines from Windows-1252 text. Leading spaces and tabs of

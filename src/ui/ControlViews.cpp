@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -348,27 +349,105 @@ private:
 
 // ---------------------------------------------------------------- text box
 
-// What a single line takes from the user: a paste or drop with line breaks, tabs or other control
-// characters gets them as spaces, as the model takes them, the cursor staying behind what was put
-// in. The text the view shows from the model (while the line's signals are blocked) passes as it is.
-class OneLineInput : public QValidator {
+// A single line that takes from the user only what its control keeps (`keep` gives that of a
+// whole text): line breaks, tabs and other control characters become spaces, and a box of one-byte
+// characters leaves out what Windows-1252 lacks. A typed key that brings anything else is refused
+// as it is; a paste or drop goes in as the control keeps it, as one step that Undo takes back to
+// the text before it. The text the view shows from the model (while the line's signals are
+// blocked) passes as it is.
+//
+// The line checks what goes in through a validator, which Qt asks after each change. A validator
+// that rewrites the text makes Qt set the whole text anew, which forgets the undo history: so
+// during the line's own events the validator refuses a change it would rewrite (Qt takes it back,
+// history kept) and the line puts in the kept text after the event, through its undoable insert.
+class OneLineEdit : public QLineEdit {
 public:
-    explicit OneLineInput(QLineEdit *line) : QValidator(line), m_line(line) {}
+    using Keep = std::function<QString(const QString &)>;
 
-    State validate(QString &input, int &pos) const override
+    OneLineEdit(QWidget *parent, Keep keep) : QLineEdit(parent), m_input(new Input(*this)), m_keep(std::move(keep))
     {
-        if (m_line->signalsBlocked())
-            return Acceptable;
-        const auto control = [](QChar c) { return c.unicode() < 32 || c.unicode() == 127; };
-        if (std::any_of(input.cbegin(), input.cend(), control)) {
-            pos = static_cast<int>(QString::fromStdString(OneLineText(input.left(pos).toStdString())).size());
-            input = QString::fromStdString(OneLineText(input.toStdString()));
+        takeTyping(true);
+    }
+
+    // Whether the user can type into the line: a read-only line only shows what the program sets,
+    // which needs no check.
+    void takeTyping(bool on) { setValidator(on ? m_input : nullptr); }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (!validator() || m_depth > 0) {
+            // Events sent while one of the line's events runs belong to that one.
+            ++m_depth;
+            const bool done = QLineEdit::event(event);
+            --m_depth;
+            return done;
         }
-        return Acceptable;
+        m_before = text();
+        m_pending.reset();
+        ++m_depth;
+        const bool done = QLineEdit::event(event);
+        --m_depth;
+        const bool typed = event->type() == QEvent::KeyPress &&
+                           !static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste);
+        if (m_pending && !typed && m_pending->first != text()) {
+            const auto [kept, cursor] = *std::exchange(m_pending, std::nullopt);
+            // Qt has taken the change back: put in what differs from the kept text, in place of
+            // what differs from it now.
+            const QString now = text();
+            qsizetype head = 0;
+            while (head < now.size() && head < kept.size() && now[head] == kept[head])
+                ++head;
+            qsizetype tail = 0;
+            while (tail < now.size() - head && tail < kept.size() - head &&
+                   now[now.size() - 1 - tail] == kept[kept.size() - 1 - tail])
+                ++tail;
+            if (now.size() - head - tail > 0)
+                setSelection(static_cast<int>(head), static_cast<int>(now.size() - head - tail));
+            else
+                setCursorPosition(static_cast<int>(head));
+            insert(kept.mid(head, kept.size() - head - tail));
+            // Moving the cursor closes the undo step, as Qt's own paste does after its insert:
+            // typing that follows is a step of its own.
+            setCursorPosition(0);
+            setCursorPosition(cursor);
+        }
+        m_pending.reset();
+        return done;
     }
 
 private:
-    QLineEdit *m_line;
+    class Input : public QValidator {
+    public:
+        explicit Input(OneLineEdit &line) : QValidator(&line), m_line(line) {}
+
+        State validate(QString &input, int &pos) const override
+        {
+            if (m_line.signalsBlocked() || !m_line.m_keep)
+                return Acceptable;
+            QString kept = m_line.m_keep(input);
+            if (kept == input)
+                return Acceptable;
+            const int keptPos = static_cast<int>(m_line.m_keep(input.left(pos)).size());
+            if (m_line.m_depth > 0 && input != m_line.m_before) {
+                m_line.m_pending.emplace(std::move(kept), keptPos);
+                return Invalid;
+            }
+            input = std::move(kept);
+            pos = keptPos;
+            return Acceptable;
+        }
+
+    private:
+        OneLineEdit &m_line;
+    };
+
+    Input *m_input;
+    Keep m_keep;
+    int m_depth = 0;
+    QString m_before;
+    // The text and cursor the line keeps of a change the validator refused during an event.
+    std::optional<std::pair<QString, int>> m_pending;
 };
 
 class TextBoxBinding : public ControlBinding {
@@ -384,9 +463,10 @@ public:
                 userActionThenFollow(Prop::Text, [this, text] { box().userEdit(text.toStdString()); });
             });
         } else {
-            m_line = new QLineEdit(parent);
+            m_line = new OneLineEdit(parent, [this](const QString &text) {
+                return control() ? qs(box().typedText(text.toStdString())) : text;
+            });
             setWidget(m_line);
-            m_line->setValidator(new OneLineInput(m_line));
             listen(m_line, &QLineEdit::textEdited, [this](const QString &text) {
                 userActionThenFollow(Prop::Text, [this, text] { box().userEdit(text.toStdString()); });
             });
@@ -419,6 +499,7 @@ protected:
             if (m_line) {
                 // A locked line only shows a value: it takes no typing, no focus and no cursor.
                 m_line->setReadOnly(box().Locked());
+                m_line->takeTyping(!box().Locked());
                 m_line->setFocusPolicy(box().Locked() ? Qt::NoFocus : Qt::StrongFocus);
             } else {
                 m_plain->setReadOnly(box().Locked());
@@ -444,7 +525,7 @@ protected:
     }
 
 private:
-    QLineEdit *m_line = nullptr;
+    OneLineEdit *m_line = nullptr;
     QPlainTextEdit *m_plain = nullptr;
 };
 
@@ -515,6 +596,8 @@ public:
     {
         setWidget(m_combo);
         m_combo->setEditable(c.Style() != ComboBox::DropdownList);
+        if (m_combo->isEditable())
+            m_combo->setLineEdit(new OneLineEdit(m_combo, [](const QString &text) { return qs(OneLineText(text.toStdString())); }));
         m_combo->setInsertPolicy(QComboBox::NoInsert);
         m_combo->setMaxVisibleItems(16);
         // Picking an item, even the current one, is a click.
@@ -573,7 +656,9 @@ protected:
             const int cursor = edit ? edit->cursorPosition() : 0;
             const QString text = qs(combo().Text());
             const bool typing = edit && edit->text() == text;
-            if (m_combo->currentIndex() != combo().ListIndex())
+            // Typing drops the pick in the model; the box keeps its entry, as Qt's own combo does
+            // while one types, since a new entry would set the line anew and forget its undo.
+            if (m_combo->currentIndex() != combo().ListIndex() && !(typing && combo().ListIndex() < 0))
                 m_combo->setCurrentIndex(combo().ListIndex());
             if (edit && edit->text() != text)
                 m_combo->setEditText(text);

@@ -222,6 +222,51 @@ TEST_F(ControlsTest, ASingleLineBoxTakesLineBreaksAndTabsAsSpaces)
     EXPECT_EQ(f.Box.Text(), "Title\r\nfrom a file");
 }
 
+// A box whose text goes into a file of one Windows-1252 byte a character keeps only what the code
+// page has, whether the user types or pastes it or code sets it; the rest of a paste goes in, line
+// breaks as spaces, and the limit counts what is kept. Other boxes keep every character.
+TEST_F(ControlsTest, ABoxOfOneByteCharactersKeepsOnlyWhatTheCodePageHas)
+{
+    struct Case {
+        bool oneByte;
+        int limit;
+        std::string typed;
+        std::string kept;
+    };
+    const std::vector<Case> cases = {
+        {true, 0, "Pumpe \u03A93 \u2192 \u00DC\u20AC", "Pumpe 3  \u00DC\u20AC"},
+        {true, 0, "\u30DD\u30F3\u30D7", ""},
+        {true, 0, "\u03A9", ""},
+        {true, 0, "Halle\r\n\u2192 3\t\u00BD", "Halle  3 \u00BD"},
+        {true, 4, "\u03A9\u03A9ab\u2192cd", "abcd"},
+        {false, 0, "Pumpe \u03A93 \u2192 \u00DC\u20AC", "Pumpe \u03A93 \u2192 \u00DC\u20AC"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        f.Box.setOneByteCharacters(c.oneByte);
+        f.Box.setMaxLength(c.limit);
+        f.Box.setText("before");
+        f.Box.userEdit(c.typed);
+        EXPECT_EQ(f.Box.Text(), c.kept);
+    }
+    f.Box.setMaxLength(0);
+    f.Box.setOneByteCharacters(true);
+    f.Box.setText("Halle \u2192 3\r\n\u00DC");
+    EXPECT_EQ(f.Box.Text(), "Halle  3\r\n\u00DC"); // code's line breaks stay
+    f.Box.setOneByteCharacters(false);
+    f.Box.setText("\u2192");
+    f.Box.setOneByteCharacters(true); // the text the box holds is kept to the code page too
+    EXPECT_EQ(f.Box.Text(), "");
+}
+
+// Typing into a combo's line takes a pasted line break or tab as a space, as a text box does.
+TEST_F(ControlsTest, TypingIntoAComboIsOneLine)
+{
+    f.Pick.setStyle(ComboBox::DropdownCombo);
+    f.Pick.userEdit("file:///a.html\nfile:///b\r\nc\td");
+    EXPECT_EQ(f.Pick.Text(), "file:///a.html file:///b c d");
+}
+
 TEST_F(ControlsTest, ComboSelectionRules)
 {
     for (const char *item : {"00-Off", "01-On", "02-Auto", "01-On"})

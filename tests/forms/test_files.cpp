@@ -110,6 +110,28 @@ TEST(Cp1252, EncodesMissingCharactersAsTheReplacement)
         EXPECT_EQ(utf8ToCp1252(c.utf8, c.replacement), c.bytes) << c.utf8;
 }
 
+// What a box of one-byte characters keeps: the characters the code page has, the others left out,
+// so that encoding and decoding give the kept text back unchanged.
+TEST(Cp1252, KeepsOnlyTheCharactersTheCodePageHas)
+{
+    const struct {
+        std::string utf8;
+        std::string kept;
+    } cases[] = {
+        {"Pumpe \u03A93 \u2192 \u00DC\u20AC", "Pumpe 3  \u00DC\u20AC"}, // Greek and an arrow go
+        {"\u30DD\u30F3\u30D7\u5BA4", ""},                            // Japanese goes
+        {"L\u00FCfter \u00BD\u2122 \u0081", "L\u00FCfter \u00BD\u2122 \u0081"}, // all held
+        {"\u0080x\U0001F600y", "xy"},  // not held: U+0080 and a character outside the BMP
+        {"a\xFF" "b", "ab"},            // malformed UTF-8
+        {"plain\r\n", "plain\r\n"},
+    };
+    for (const auto &c : cases) {
+        const std::string kept = cp1252Characters(c.utf8);
+        EXPECT_EQ(kept, c.kept) << c.utf8;
+        EXPECT_EQ(cp1252ToUtf8(utf8ToCp1252(kept)), kept) << c.utf8;
+    }
+}
+
 // --- SequentialReader -----------------------------------------------------------------------
 
 TEST(SequentialReader, SplitsItemsAtCommasAndLineEnds)

@@ -16,6 +16,7 @@
 #include "select/SelectFixture.h"
 #include "shell/KYV32Main.h"
 #include "shell/SetupFileCommands.h"
+#include "shell/SetupTextFile.h"
 #include "support/ControlDump.h"
 #include "support/Variants.h"
 
@@ -125,6 +126,54 @@ TEST_F(ProcedureFileTest, SaveAsThenOpenGivesTheSameSetUp)
             EXPECT_EQ(controls(*opened), controls(doc));
             EXPECT_EQ(shell::ProgressSwitch, "ON");
         }
+    EXPECT_TRUE(env.messageBox.calls.empty());
+}
+
+// A title typed or pasted with characters the file cannot store (Greek, an arrow, Japanese)
+// holds only what the file stores: Save As writes those bytes, one a character, the text file
+// names it so, and Open gives the same title back; of both families, English and German.
+TEST_F(ProcedureFileTest, ATitleHoldsWhatTheFileStoresByteForByte)
+{
+    const struct {
+        std::string typed;
+        std::string kept;
+        QByteArray bytes;
+    } titles[] = {
+        {"Pumpe \u03A93 \u2192 \u00DC\u20AC", "Pumpe 3  \u00DC\u20AC", "Pumpe 3  \xDC\x80"},
+        {"\u30DD\u30F3\u30D7\u5BA4 2", " 2", " 2"},
+    };
+    // Where each family's set-up file holds the title's characters, counting its first byte as 0.
+    const struct {
+        const Variant &variant;
+        qsizetype at;
+    } families[] = {{kVariants[1], 313}, {kTitan, 843}};
+    int n = 0;
+    for (const auto &family : families)
+        for (bool german : {false, true})
+            for (const auto &title : titles) {
+                SCOPED_TRACE(std::string(family.variant.model) + (german ? " German: " : " English: ") + title.typed);
+                SetupDocument &doc = newDocument(family.variant.model, family.variant.voltageClass, german);
+                doc.ProjectText.userEdit(title.typed);
+                ASSERT_EQ(doc.ProjectText.Text(), title.kept);
+                EXPECT_EQ(doc.FileChange.Text(), "Yes");
+                EXPECT_EQ(shell::SetupTextFile(doc, {}).left(title.bytes.size() + 2), title.bytes + "\r\n");
+
+                const std::string at = path("title" + std::to_string(++n) + ".ISF");
+                env.dialogs.fileAnswers.push_back(at);
+                mainForm().mnuFileSaveAs_Click();
+                ASSERT_EQ(doc.FileChange.Text(), "No");
+                QFile file(QString::fromStdString(at));
+                ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+                const QByteArray bytes = file.readAll();
+                EXPECT_EQ(bytes.mid(family.at - 2, 2), QByteArray(1, static_cast<char>(title.bytes.size())) + '\0');
+                EXPECT_EQ(bytes.mid(family.at, title.bytes.size()), title.bytes);
+
+                setGerman(german);
+                open(at);
+                setGerman(false);
+                ASSERT_NE(active(), &doc);
+                EXPECT_EQ(active()->ProjectText.Text(), title.kept);
+            }
     EXPECT_TRUE(env.messageBox.calls.empty());
 }
 

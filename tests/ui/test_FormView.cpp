@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -309,6 +312,108 @@ TEST_F(FormViewTest, APasteIntoASingleLineTakesLineBreaksAndTabsAsSpaces)
     form.txtName.setText("From\r\na file");
     EXPECT_EQ(edit->text().toStdString(), "From\r\na file");
     EXPECT_EQ(form.txtName.Text(), "From\r\na file");
+}
+
+// Keys that bring text (as a keyboard or an input method gives a character), sent to target.
+void typeCharacters(QWidget *target, const QString &text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &release);
+    }
+}
+
+// Ctrl+V of a text into a line that shows left and right with the cursor between (by default
+// "<" and ">"), a typed key, and then Ctrl+Z twice: the paste goes in as the control keeps it, on
+// the screen as in the model, the cursor behind it; Undo takes back the key and then the paste,
+// whether the paste held a line break or not. target takes the keys (an editable combo hands them
+// to its line).
+void expectPasteAndUndo(QWidget *target, QLineEdit *line, const std::function<std::string()> &model,
+                        const QString &pasted, const std::string &kept, const std::string &left = "<",
+                        const std::string &right = ">")
+{
+    SCOPED_TRACE(pasted.toStdString());
+    line->selectAll();
+    QTest::keyClick(target, Qt::Key_Delete);
+    typeCharacters(target, QString::fromStdString(left + right));
+    line->setCursorPosition(QString::fromStdString(left).size());
+    ASSERT_EQ(model(), left + right);
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(line->text().toStdString(), left + kept + right);
+    EXPECT_EQ(model(), left + kept + right);
+    EXPECT_EQ(line->cursorPosition(), QString::fromStdString(left + kept).size());
+    // Typing after the paste is an undo step of its own.
+    typeCharacters(target, QStringLiteral("!"));
+    QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(line->text().toStdString(), left + kept + right);
+    if (!kept.empty()) // a paste of which nothing is kept left no step
+        QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(line->text().toStdString(), left + right);
+    EXPECT_FALSE(line->hasSelectedText()); // as after Undo of any paste
+    EXPECT_EQ(model(), left + right);
+}
+
+// Undo takes back a paste into a single line, one that held line breaks or a tab (taken as spaces)
+// as one that did not, in a text box and in the address box's line.
+TEST_F(FormViewTest, UndoTakesBackAPasteIntoASingleLine)
+{
+    auto *edit = widget<QLineEdit>(form.txtName);
+    auto *combo = widget<QComboBox>(form.cboAddress);
+    view->activateWindow();
+    struct Target {
+        QWidget *keys;
+        QLineEdit *line;
+        std::function<std::string()> model;
+    };
+    for (const Target &t : {Target{edit, edit, [this] { return form.txtName.Text(); }},
+                            Target{combo, combo->lineEdit(), [this] { return form.cboAddress.Text(); }}}) {
+        t.keys->setFocus();
+        expectPasteAndUndo(t.keys, t.line, t.model, QStringLiteral("x.html\nfile:///y"), "x.html file:///y");
+        expectPasteAndUndo(t.keys, t.line, t.model, QStringLiteral("a\r\nb\tc"), "a b c");
+        expectPasteAndUndo(t.keys, t.line, t.model, QStringLiteral("plain"), "plain");
+        expectPasteAndUndo(t.keys, t.line, t.model, QStringLiteral("a\nb"), "a b", "x", ""); // at the end
+    }
+    // The first edit after a pick of the address list undoes too.
+    form.cboAddress.userPick(0);
+    combo->lineEdit()->end(false);
+    QApplication::clipboard()->setText(QStringLiteral("\nfile:///b"));
+    QTest::keyClick(combo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form.cboAddress.Text(), "file:///a.html file:///b");
+    QTest::keyClick(combo, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(combo->lineEdit()->text().toStdString(), "file:///a.html");
+    EXPECT_EQ(form.cboAddress.Text(), "file:///a.html");
+}
+
+// The set-up title is stored one Windows-1252 byte a character: a typed character the code page
+// lacks (Greek, an arrow, Japanese) is refused, a paste goes in without such characters, and what
+// the box shows is what the document holds; in an English and a German document.
+TEST(OneByteTitle, TheTitleBoxRefusesCharactersTheFileCannotStore)
+{
+    uitest::app();
+    testsupport::ScriptedServices env;
+    auto &ws = forms::Workspace::current();
+    for (auto language : {document::DocLanguage::English, document::DocLanguage::German}) {
+        auto &doc = ws.create<document::ro100::frmDocument>(language);
+        ui::FormView view(doc);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        view.activateWindow();
+        auto *title = view.widgetAs<QLineEdit>(doc.ProjectText);
+        ASSERT_NE(title, nullptr);
+        title->setFocus();
+        typeCharacters(title, QStringLiteral("P\u03A9\u2192\u30DD\u30F3\u00DC\u20AC"));
+        EXPECT_EQ(title->text(), QStringLiteral("P\u00DC\u20AC"));
+        EXPECT_EQ(doc.ProjectText.Text(), "P\u00DC\u20AC");
+        EXPECT_EQ(doc.FileChange.Text(), "Yes");
+        const auto model = [&doc] { return doc.ProjectText.Text(); };
+        expectPasteAndUndo(title, title, model, QStringLiteral("Pumpe \u03A93 \u2192 \u00DC\u20AC"), "Pumpe 3  \u00DC\u20AC");
+        expectPasteAndUndo(title, title, model, QStringLiteral("\u30DD\u30F3\u30D7\n1"), " 1");
+        expectPasteAndUndo(title, title, model, QStringLiteral("\u30DD\u30F3\u30D7"), "");
+        expectPasteAndUndo(title, title, model, QStringLiteral("Pumpe \u03A93 \u2192 \u00DC\u20AC"), "Pumpe 3  \u00DC\u20AC", "", "");
+    }
 }
 
 // A text longer than its box, set by code, shows its beginning: the function code of an input

@@ -56,6 +56,9 @@ SetupDocument::SetupDocument(std::string formName, DocLanguage language)
     Label1.Move(120, 120, 975, 255);
     ProjectText.Move(1080, 120, 5175, 285);
     ProjectText.setMaxLength(100);
+    // The set-up file stores these texts one Windows-1252 byte a character.
+    for (forms::TextBox *stored : {&ProjectText, &InvModel, &InvClass})
+        stored->setOneByteCharacters(true);
     Label2.setCaption(german ? "Type:" : "Model:");
     Label2.Move(120, 480, 615, 240);
     InvModel.Move(720, 480, 2535, 195);
