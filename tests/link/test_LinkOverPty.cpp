@@ -1,6 +1,7 @@
 // The program's Qt serial line against the drive simulator over a pseudo-terminal: every command
 // of both families, the display stepping the model detection relies on, and the faults.
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -265,6 +266,35 @@ TEST_F(OverPty, APacedExchangeTakesAtLeastItsLineTime)
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     // L + N + 14 characters: 5 + 2 + 14.
     EXPECT_GE(ms, 21 * CharacterMs - 1);
+}
+
+// A busy machine may keep the host long over its turn between a header's answer and the data
+// frame: the drive waits for the data frame however late it comes, and answers it. A frame that
+// stops half-way is still given up after a second of silence, and the next header is taken whole.
+TEST_F(OverPty, ALateDataFrameIsAnsweredAndAFrameLeftHalfWayIsGivenUp)
+{
+    startDrive(DriveModel::RO100);
+    sim->setRam(0x1000, {0x12, 0x34});
+    const ExchangeFrames frames = exchangeFrames(CmdReadRam, commandBody(2, 0x1000));
+    const auto await = [&](int n) {
+        EXPECT_TRUE(WaitForBytes(port, n, Deadline::perWait(Generous)));
+        return platform::bytesOf(port.Input());
+    };
+    port.Output(frames.header);
+    EXPECT_EQ(await(HeaderAnswerLength), Bytes{ACK});
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    port.Output(frames.data);
+    EXPECT_EQ(await(DataAnswerLength).size(), static_cast<std::size_t>(DataAnswerLength));
+    port.Output(Bytes{ACK});
+    EXPECT_EQ(await(4), (Bytes{0x02, 0x12, 0x34, 0x26}));
+
+    port.Output(Bytes(frames.header.begin(), frames.header.begin() + 2));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    EXPECT_EQ(dataOf(good(CmdReadRam, commandBody(2, 0x1000)), 2), (Bytes{0x12, 0x34}));
+    const auto log = sim->frameLog();
+    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const FrameRecord &r) { return !r.ok(); }), 1);
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(),
+                            [](const FrameRecord &r) { return r.kind == "header" && r.verdict == "incomplete frame"; }));
 }
 
 TEST(DriveSimulatorImage, StartsFromTheImageBytesOfASetUpFile)

@@ -160,6 +160,8 @@ struct DriveSimulator::Impl {
     // Faults taken for the exchange in progress.
     std::vector<Fault> active;
     Clock::time_point lastByte = Clock::now();
+    // The last time the thread looked at the line and found no byte of the host's coming.
+    Clock::time_point heardNothing = Clock::time_point::min();
 
     // The line: bytes from the host wait for their paced arrival; bytes to the host for their
     // paced departure.
@@ -443,8 +445,13 @@ struct DriveSimulator::Impl {
     {
         if (!late.empty())
             sendLate(at);
-        // A frame that stops half-way is given up after a second of silence.
-        if (state != State::Idle && state != State::Ack && msBetween(lastByte, at) > 1000)
+        // A frame that stops half-way is given up once the line has been found silent for a second
+        // after its last byte. Found: a thread that a busy machine held back has not watched the
+        // line, and the rest of the frame may have been waiting for it. Half-way: the pause after
+        // an answered header, like the one before the acknowledgement, is the host's turn, and a
+        // busy machine may make the host take long over it.
+        if ((state == State::Header || state == State::Data) && !frame.empty() &&
+            heardNothing > lastByte + std::chrono::seconds(1))
             reject(state == State::Header ? "header" : "data", "incomplete frame");
         lastByte = at;
         switch (state) {
@@ -632,7 +639,13 @@ struct DriveSimulator::Impl {
             const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(wait).count();
             timespec timeout{static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)};
             pollfd fds[2] = {{master, POLLIN, 0}, {wakeRead, POLLIN, 0}};
-            if (::ppoll(fds, 2, &timeout, nullptr) <= 0)
+            // The poll looks at once: when it finds nothing, the host had sent nothing more by the
+            // time it was called (and nothing it sent before is still on its way in).
+            const Clock::time_point looked = Clock::now();
+            const int ready = ::ppoll(fds, 2, &timeout, nullptr);
+            if (ready >= 0 && !(fds[0].revents & POLLIN) && rx.empty())
+                heardNothing = looked;
+            if (ready <= 0)
                 continue;
             if (fds[1].revents & POLLIN) {
                 char drain[64];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -129,6 +130,17 @@ public:
         bool vanished = false;
     };
     Quiet quiet() const;
+    // What the host's end of the line has sent to the simulator and received from it over the
+    // simulator's whole life, kept by the host's line across its opens and closes (bytes it drops
+    // at a close count as received). Compared with the simulator's own totals, they tell whether
+    // bytes are still under way. A count begun at an open could not: the simulator counts a byte
+    // it wrote only after the write, so a host that has the answer and opens again at once (the
+    // simulator's thread not yet scheduled) would take a count without the answer as its start.
+    struct HostCounts {
+        std::atomic<std::uint64_t> sent{0};
+        std::atomic<std::uint64_t> received{0};
+    };
+    HostCounts &hostCounts() const { return m_hostCounts; }
     // The bytes the simulator has sent by the time `at` of the steady clock: every byte it had due
     // by then is written before this returns (it waits for its thread, at most a few seconds of
     // real time), so a host that has received that many has everything the line brought by then.
@@ -176,6 +188,7 @@ private:
     struct Impl;
     std::unique_ptr<Impl> d;
     std::string m_devicePath;
+    mutable HostCounts m_hostCounts;
 };
 
 } // namespace orvane::testsupport

@@ -20,16 +20,18 @@ public:
     {
         m_inner->open(portNumber);
         touched();
-        // The simulator's counts from here on are this line's.
-        if (const DriveSimulator *sim = m_sim ? m_sim() : nullptr) {
-            const DriveSimulator::Quiet q = sim->quiet();
-            m_simIn0 = q.bytesIn;
-            m_simOut0 = q.bytesOut;
-        }
-        m_sent = m_taken = 0;
+        m_opened = m_sim ? m_sim() : nullptr;
         m_seen = 0;
     }
-    void close() override { m_inner->close(); }
+    void close() override
+    {
+        // What has come and is not taken is dropped with the port: the next open does not see it.
+        if (const DriveSimulator *sim = simulator())
+            sim->hostCounts().received += static_cast<std::uint64_t>(m_inner->available());
+        m_seen = 0;
+        m_opened = nullptr;
+        m_inner->close();
+    }
     std::string device() const override { return m_inner->device(); }
     int available() override
     {
@@ -43,7 +45,8 @@ public:
     platform::SerialBytes takeAll() override
     {
         platform::SerialBytes bytes = m_inner->takeAll();
-        m_taken += bytes.size();
+        if (const DriveSimulator *sim = simulator())
+            sim->hostCounts().received += bytes.size();
         m_seen = 0;
         touched();
         return bytes;
@@ -51,7 +54,8 @@ public:
     void send(const platform::SerialBytes &bytes) override
     {
         m_inner->send(bytes);
-        m_sent += bytes.size();
+        if (const DriveSimulator *sim = simulator())
+            sim->hostCounts().sent += bytes.size();
         touched();
     }
     bool waitForBytes(int n, std::int64_t deadlineMs) override
@@ -75,25 +79,36 @@ public:
 private:
     void touched() { m_lastIo = LineClock::Steady::now(); }
 
-    // With the clock standing still, takes in every byte the simulator had due by now.
-    void catchUp()
+    // The simulator the line was opened on, while it is still the one on the other end (none
+    // after another has taken its place: the waits then run in real time).
+    const DriveSimulator *simulator() const
     {
         const DriveSimulator *sim = m_sim ? m_sim() : nullptr;
+        return sim == m_opened ? sim : nullptr;
+    }
+
+    // With the clock standing still, takes in every byte the simulator had due by now. The clock
+    // stops first: the simulator's thread may have to be scheduled before it can say what it had
+    // due, and that delay is the machine's, not the line's.
+    void catchUp()
+    {
+        const DriveSimulator *sim = simulator();
         if (!sim)
             return;
+        const DriveSimulator::HostCounts &counts = sim->hostCounts();
         const auto now = LineClock::Steady::now();
-        const std::uint64_t due = sim->bytesSentBy(now) - m_simOut0;
         m_clock.freeze();
-        const auto giveUp = now + std::chrono::seconds(5);
-        while (m_taken + static_cast<std::uint64_t>(available()) < due && LineClock::Steady::now() < giveUp &&
-               !sim->quiet().vanished)
+        const std::uint64_t due = sim->bytesSentBy(now);
+        const auto giveUp = LineClock::Steady::now() + std::chrono::seconds(5);
+        while (counts.received + static_cast<std::uint64_t>(available()) < due &&
+               LineClock::Steady::now() < giveUp && !sim->quiet().vanished)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         m_clock.thaw();
     }
 
     bool nothingCanCome(std::int64_t now, std::int64_t deadlineMs) const
     {
-        const DriveSimulator *sim = m_sim ? m_sim() : nullptr;
+        const DriveSimulator *sim = simulator();
         if (!sim)
             return false;
         const double hostIdle =
@@ -103,7 +118,8 @@ private:
             return true;
         // Every byte sent has been taken in by the simulator, and every byte it sent has come
         // (counted, so that no delay of a busy machine passes for silence).
-        if (q.bytesIn - m_simIn0 < m_sent || m_taken + static_cast<std::uint64_t>(m_seen) < q.bytesOut - m_simOut0)
+        const DriveSimulator::HostCounts &counts = sim->hostCounts();
+        if (q.bytesIn < counts.sent || counts.received + static_cast<std::uint64_t>(m_seen) < q.bytesOut)
             return false;
         return hostIdle >= LineClock::GraceMs && q.idleMs >= LineClock::GraceMs &&
                (q.nextMs < 0 || static_cast<double>(now) + q.nextMs >= static_cast<double>(deadlineMs));
@@ -112,8 +128,9 @@ private:
     std::unique_ptr<platform::SerialLine> m_inner;
     LineClock &m_clock;
     std::function<const DriveSimulator *()> m_sim;
+    // The bytes in the port's buffer when last looked at.
     int m_seen = 0;
-    std::uint64_t m_sent = 0, m_taken = 0, m_simIn0 = 0, m_simOut0 = 0;
+    const DriveSimulator *m_opened = nullptr;
     LineClock::Steady::time_point m_lastIo = LineClock::Steady::now();
 };
 
