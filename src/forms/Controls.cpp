@@ -413,9 +413,11 @@ void ComboBox::userEdit(const std::string &t)
     runUserAction(form(), [this, t] {
         if (m_style == DropdownList || !userCanAct())
             return;
-        setFreeText(OneLineText(t));
+        setFreeText(typedText(t));
     });
 }
+
+std::string ComboBox::typedText(std::string_view t) const { return OneLineText(t); }
 
 int ComboBox::userKeyPress(int keyAscii)
 {

@@ -210,9 +210,11 @@ public:
     // ListIndex does, or else takes the text with no item selected and fires Change.
     void setText(const std::string &t);
     // Typing in a combo of style 0: the text with no item selected; fires Change, never Click
-    // (Click is a pick of a list entry). The text is one line: line breaks, tabs and other control
-    // characters (from a paste) become spaces.
+    // (Click is a pick of a list entry). The text is one line: see typedText.
     void userEdit(const std::string &t);
+    // What the box keeps of a text the user types or pastes: line breaks, tabs and other control
+    // characters become spaces.
+    std::string typedText(std::string_view t) const;
     // A key the user typed into a combo of style 0 (see TextBox::userKeyPress).
     int userKeyPress(int keyAscii);
 

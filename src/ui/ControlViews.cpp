@@ -597,7 +597,9 @@ public:
         setWidget(m_combo);
         m_combo->setEditable(c.Style() != ComboBox::DropdownList);
         if (m_combo->isEditable())
-            m_combo->setLineEdit(new OneLineEdit(m_combo, [](const QString &text) { return qs(OneLineText(text.toStdString())); }));
+            m_combo->setLineEdit(new OneLineEdit(m_combo, [this](const QString &text) {
+                return control() ? qs(combo().typedText(text.toStdString())) : text;
+            }));
         m_combo->setInsertPolicy(QComboBox::NoInsert);
         m_combo->setMaxVisibleItems(16);
         // Picking an item, even the current one, is a click.
