@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "UiTest.h"
 #include "app/Composition.h"
@@ -135,15 +136,24 @@ protected:
         views.reset();
     }
 
+    // Waits until the window itself has the keyboard. (Not qWaitForWindowActive: it counts a
+    // window as active while one over it, or under it, has the keyboard, even one that has gone.)
+    static bool waitUntilActive(QWidget *window)
+    {
+        return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+    }
+
     // The main window has the keyboard: Ctrl+T (create a text file) reaches it and asks where to
     // save.
     void expectKeysReachTheMainWindow(const char *what)
     {
-        EXPECT_TRUE(QTest::qWaitForWindowActive(views->mainWindow(), 2000)) << what;
+        EXPECT_TRUE(waitUntilActive(views->mainWindow())) << what;
         env.dialogs.shown.clear();
+        QWindow *focusWindow = QGuiApplication::focusWindow();
+        const std::string withKeyboard = focusWindow ? focusWindow->title().toStdString() : "no window";
         if (QWidget *focus = QApplication::focusWidget())
             QTest::keyClick(focus, Qt::Key_T, Qt::ControlModifier);
-        EXPECT_FALSE(env.dialogs.shown.empty()) << what;
+        EXPECT_FALSE(env.dialogs.shown.empty()) << what << " (keyboard with " << withKeyboard << ")";
     }
 };
 
@@ -232,7 +242,7 @@ TEST_F(ProgramViewTest, ClosingADialogHandsTheKeyboardBackToItsOwner)
             QWidget *window = views->windowFor(dialog);
             ASSERT_NE(window, nullptr);
             window->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+            EXPECT_TRUE(waitUntilActive(window));
             if (unload)
                 dialog.Unload();
             else
@@ -286,7 +296,7 @@ TEST_F(ProgramViewTest, ClosingADialogHandsTheKeyboardBackToItsOwner)
     QWidget *progressWindow = views->windowFor(progress);
     ASSERT_NE(progressWindow, nullptr);
     progressWindow->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(progressWindow));
+    ASSERT_TRUE(waitUntilActive(progressWindow));
     progress.Hide();
     pressOkWhenShown();
     boxes.show("Failed", mb::Exclamation, "Download");
@@ -333,36 +343,45 @@ TEST_F(ProgramViewTest, TheModelSelectionsOpenButtonHandsTheKeyboardBackToTheMai
     services.dialogs = &dialogs;
     app::Composition modal = app::composeServices(services);
 
-    for (bool opens : {true, false}) {
-        const char *what = opens ? "set-up opened" : "file dialog cancelled";
+    // The dialog answered after a while, or at once, before the X server's word that it has the
+    // keyboard has arrived: the toolkit then still counts the selection as the window with the
+    // keyboard, and so the main window under it as active too.
+    struct Case {
+        const char *what;
+        bool opens;
+        int answerAfterMs;
+    };
+    for (const Case &c : {Case{"set-up opened", true, 300}, Case{"file dialog cancelled", false, 300},
+                          Case{"set-up opened at once", true, 0}, Case{"file dialog cancelled at once", false, 0}}) {
+        const char *what = c.what;
         const size_t before = documents().size();
         bool fileDialogShown = false;
+        auto answer = [&] {
+            auto *fd = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(fd, nullptr) << what;
+            fileDialogShown = true;
+            if (!c.opens) {
+                fd->reject();
+                return;
+            }
+            auto *edit = fd->findChild<QLineEdit *>("fileNameEdit");
+            ASSERT_NE(edit, nullptr);
+            edit->setText(QString::fromStdString(setupFile));
+            QMetaObject::invokeMethod(fd, "accept", Qt::DirectConnection);
+        };
         QTimer::singleShot(0, [&] {
             auto *selection = Workspace::current().loadedInstance<select::frmSelect>();
             ASSERT_NE(selection, nullptr);
             QWidget *window = views->windowFor(*selection);
             ASSERT_NE(window, nullptr);
-            // (A window over the active main window counts as active for qWaitForWindowActive.)
-            EXPECT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; })) << what;
-            QTimer::singleShot(300, [&] {
-                auto *fd = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-                ASSERT_NE(fd, nullptr) << what;
-                fileDialogShown = true;
-                if (!opens) {
-                    fd->reject();
-                    return;
-                }
-                auto *edit = fd->findChild<QLineEdit *>("fileNameEdit");
-                ASSERT_NE(edit, nullptr);
-                edit->setText(QString::fromStdString(setupFile));
-                QMetaObject::invokeMethod(fd, "accept", Qt::DirectConnection);
-            });
+            EXPECT_TRUE(waitUntilActive(window)) << what;
+            QTimer::singleShot(c.answerAfterMs, answer);
             selection->FileExist.userClick();
         });
         mainForm().mnuFileNew_Click();
         EXPECT_TRUE(fileDialogShown) << what;
         EXPECT_FALSE(dialogLoaded()) << what;
-        EXPECT_EQ(documents().size(), before + (opens ? 1 : 0)) << what;
+        EXPECT_EQ(documents().size(), before + (c.opens ? 1 : 0)) << what;
         expectKeysReachTheMainWindow(what);
     }
 }
