@@ -376,18 +376,17 @@ public:
 protected:
     bool event(QEvent *event) override
     {
-        if (!validator() || m_depth > 0) {
-            // Events sent while one of the line's events runs belong to that one.
-            ++m_depth;
-            const bool done = QLineEdit::event(event);
-            --m_depth;
-            return done;
+        // Events sent while one of the line's events runs belong to that one.
+        const bool outermost = validator() && m_depth == 0;
+        if (outermost) {
+            m_before = text();
+            m_pending.reset();
         }
-        m_before = text();
-        m_pending.reset();
         ++m_depth;
         const bool done = QLineEdit::event(event);
         --m_depth;
+        if (!outermost)
+            return done;
         const bool typed = event->type() == QEvent::KeyPress &&
                            !static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste);
         if (m_pending && !typed && m_pending->first != text()) {

@@ -143,6 +143,18 @@ protected:
         return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
     }
 
+    // The main window shows a titan document and has the keyboard.
+    void openADocumentWithTheKeyboard()
+    {
+        mainForm().Show();
+        select::frmSelect::LoadInverter3(">kTORVA< ZN titan 11", "400V", "NotFiled");
+        ASSERT_NE(active(), nullptr);
+        QWidget *main = views->mainWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+        main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    }
+
     // The main window has the keyboard: Ctrl+T (create a text file) reaches it and asks where to
     // save.
     void expectKeysReachTheMainWindow(const char *what)
@@ -223,13 +235,7 @@ TEST_F(ProgramViewTest, ClosingADialogHandsTheKeyboardBackToItsOwner)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "the offscreen platform activates windows of its own accord";
-    mainForm().Show();
-    select::frmSelect::LoadInverter3(">kTORVA< ZN titan 11", "400V", "NotFiled");
-    ASSERT_NE(active(), nullptr);
-    QWidget *main = views->mainWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
-    main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    ASSERT_NO_FATAL_FAILURE(openADocumentWithTheKeyboard());
 
     // A modal form of the program, in its own event loop, closed by its own code.
     ui::QtModalHost modalHost;
@@ -311,19 +317,13 @@ TEST_F(ProgramViewTest, TheModelSelectionsOpenButtonHandsTheKeyboardBackToTheMai
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "the offscreen platform activates windows of its own accord";
-    mainForm().Show();
-    select::frmSelect::LoadInverter3(">kTORVA< ZN titan 11", "400V", "NotFiled");
-    ASSERT_NE(active(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(openADocumentWithTheKeyboard());
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const std::string setupFile = folder.filePath("pump.ISF").toStdString();
     env.dialogs.fileAnswers = {setupFile};
     mainForm().mnuFileSaveAs_Click();
     ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(setupFile)));
-    QWidget *main = views->mainWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
-    main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
 
     // Qt's file dialog for opening; saving (Ctrl+T) stays scripted, so that the keys show.
     class OpenOnScreen : public forms::DialogService {
