@@ -63,7 +63,7 @@ protected:
     const Font &font() const { return m_font; }
 
     // The device's parts, in the device's own units. Printer errors are raised as run-time
-    // errors (482).
+    // errors (482); one of a file that could not be written carries the system's reason.
     virtual void beginJob() = 0;
     // One average character width of the current font.
     virtual double columnWidth() const = 0;

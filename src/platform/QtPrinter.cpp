@@ -1,24 +1,65 @@
 #include "platform/QtPrinter.h"
 
+#include <cerrno>
+#include <utility>
+
+#include <sys/stat.h>
+
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QString>
 
 #include "forms/RunTimeError.h"
+#include "forms/files.h"
 
 namespace orvane::platform {
 
 namespace {
-[[noreturn]] void printerFailure(const std::string &what)
+// The printer error, with the system's reason when there is one.
+[[noreturn]] void printerFailure(const std::string &what, const std::string &reason = {})
 {
-    throw forms::RunTimeError(PrinterError, "Printer error: " + what);
+    forms::RunTimeError error(PrinterError, "Printer error: " + what);
+    if (!reason.empty())
+        error.withReason(reason);
+    throw error;
+}
+
+// The system's reason why the folder of the file is none to write it in; empty when it is one.
+std::string folderMissing(const QString &file)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(file).absolutePath());
+    struct stat st {};
+    if (::stat(folder.constData(), &st) != 0)
+        return qt_error_string(errno).toStdString();
+    if (!S_ISDIR(st.st_mode))
+        return qt_error_string(ENOTDIR).toStdString();
+    return {};
+}
+
+// The first name beside the file that nothing holds: "name (1).pdf", "name (2).pdf", ...
+QString freeNameBeside(const QString &file)
+{
+    const QFileInfo info(file);
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    for (int n = 1;; ++n) {
+        const QString name = QDir(info.path()).filePath(
+            QStringLiteral("%1 (%2)%3").arg(info.completeBaseName(), QString::number(n), suffix));
+        if (!QFileInfo::exists(name))
+            return name;
+    }
 }
 } // namespace
 
-QtPrinter::QtPrinter(std::string pdfFile) : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+QtPrinter::QtPrinter(std::string pdfFile)
+    : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)), m_namedFile(!pdfFile.empty())
 {
     // The program's printer must go while the application still stands: an unfinished job
     // (a dump cut short by a time-out) is abandoned when the program ends.
@@ -35,9 +76,10 @@ QtPrinter::QtPrinter(std::string pdfFile) : m_printer(std::make_unique<QPrinter>
 
 QtPrinter::~QtPrinter()
 {
-    // A job that was never ended is abandoned, not printed half.
+    // A job that was never ended is abandoned, not printed half (one for a file is not written).
     if (m_painter && m_painter->isActive()) {
-        m_printer->abort();
+        if (!m_fileJob)
+            m_printer->abort();
         m_painter->end();
     }
 }
@@ -112,11 +154,32 @@ int QtPrinter::linesPerSheet() const
 
 void QtPrinter::beginJob()
 {
-    if (m_printer->outputFormat() != QPrinter::PdfFormat && !m_printer->isValid())
+    const bool toFile = printsToFile();
+    // The dialog's choice holds for the one job that follows it.
+    m_jobMayReplace = m_namedFile || std::exchange(m_dialogChoseFile, false);
+    if (!toFile && !m_printer->isValid())
         printerFailure("no printer is installed");
+    if (toFile) {
+        const QString file = m_printer->outputFileName();
+        const std::string missing = file.isEmpty() ? std::string() : folderMissing(file);
+        if (file.isEmpty() || !missing.empty())
+            printerFailure("the print job could not be started on " + DeviceName(), missing);
+        // The same document the device would write, made in memory on the device's settings.
+        m_fileBytes = std::make_unique<QBuffer>();
+        m_fileBytes->open(QIODevice::WriteOnly);
+        m_fileJob = std::make_unique<QPdfWriter>(m_fileBytes.get());
+        m_fileJob->setPdfVersion(m_printer->pdfVersion());
+        m_fileJob->setCreator(m_printer->creator());
+        m_fileJob->setTitle(m_printer->docName());
+        m_fileJob->setPageLayout(m_printer->pageLayout());
+        m_fileJob->setResolution(m_printer->resolution());
+    }
     m_painter = std::make_unique<QPainter>();
-    if (!m_painter->begin(m_printer.get())) {
+    QPaintDevice *device = m_fileJob ? static_cast<QPaintDevice *>(m_fileJob.get()) : m_printer.get();
+    if (!m_painter->begin(device)) {
         m_painter.reset();
+        m_fileJob.reset();
+        m_fileBytes.reset();
         printerFailure("the print job could not be started on " + DeviceName());
     }
     m_painter->setFont(qfont());
@@ -130,7 +193,8 @@ void QtPrinter::drawText(double x, double y, const std::string &text)
 
 void QtPrinter::pageBreak()
 {
-    if (!m_printer->newPage())
+    const bool started = m_fileJob ? m_fileJob->newPage() : m_printer->newPage();
+    if (!started)
         printerFailure("a new sheet could not be started on " + DeviceName());
 }
 
@@ -138,10 +202,34 @@ void QtPrinter::endJob()
 {
     if (!m_painter)
         return;
+    if (m_fileJob) {
+        writeFileJob();
+        return;
+    }
     const bool finished = m_painter->end();
     m_painter.reset();
     if (!finished)
         printerFailure("the print job could not be finished on " + DeviceName());
+}
+
+void QtPrinter::writeFileJob()
+{
+    const bool finished = m_painter->end();
+    m_painter.reset();
+    m_fileJob.reset();
+    const QByteArray bytes = m_fileBytes->data();
+    m_fileBytes.reset();
+    QString file = m_printer->outputFileName();
+    if (!m_jobMayReplace && QFileInfo::exists(file))
+        file = freeNameBeside(file);
+    const std::string name = file.toStdString();
+    if (!finished)
+        printerFailure("the print job could not be finished on " + name);
+    try {
+        forms::atomicWrite(name, bytes);
+    } catch (const forms::RunTimeError &e) {
+        printerFailure("the print job could not be finished on " + name, e.reason().empty() ? e.description() : e.reason());
+    }
 }
 
 PrinterFactory qtPrinterFactory()

@@ -5,8 +5,10 @@
 
 #include "platform/Printer.h"
 
+class QBuffer;
 class QFont;
 class QPainter;
+class QPdfWriter;
 class QPrinter;
 
 namespace orvane::platform {
@@ -16,10 +18,21 @@ namespace orvane::platform {
 // there is the one printed to. The font is resolved by the system's font matching ("Arial" to a
 // face of the same metrics where one is installed). A printer that cannot start or go on raises
 // error 482 with the reason.
+//
+// A job for a file is made in memory and written when it ends, as the program saves its files
+// (forms::atomicWrite): a file that cannot be written is left as it was, nothing partial takes its
+// place, and the error 482 carries the system's reason (RunTimeError::reason()). A missing folder
+// stops the job before it begins. A file named here is replaced by every job; one chosen in the
+// printer dialog only by the job that follows the dialog. A job that no dialog asked for (a
+// print-out made without one) never replaces a file: where the file exists it goes to the first
+// free name beside it, "name (1).pdf", "name (2).pdf", ...
 class QtPrinter : public Printer {
 public:
     explicit QtPrinter(std::string pdfFile = {});
     ~QtPrinter() override;
+
+    // The printer dialog chose the device: the next job may replace the file chosen there.
+    void letNextJobReplaceFile() { m_dialogChoseFile = true; }
 
     // The device printed to; the printer dialog shows and changes it.
     QPrinter &device() { return *m_printer; }
@@ -45,9 +58,18 @@ protected:
 private:
     QFont qfont() const;
     void measure() const;
+    // Ends a job made for a file and writes the file.
+    void writeFileJob();
 
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<QPainter> m_painter;
+    // A file named when the printer was made: every job replaces it.
+    bool m_namedFile = false;
+    bool m_dialogChoseFile = false;
+    // The job being made for a file: its pages in memory, and whether it may replace the file.
+    std::unique_ptr<QBuffer> m_fileBytes;
+    std::unique_ptr<QPdfWriter> m_fileJob;
+    bool m_jobMayReplace = false;
     // The metrics of the current font on the device, measured when first asked for.
     mutable bool m_measured = false;
     mutable double m_columnWidth = 0;

@@ -158,9 +158,13 @@ void finishPrintCommand(std::optional<forms::RunTimeError> failure, bool german)
         if (!failure)
             failure = e;
     }
-    if (failure)
-        forms::MsgBox(forms::errorReportText(*failure, german) + "\r" + p.DeviceName(), forms::mb::Critical,
-                      german ? "Drucken" : "Print");
+    if (!failure)
+        return;
+    // As the file commands report a file they could not write: the device, then the system's reason.
+    std::string text = forms::errorReportText(*failure, german) + "\r" + p.DeviceName();
+    if (!failure->reason().empty())
+        text += "\r" + failure->reason();
+    forms::MsgBox(text, forms::mb::Critical, german ? "Drucken" : "Print");
 }
 
 void printRows(const document::ParameterCatalogue &catalogue, std::span<const PrintRow> rows, bool fulmar)

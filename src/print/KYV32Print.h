@@ -79,8 +79,9 @@ void printCopies(const float &Copies, const std::function<void()> &body);
 
 // The end of a print command: ends the printer's document, so that what a failure cut short
 // still goes out, and then reports the failure (or one of ending the document) in a critical box
-// titled "Print" / "Drucken" with the error-report text and the printer's name. A cancelled
-// printer dialog is no failure.
+// titled "Print" / "Drucken" with the error-report text, the printer's name and, where the error
+// has one (a file that could not be written), the system's reason. A cancelled printer dialog is
+// no failure.
 void finishPrintCommand(std::optional<forms::RunTimeError> failure, bool german);
 
 // The RO100-family print-out of the active document (ZN linnet, ZN marabou, ZN fulmar): pages 1

@@ -265,6 +265,10 @@ bool QtDialogs::showPrinter(CommonDialog &dialog)
     QPrintDialog pd(&printer, dialogParent());
     if (pd.exec() != QDialog::Accepted)
         return false;
+    // A file chosen here (the dialog asks before an existing one is replaced) is the next job's
+    // to replace; a print-out that no dialog asked for leaves it alone.
+    if (program)
+        program->letNextJobReplaceFile();
     dialog.Copies = printer.copyCount();
     if (printer.outputFormat() == QPrinter::PdfFormat)
         dialog.DeviceName = printer.outputFileName().isEmpty() ? std::string("PDF") : printer.outputFileName().toStdString();

@@ -2,19 +2,28 @@
 // printer keeps them, the program's printer from the installed factory, and the Qt printer on a
 // PDF file.
 
+#include <unistd.h>
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "app/Composition.h"
 #include "platform/QtPrinter.h"
+#include "support/ChildProcess.h"
 #include "support/Errors.h"
+#include "support/FileBytes.h"
 #include "support/GuiApplication.h"
 #include "support/RecordingPrinter.h"
+#include "support/UnwritableFile.h"
 
 using namespace orvane;
 using namespace orvane::platform;
 using namespace orvane::testsupport;
+using orvane::testsupport::FileTrouble;
 
 namespace {
 
@@ -125,6 +134,102 @@ TEST_F(QtPrinterTest, APrinterThatCannotStartRaisesThePrinterError)
 {
     QtPrinter printer(dir.filePath(QStringLiteral("missing/folder/dump.pdf")).toStdString());
     EXPECT_EQ(errorOf([&] { printer.printAt(10, "x"); }), PrinterError);
+}
+
+// What a one-page job on the printer ends with: 0 when it went through, else the printer error
+// with its description and the system's reason.
+struct JobEnd {
+    int number = 0;
+    std::string description;
+    std::string reason;
+};
+
+JobEnd printOnePage(Printer &printer)
+{
+    try {
+        printer.printAt(10, "Eprom3: 1");
+        printer.printAt(30, "0");
+        printer.printAt(40, "= 7");
+        printer.endLine();
+        printer.EndDoc();
+    } catch (const forms::RunTimeError &e) {
+        return {e.number(), e.description(), e.reason()};
+    }
+    return {};
+}
+
+// A PDF file the job cannot write (a full disk, a read-only file, a missing folder, a file where
+// the folder should be, a folder this user may not write): the printer error names the file and
+// gives the system's reason, and the folder keeps what it held, the old file byte for byte. (A
+// folder stops no superuser: the case runs in a child process as another user then.)
+TEST_F(QtPrinterTest, AFileThatCannotBeWrittenKeepsTheOldOneAndGivesTheSystemsReason)
+{
+    for (const FileTrouble trouble : everyFileTrouble()) {
+        SCOPED_TRACE(troubleName(trouble));
+        const UnwritableFile file(trouble, dir.path());
+        const auto check = [&file](const JobEnd &end) {
+            EXPECT_EQ(end.number, PrinterError);
+            EXPECT_NE(end.description.find(file.path), std::string::npos) << end.description;
+            EXPECT_EQ(end.reason, file.reason);
+        };
+        if (troubleStopsThisUser(trouble)) {
+            QtPrinter printer(file.path);
+            JobEnd end;
+            file.whileItStands([&] { end = printOnePage(printer); });
+            check(end);
+        } else {
+            // The child takes the user and group "nobody", who may look into the test's folder and
+            // owns the old file.
+            QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                                  QFileDevice::ReadOther | QFileDevice::ExeOther);
+            ASSERT_EQ(::chown(file.path.c_str(), 65534, 65534), 0);
+            const std::optional<int> child = runInChildProcess([&file] {
+                if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                    return 2;
+                QtPrinter printer(file.path);
+                const JobEnd end = printOnePage(printer);
+                return end.number == PrinterError && end.description.find(file.path) != std::string::npos &&
+                               end.reason == file.reason
+                           ? 0
+                           : 1;
+            });
+            EXPECT_EQ(child, 0) << "1: another error, 2: the user could not be changed";
+        }
+        file.expectLeftAsItWas();
+    }
+}
+
+// The program's printer set to a file as the printer dialog sets it. A job that the dialog did
+// not ask for never replaces a file: it takes the first free name beside it, job by job; the job
+// after the dialog replaces the file chosen there, and only that one job.
+TEST_F(QtPrinterTest, OnlyTheJobAfterTheDialogReplacesAnExistingFile)
+{
+    const std::string file = dir.filePath(QStringLiteral("dump.pdf")).toStdString();
+    const auto path = [this](const char *name) { return dir.filePath(QString::fromLatin1(name)).toStdString(); };
+    const QByteArray old = "%PDF-1.4 the print of last week\n";
+    writeFileBytes(file, old);
+    QtPrinter printer;
+    printer.device().setOutputFormat(QPrinter::PdfFormat);
+    printer.device().setOutputFileName(QString::fromStdString(file));
+
+    // Two jobs without a dialog (the upload's memory print-out of an RO100-family drive).
+    ASSERT_EQ(printOnePage(printer).number, 0);
+    ASSERT_EQ(printOnePage(printer).number, 0);
+    EXPECT_EQ(readFileBytes(file), old);
+    EXPECT_TRUE(readFileBytes(path("dump (1).pdf")).startsWith("%PDF"));
+    EXPECT_TRUE(readFileBytes(path("dump (2).pdf")).startsWith("%PDF"));
+    EXPECT_EQ(printer.DeviceName(), file);
+
+    printer.letNextJobReplaceFile();
+    ASSERT_EQ(printOnePage(printer).number, 0);
+    const QByteArray printed = readFileBytes(file);
+    EXPECT_TRUE(printed.startsWith("%PDF"));
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path("dump (3).pdf"))));
+
+    ASSERT_EQ(printOnePage(printer).number, 0);
+    EXPECT_EQ(readFileBytes(file), printed);
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(path("dump (3).pdf"))));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 4);
 }
 
 } // namespace
