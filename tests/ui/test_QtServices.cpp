@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +17,8 @@
 #include "forms/Controls.h"
 #include "forms/Form.h"
 #include "forms/Workspace.h"
+#include "platform/QtPrinter.h"
+#include "support/FileBytes.h"
 #include "support/ScriptedServices.h"
 #include "ui/FormView.h"
 #include "ui/QtServices.h"
@@ -230,6 +234,60 @@ TEST(QtServices, SaveDialogAddsTheDefaultExtensionBeforeItAsksToReplace)
                   dir.filePath(QString::fromLatin1(typed) + ".ISF"));
         EXPECT_EQ(asked.contains("old.ISF"), std::string(typed) == "old") << asked.toStdString();
     }
+}
+
+// The printer dialog works on the program's printer. The file chosen there is the next job's to
+// replace (the dialog asks before an existing file is replaced); a job after that one, or after a
+// cancelled dialog, is one no dialog asked for and goes beside the file.
+TEST(QtServices, OnlyTheJobAfterThePrinterDialogReplacesTheFileChosenThere)
+{
+    uitest::app();
+    QTemporaryDir dir;
+    const std::string file = dir.filePath("chosen.pdf").toStdString();
+    const QByteArray old = "%PDF-1.4 the print of last week\n";
+    testsupport::writeFileBytes(file, old);
+    const app::Composition printers = app::composePrinters(platform::qtPrinterFactory());
+    auto &printer = dynamic_cast<platform::QtPrinter &>(platform::ThePrinter());
+    printer.device().setOutputFormat(QPrinter::PdfFormat);
+    printer.device().setOutputFileName(QString::fromStdString(file));
+    const auto printJob = [&printer] {
+        printer.printAt(10, "a line");
+        printer.EndDoc();
+    };
+    const auto printed = [&dir](const char *name) { return testsupport::readFileBytes(dir.filePath(name).toStdString()); };
+    ui::QtDialogs dialogs;
+    CommonDialog dlg(nullptr, "dlgCommonDialog");
+    const auto answer = [](bool accept) {
+        QTimer::singleShot(0, [accept] {
+            auto *pd = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(pd, nullptr);
+            if (!accept) {
+                pd->reject();
+                return;
+            }
+            // The question about replacing the file, answered Yes.
+            QTimer::singleShot(0, [] {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                    box->button(QMessageBox::Yes)->click();
+            });
+            pd->accept();
+        });
+    };
+
+    answer(true);
+    ASSERT_TRUE(dialogs.showPrinter(dlg));
+    EXPECT_EQ(QDir::fromNativeSeparators(QString::fromStdString(dlg.DeviceName)).toStdString(), file);
+    printJob();
+    const QByteArray first = testsupport::readFileBytes(file);
+    EXPECT_TRUE(first.startsWith("%PDF") && first != old);
+    printJob();
+    EXPECT_TRUE(printed("chosen (1).pdf").startsWith("%PDF"));
+
+    answer(false);
+    EXPECT_FALSE(dialogs.showPrinter(dlg));
+    printJob();
+    EXPECT_TRUE(printed("chosen (2).pdf").startsWith("%PDF"));
+    EXPECT_EQ(testsupport::readFileBytes(file), first);
 }
 
 // A dialog that closes from its own button, or (with no control box) only through its handler.
