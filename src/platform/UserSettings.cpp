@@ -45,8 +45,9 @@ std::unique_ptr<QSettings> openStore()
 // ended process left it behind; such a one it takes over while it holds a second lock of the same
 // kind on that name + ".rmlock". A named pipe there would stop the reading, a device feed it
 // without end, a folder (or a link, which the lock never replaces) never be given. So every one
-// of these names, up to the first that is missing, must be a regular file no larger than a lock
-// is, and the folder of the file must be one.
+// of these names, up to the first that is missing, must be no link and a file the program would
+// read (forms::fileRefusal: a regular file within the bound of its data files), and the folder of
+// the file must be one.
 bool storeWritable(const QString &file)
 {
     const QFileInfo folder(QFileInfo(file).absolutePath());
@@ -54,9 +55,11 @@ bool storeWritable(const QString &file)
         return false;
     for (QString lock = file + QStringLiteral(".lock");; lock += QStringLiteral(".rmlock")) {
         const QFileInfo info(lock);
-        if (!info.exists() && !info.isSymLink())
+        if (info.isSymLink())
+            return false; // dangling or not
+        if (!info.exists())
             return true;
-        if (info.isSymLink() || !info.isFile() || info.size() > forms::MaxDataFileBytes)
+        if (forms::fileRefusal(lock.toStdString()) != forms::FileRefusal::None)
             return false;
     }
 }

@@ -40,7 +40,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QValidator>
+#include <QWheelEvent>
 
 #include "forms/Controls.h"
 #include "forms/Form.h"
@@ -51,6 +51,7 @@
 #include "ui/FormView.h"
 #include "ui/GaugeView.h"
 #include "ui/MenuBinder.h"
+#include "ui/OneLineEdit.h"
 #include "ui/Pictures.h"
 
 namespace orvane::ui {
@@ -349,106 +350,6 @@ private:
 
 // ---------------------------------------------------------------- text box
 
-// A single line that takes from the user only what its control keeps (`keep` gives that of a
-// whole text): line breaks, tabs and other control characters become spaces, and a box of one-byte
-// characters leaves out what Windows-1252 lacks. A typed key that brings anything else is refused
-// as it is; a paste or drop goes in as the control keeps it, as one step that Undo takes back to
-// the text before it. The text the view shows from the model (while the line's signals are
-// blocked) passes as it is.
-//
-// The line checks what goes in through a validator, which Qt asks after each change. A validator
-// that rewrites the text makes Qt set the whole text anew, which forgets the undo history: so
-// during the line's own events the validator refuses a change it would rewrite (Qt takes it back,
-// history kept) and the line puts in the kept text after the event, through its undoable insert.
-class OneLineEdit : public QLineEdit {
-public:
-    using Keep = std::function<QString(const QString &)>;
-
-    OneLineEdit(QWidget *parent, Keep keep) : QLineEdit(parent), m_input(new Input(*this)), m_keep(std::move(keep))
-    {
-        takeTyping(true);
-    }
-
-    // Whether the user can type into the line: a read-only line only shows what the program sets,
-    // which needs no check.
-    void takeTyping(bool on) { setValidator(on ? m_input : nullptr); }
-
-protected:
-    bool event(QEvent *event) override
-    {
-        // Events sent while one of the line's events runs belong to that one.
-        const bool outermost = validator() && m_depth == 0;
-        if (outermost) {
-            m_before = text();
-            m_pending.reset();
-        }
-        ++m_depth;
-        const bool done = QLineEdit::event(event);
-        --m_depth;
-        if (!outermost)
-            return done;
-        const bool typed = event->type() == QEvent::KeyPress &&
-                           !static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste);
-        if (m_pending && !typed && m_pending->first != text()) {
-            const auto [kept, cursor] = *std::exchange(m_pending, std::nullopt);
-            // Qt has taken the change back: put in what differs from the kept text, in place of
-            // what differs from it now.
-            const QString now = text();
-            qsizetype head = 0;
-            while (head < now.size() && head < kept.size() && now[head] == kept[head])
-                ++head;
-            qsizetype tail = 0;
-            while (tail < now.size() - head && tail < kept.size() - head &&
-                   now[now.size() - 1 - tail] == kept[kept.size() - 1 - tail])
-                ++tail;
-            if (now.size() - head - tail > 0)
-                setSelection(static_cast<int>(head), static_cast<int>(now.size() - head - tail));
-            else
-                setCursorPosition(static_cast<int>(head));
-            insert(kept.mid(head, kept.size() - head - tail));
-            // Moving the cursor closes the undo step, as Qt's own paste does after its insert:
-            // typing that follows is a step of its own.
-            setCursorPosition(0);
-            setCursorPosition(cursor);
-        }
-        m_pending.reset();
-        return done;
-    }
-
-private:
-    class Input : public QValidator {
-    public:
-        explicit Input(OneLineEdit &line) : QValidator(&line), m_line(line) {}
-
-        State validate(QString &input, int &pos) const override
-        {
-            if (m_line.signalsBlocked() || !m_line.m_keep)
-                return Acceptable;
-            QString kept = m_line.m_keep(input);
-            if (kept == input)
-                return Acceptable;
-            const int keptPos = static_cast<int>(m_line.m_keep(input.left(pos)).size());
-            if (m_line.m_depth > 0 && input != m_line.m_before) {
-                m_line.m_pending.emplace(std::move(kept), keptPos);
-                return Invalid;
-            }
-            input = std::move(kept);
-            pos = keptPos;
-            return Acceptable;
-        }
-
-    private:
-        OneLineEdit &m_line;
-    };
-
-    Input *m_input;
-    Keep m_keep;
-    int m_depth = 0;
-    QString m_before;
-    // The text and cursor the line keeps of a change the validator refused during an event.
-    std::optional<std::pair<QString, int>> m_pending;
-};
-
 class TextBoxBinding : public ControlBinding {
 public:
     TextBoxBinding(TextBox &c, FormView &v, QWidget *parent) : ControlBinding(c, v)
@@ -589,9 +490,27 @@ private:
 
 // ---------------------------------------------------------------- drop-down list and list box
 
+// A list that a wheel turn steps only once the user has given it the keyboard (clicked or tabbed
+// to): resting the pointer on a list while scrolling the window changes no value. The turn goes on
+// to the window as if the list were not there.
+class KeyboardWheelCombo : public QComboBox {
+public:
+    explicit KeyboardWheelCombo(QWidget *parent) : QComboBox(parent) { setFocusPolicy(Qt::StrongFocus); }
+
+protected:
+    void wheelEvent(QWheelEvent *event) override
+    {
+        if (hasFocus())
+            QComboBox::wheelEvent(event);
+        else
+            event->ignore();
+    }
+};
+
 class ComboBinding : public ControlBinding {
 public:
-    ComboBinding(ComboBox &c, FormView &v, QWidget *parent) : ControlBinding(c, v), m_combo(new QComboBox(parent))
+    ComboBinding(ComboBox &c, FormView &v, QWidget *parent)
+        : ControlBinding(c, v), m_combo(new KeyboardWheelCombo(parent))
     {
         setWidget(m_combo);
         m_combo->setEditable(c.Style() != ComboBox::DropdownList);

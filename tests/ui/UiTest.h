@@ -4,6 +4,9 @@
 #include <QTest>
 #include <string>
 
+#include "forms/Form.h"
+#include "ui/FormView.h"
+
 namespace orvane::uitest {
 
 // The one application object of a widget test program.
@@ -24,6 +27,25 @@ inline void typeKey(QWidget *window, Qt::Key key)
 {
     QWidget *focused = QApplication::focusWidget();
     QTest::keyClick(focused ? focused : window, key);
+}
+
+// Brings every page of the form (a picture box or frame) to the front once, so that the view has
+// made the widgets of all of them. A page may also be a container that the window shows and
+// hides: shown for a moment.
+inline void makeEveryPage(forms::Form &form, ui::FormView &view)
+{
+    std::vector<forms::Control *> pages;
+    for (forms::Control *c : form.controls())
+        if (c->kind() == forms::ControlKind::PictureBox || c->kind() == forms::ControlKind::Frame)
+            pages.push_back(c);
+    for (forms::Control *page : pages) {
+        const bool hidden = !page->Visible();
+        page->setVisible(true);
+        page->ZOrder(0);
+        view.flushLayers();
+        if (hidden)
+            page->setVisible(false);
+    }
 }
 
 // The widgets inside a window that have become native windows of their own, named with their

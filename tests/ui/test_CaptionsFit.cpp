@@ -72,19 +72,7 @@ struct CaptionReport {
 void walkCaptions(forms::Form &form, CaptionReport &report)
 {
     ui::FormView view(form);
-    std::vector<forms::Control *> pages;
-    for (forms::Control *c : form.controls())
-        if (c->kind() == forms::ControlKind::PictureBox || c->kind() == forms::ControlKind::Frame)
-            pages.push_back(c);
-    // A page may also be a container that the window shows and hides: shown for a moment.
-    for (forms::Control *page : pages) {
-        const bool hidden = !page->Visible();
-        page->setVisible(true);
-        page->ZOrder(0);
-        view.flushLayers();
-        if (hidden)
-            page->setVisible(false);
-    }
+    uitest::makeEveryPage(form, view);
     QStyle *style = QApplication::style();
     for (forms::Control *c : form.controls()) {
         QWidget *w = view.widgetFor(*c);

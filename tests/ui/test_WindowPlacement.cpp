@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <chrono>
 
 #include <optional>
 
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -138,10 +140,16 @@ protected:
 
     // Waits until the window itself has the keyboard. (Not qWaitForWindowActive: it counts a
     // window as active while one over it, or under it, has the keyboard, even one that has gone.)
-    static bool waitUntilActive(QWidget *window)
+    static bool waitUntilActive(QWidget *window, std::chrono::milliseconds timeout = std::chrono::seconds(5))
     {
-        return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+        return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, static_cast<int>(timeout.count()));
     }
+
+    // How long the main window may take to have the keyboard back once a window over it has gone:
+    // the hand-over takes a few milliseconds (one round trip to the X server), so half a second
+    // holds it on a machine many times slower, while a hand-over that waits for something else
+    // (a timer, the next user input) fails.
+    static constexpr std::chrono::milliseconds HandOverBound{500};
 
     // The main window shows a titan document and has the keyboard.
     void openADocumentWithTheKeyboard()
@@ -159,7 +167,10 @@ protected:
     // save.
     void expectKeysReachTheMainWindow(const char *what)
     {
-        EXPECT_TRUE(waitUntilActive(views->mainWindow())) << what;
+        QElapsedTimer handOver;
+        handOver.start();
+        EXPECT_TRUE(waitUntilActive(views->mainWindow(), HandOverBound))
+            << what << ": the main window had no keyboard " << handOver.elapsed() << " ms after";
         env.dialogs.shown.clear();
         QWindow *focusWindow = QGuiApplication::focusWindow();
         const std::string withKeyboard = focusWindow ? focusWindow->title().toStdString() : "no window";
