@@ -1,10 +1,14 @@
 // The drive's answers as any bytes, fed to the port as FeedLine.h tells. The panel detection,
-// the drive identification, and the readings of the parameter blocks and of the EEPROM image that
-// Download and Upload make (each kept in step with the drive) run on it in turn and end in their
-// own outcomes with the port closed.
+// the drive identification, the readings of the parameter blocks and of the EEPROM image that
+// Download and Upload make, and the series probe (each kept in step with the drive) run on it in
+// turn and end in their own outcomes with the port closed. A reading in step took every reply
+// whole: each block exactly the length its read awaits (with the bytes the command may send past
+// it).
 
 #include <cstdint>
+#include <string>
 
+#include "link/InverterLink.h"
 #include "link/RO100Blocks.h"
 #include "link/RO100Panel.h"
 #include "link/TransferCheck.h"
@@ -31,6 +35,30 @@ bool oneReadingsOutcome(link::ReadCheck read)
     return read == link::ReadCheck::Same || read == link::ReadCheck::TimedOut || read == link::ReadCheck::OutOfStep;
 }
 
+// Whether a reply taken in step has the length its read of `count` bytes awaits, or up to the
+// bytes the command sends past that.
+bool awaitedLength(const platform::SerialBytes &reply, link::Command command, int count)
+{
+    const link::CommandInfo &read = *link::findCommand(command);
+    const auto n = static_cast<std::uint8_t>(count);
+    const int length = static_cast<int>(reply.size());
+    return length >= link::replyLengthFor(read, n) && length <= link::replyLengthFor(read, n) + link::lateBytesFor(read, n);
+}
+
+// A drive identified: a row of the table with its current, or "Unknown" with 0 A; then the
+// region's suffix, if any (none after a failed read, which the name cannot tell).
+bool identityOfTheTable(const link::da300::DriveIdentity &identity)
+{
+    for (const char *suffix : {"", "E", "U"}) {
+        if (identity.modelName == std::string("Unknown") + suffix)
+            return identity.ratedAmps == 0;
+        for (const link::da300::DriveModelRow &row : link::da300::driveModelTable())
+            if (identity.modelName == std::string(row.name) + suffix)
+                return identity.ratedAmps == row.ratedAmps;
+    }
+    return false;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -50,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     port.setInputMode(platform::InputModes::Binary);
     const link::da300::LinkContext context{port, 8, false};
     const link::da300::DriveIdentity identity = link::da300::IdentifyDrive(context);
-    fuzz::check(!identity.modelName.empty(), "the identification gave no model name");
+    fuzz::check(identityOfTheTable(identity), "the identification named no drive of its table");
     expectClosed(port, "the identification left the port open");
 
     port.setPortOpen(true);
@@ -58,7 +86,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const link::ReadCheck blocks = link::ReadParameterBlocksInStep(port, 8, block1, block2);
     fuzz::check(oneReadingsOutcome(blocks), "the block read gave another outcome");
     if (blocks == link::ReadCheck::Same)
-        fuzz::check(block1.size() == 130 && block2.size() == 130, "a block read in step took other than its reply");
+        fuzz::check(awaitedLength(block1, link::CmdReadBlock1, link::ParameterBlockSize) &&
+                        awaitedLength(block2, link::CmdReadBlock2, link::ParameterBlockSize),
+                    "a block read in step took other than its reply");
     port.setPortOpen(false);
 
     port.setPortOpen(true);
@@ -67,7 +97,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     fuzz::check(oneReadingsOutcome(eeprom), "the EEPROM read gave another outcome");
     if (eeprom == link::ReadCheck::Same)
         for (const link::da300::EepromBlock &b : link::da300::eepromBlocks())
-            fuzz::check(int((image.*b.array).size()) > b.bytesRead, "an EEPROM block ended short");
+            fuzz::check(awaitedLength(image.*b.array, link::CmdReadEeprom, b.bytesRead),
+                        "an EEPROM block read in step took other than its reply");
     port.setPortOpen(false);
+
+    const std::string series = link::da300::ProbeDriveSeries(context);
+    fuzz::check(series == "DA300" || series == "R300I" || series == "Dunno" || series == "Failed",
+                "the series probe gave another word");
+    expectClosed(port, "the series probe left the port open");
     return 0;
 }

@@ -114,7 +114,8 @@ def eeprom():
 
 
 identification = ram(0) + ram(5) + ram(1) + ram(1)
-put("fuzz_link_replies", "ro100", detection("F001", "ADJ-O  0") + identification + block() + block() + eeprom())
+# The series probe comes last: an R300I.
+put("fuzz_link_replies", "ro100", detection("F001", "ADJ-O  0") + identification + block() + block() + eeprom() + ram(1))
 put("fuzz_link_replies", "z100", detection("/Hz  50.00", "F002") + ram(1) + ram(3) + ram(0) + ram(2) + block())
 put("fuzz_link_replies", "silent", b"")
 

@@ -1,6 +1,8 @@
 // The Z100/RO100 procedures over a pseudo-terminal against the drive simulator: model detection,
 // a block round trip, a locked drive and a silent one.
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "forms/Form.h"
@@ -68,6 +70,53 @@ TEST_F(RO100OverPty, ASilentDriveFailsTheDetectionWithThePortClosed)
     // The first header was the only frame.
     ASSERT_TRUE(sim->waitForFrames(1, 5000));
     EXPECT_EQ(sim->frameLog().size(), 1u);
+}
+
+// At line speed: a sound Z100 or RO100 is told apart. Stray bytes that come late, once the host
+// has begun its next frame (after a header answer: the data frame; after a reply: the next
+// header), move the answers after them; the detection is out of step and fails (not "Dunno"),
+// every frame of the host sent as a sound detection sends it.
+class PacedDetection : public PacedPtyFixture {};
+
+TEST_F(PacedDetection, StrayBytesAtLineSpeedNameNoDrive)
+{
+    const struct {
+        const char *name;
+        DriveModel model;
+        std::optional<Fault> fault;
+        const char *result;
+    } cases[] = {
+        {"sound Z100", DriveModel::Z100, std::nullopt, "Z100"},
+        {"sound RO100", DriveModel::RO100, std::nullopt, "RO100"},
+        {"a byte after the first header answer", DriveModel::RO100, Fault{FaultKind::LateHeaderBytes, CmdPanelKey, 1, 1},
+         "Failed"},
+        {"three bytes after the first display read's header answer", DriveModel::Z100,
+         Fault{FaultKind::LateHeaderBytes, CmdReadPanel, 3, 1}, "Failed"},
+        {"a byte after the last press's header answer", DriveModel::RO100,
+         Fault{FaultKind::LateHeaderBytes, CmdPanelKey, 1, 1, 14}, "Failed"},
+        {"a byte after every reply", DriveModel::RO100, Fault{FaultKind::LateBytes, -1, 1, -1}, "Failed"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        DriveSimulator &drive = startPacedDrive(c.model);
+        if (c.fault)
+            drive.injectFault(*c.fault);
+        std::string result;
+        DetectPanelModel(port, Generous, false, result);
+        EXPECT_EQ(result, c.result);
+        EXPECT_FALSE(port.PortOpen());
+        EXPECT_TRUE(services.messageBox.calls.empty());
+        int headers = 0;
+        for (const FrameRecord &r : drive.frameLog()) {
+            if (r.fromHost) {
+                EXPECT_TRUE(r.ok()) << describe(r);
+                headers += r.kind == "header";
+            }
+        }
+        if (!c.fault) {
+            EXPECT_EQ(headers, 17);
+        }
+    }
 }
 
 TEST_F(RO100OverPty, AChangedImageWrittenBackIsReadAgain)

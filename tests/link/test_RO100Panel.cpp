@@ -219,10 +219,12 @@ TEST_P(Detection, StepsTheDisplayAndClosesThePortInTextMode)
     EXPECT_EQ(peer.closes, 1);
     EXPECT_FALSE(port.PortOpen());
     EXPECT_EQ(port.InputMode(), platform::InputModes::Text);
-    // A time-out is silent, and only the one wait that failed took the time-out.
+    // A time-out is silent, and only the one wait that failed took the time-out; besides it the
+    // line settles before every exchange begun and once after the last of a whole detection.
     EXPECT_TRUE(services.messageBox.calls.empty());
     EXPECT_EQ(services.sound.beeps, 0);
-    EXPECT_EQ(now(), c.silentAt < 0 ? 0 : PanelTimeoutMs + 1);
+    const int settled = c.silentAt < 0 ? Exchanges + 1 : c.silentAt + 1;
+    EXPECT_EQ(now(), settled * SettleQuietMs + (c.silentAt < 0 ? 0 : PanelTimeoutMs + 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -239,6 +241,75 @@ INSTANTIATE_TEST_SUITE_P(
                       DetectCase{"SecondSequenceAfterZ100", "/Hz", "F002", 11, "Failed"},
                       DetectCase{"SecondReadAfterZ100", "/Hz", "F002", SecondRead, "Failed"}),
     [](const ::testing::TestParamInfo<DetectCase> &info) { return std::string(info.param.name); });
+
+// Stray bytes that come after the header answer of one exchange of the detection move every
+// answer after them, on a line that brings them as a drive sends them: each wait finds just the
+// bytes it awaits, and the bytes moved past the last reply come 1 ms after it. A display read
+// then takes its text one place early, so no display matches. Only the line settling after the
+// last reply shows the detection out of step: it fails (not "Dunno"), silently, having sent what
+// a sound detection sends.
+struct MovedCase {
+    const char *name;
+    std::string first;  // the display at the first read
+    std::string second; // the display at the second read
+    int movedAt;        // the exchange whose header answer the stray bytes follow
+    int strays;
+};
+
+void PrintTo(const MovedCase &c, std::ostream *os) { *os << c.name; }
+
+class MovedDetection : public PanelTest, public ::testing::WithParamInterface<MovedCase> {};
+
+TEST_P(MovedDetection, FailsAndSendsWhatASoundOneSends)
+{
+    const MovedCase &c = GetParam();
+    const Bytes dataAnswer = {0x06, 0x00, 0x00, 0x00, 0x00};
+    // What the drive sends, and what the host sends and the length of the answer it then awaits.
+    Bytes line;
+    struct Wait {
+        Bytes sent;
+        std::size_t awaited;
+    };
+    std::vector<Wait> waits;
+    for (int i = 0; i < Exchanges; ++i) {
+        const bool read = i == FirstRead || i == SecondRead;
+        const Bytes reply = read ? panelReply(i == FirstRead ? c.first : c.second, '0') : KeyReply;
+        line.push_back(ACK);
+        if (i == c.movedAt)
+            line.insert(line.end(), static_cast<std::size_t>(c.strays), 0xEE);
+        line.insert(line.end(), dataAnswer.begin(), dataAnswer.end());
+        line.insert(line.end(), reply.begin(), reply.end());
+        waits.push_back({read ? PanelHeader : KeyHeader, 1});
+        waits.push_back({read ? PanelFrame : keyFrame(i == 0 ? KeyPanel0200 : KeyPanel0100), dataAnswer.size()});
+        waits.push_back({{ACK}, reply.size()});
+    }
+    Bytes expectedSent;
+    std::size_t at = 0;
+    for (const Wait &w : waits) {
+        peer.after(w.sent, Bytes(line.begin() + static_cast<std::ptrdiff_t>(at),
+                                 line.begin() + static_cast<std::ptrdiff_t>(at + w.awaited)));
+        at += w.awaited;
+        expectedSent.insert(expectedSent.end(), w.sent.begin(), w.sent.end());
+    }
+    peer.after({}, Bytes(line.begin() + static_cast<std::ptrdiff_t>(at), line.end()), 1);
+
+    std::string result;
+    DetectPanelModel(port, PanelTimeout, false, result);
+    EXPECT_EQ(result, "Failed");
+    EXPECT_EQ(hexBytes(peer.sent), hexBytes(expectedSent));
+    EXPECT_FALSE(peer.mismatch);
+    EXPECT_FALSE(port.PortOpen());
+    EXPECT_TRUE(services.messageBox.calls.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drives, MovedDetection,
+    ::testing::Values(MovedCase{"RO100AfterTheFirstPress", "F001", "ADJ-O  0", 0, 1},
+                      MovedCase{"Z100AfterTheFirstPress", "/Hz  50.00", "F 01", 0, 1},
+                      MovedCase{"RO100AfterTheFirstRead", "F001", "ADJ-O  0", FirstRead, 3},
+                      MovedCase{"Z100AfterTheFirstRead", "/Hz  50.00", "F 01", FirstRead, 1},
+                      MovedCase{"RO100AfterTheSecondRead", "F001", "ADJ-O  0", SecondRead, 1}),
+    [](const ::testing::TestParamInfo<MovedCase> &info) { return std::string(info.param.name); });
 
 struct BoxCase {
     const char *name;

@@ -57,6 +57,8 @@ enum class Trouble {
     ExtraBytes,
     // Bytes after a reply that come late: once the host has begun its next frame.
     LateBytes,
+    // Bytes after a header answer that come late: once the host has begun its data frame.
+    LateAfterHeader,
     Garbage,
     Babble,
     Refuse,
@@ -86,7 +88,7 @@ const char *name(Step s)
 const char *name(Trouble t)
 {
     static const char *const names[] = {"no header answer", "no data answer", "no reply", "slow", "short reply",
-                                        "extra bytes", "late bytes", "garbage", "babble", "refusal", "wrong model",
+                                        "extra bytes", "late bytes", "late after header", "garbage", "babble", "refusal", "wrong model",
                                         "port vanishes", "device busy", "device missing", "streaming", "sound",
                                         "other size", "mismatch A", "mismatch D"};
     return names[static_cast<int>(t)];
@@ -140,6 +142,11 @@ const char *const MismatchAUpload =
 const char *const MismatchDDownload = "Program Data is for an DA300 and the connected drive is an >kTORVA< ZN titan.";
 const char *const MismatchDUpload = "Program Data is for an DA300 and the connected drive is an R300I.";
 const char *const SizeIncorrect = "Inverter Connected is Different to Selected File!!";
+// The whole box of a Download that found no drive it could identify (the first line is that of a
+// failed transfer too).
+const char *const LinkFailedBox = "Communications Failed !!\nCheck Inverter is Powered On.\nCheck All Communication Leads.";
+const char *const LinkFailedBoxDe = "Kommunikation fehlgeschlagen !!\nÜberprüfen Sie ob der Umrichter eingeschaltet "
+                                    "ist.\nÜberprüfen Sie alle Kommunikationskabel.";
 // The boxes after "Failed" when a check of the drive's answers failed.
 const char *const Inconsistent = "Inconsistent Answers !!";
 const char *const Unverified = "Verification Failed !!";
@@ -367,6 +374,7 @@ void FaultMatrix::runCells(const std::vector<Cell> &cells)
         case ShortReply: fault(FaultKind::ShortReply, 1); break;
         case ExtraBytes: fault(FaultKind::ExtraBytes, 3); break;
         case LateBytes: fault(FaultKind::LateBytes, 1); break;
+        case LateAfterHeader: fault(FaultKind::LateHeaderBytes, 1); break;
         case Garbage: fault(FaultKind::Garbage, 0); break;
         case Babble: pty.sim->injectFault({FaultKind::Babble, -1, c.amount >= 0 ? c.amount : 2, -1}); break;
         case Refuse: fault(FaultKind::Refuse, 0); break;
@@ -418,9 +426,11 @@ void FaultMatrix::runCells(const std::vector<Cell> &cells)
         EXPECT_EQ(mainForm().sbStatusBar.PanelText(4), "Offline");
         // The titan family's series probe leaves the closed port in binary mode when it ends the
         // command (every open sets the mode it needs).
+        const std::string &lastBox = env.messageBox.calls.back().text;
         const bool endedByProbe = c.family == DA300 && (c.step == Detection || c.trouble == WrongModel ||
                                                         c.trouble == DeviceBusy || c.trouble == DeviceMissing ||
-                                                        c.trouble == MismatchD || shown.back() == Unrecognised ||
+                                                        c.trouble == MismatchD || lastBox == LinkFailedBox ||
+                                                        lastBox == LinkFailedBoxDe || shown.back() == Unrecognised ||
                                                         shown.back() == MismatchDA300Download ||
                                                         shown.back() == MismatchDA300Upload);
         if (!endedByProbe) {
@@ -484,7 +494,8 @@ TEST_F(FaultMatrix, EveryTransferUnderEveryFault)
         {RO100, Detection, NoReply, {LinkFailed}, Stopped},
         {RO100, Detection, Slow, {LinkFailed}, Stopped},
         {RO100, Detection, ShortReply, {LinkFailed}, Stopped},
-        {RO100, Detection, ExtraBytes, {DownloadDoneRO100}, Done},
+        // Bytes past a reply put the identification out of step, as they put a reading of the image.
+        {RO100, Detection, ExtraBytes, {LinkFailed}, Stopped},
         {RO100, Detection, Garbage, {DownloadDoneRO100}, Done},
         {RO100, Detection, PortVanishes, {LinkFailed}, Stopped},
         {RO100, Identification, NoHeaderAnswer, {LinkFailed}, Stopped},
@@ -492,7 +503,8 @@ TEST_F(FaultMatrix, EveryTransferUnderEveryFault)
         {RO100, Identification, NoReply, {LinkFailed}, Stopped},
         {RO100, Identification, Slow, {LinkFailed}, Stopped},
         {RO100, Identification, ShortReply, {LinkFailed}, Stopped},
-        {RO100, Identification, ExtraBytes, {DownloadDoneRO100}, Done},
+        // Bytes past a reply put the identification out of step, as they put a reading of the image.
+        {RO100, Identification, ExtraBytes, {LinkFailed}, Stopped},
         {RO100, Identification, Garbage, {Unrecognised}, Stopped},
         {RO100, Identification, PortVanishes, {LinkFailed}, Stopped},
         {RO100, Detection, WrongModel, {MismatchRO100}, Stopped},
@@ -534,7 +546,8 @@ TEST_F(FaultMatrix, EveryTransferUnderEveryFault)
         {DA300, Detection, NoReply, {LinkFailed}, Stopped},
         {DA300, Detection, Slow, {LinkFailed}, Stopped},
         {DA300, Detection, ShortReply, {LinkFailed}, Stopped},
-        {DA300, Detection, ExtraBytes, {DownloadDoneDA300}, Done},
+        // Bytes past a reply put the identification out of step, as they put a reading of the image.
+        {DA300, Detection, ExtraBytes, {LinkFailed}, Stopped},
         {DA300, Detection, Garbage, {Unrecognised}, Stopped},
         {DA300, Detection, PortVanishes, {LinkFailed}, Stopped},
         {DA300, Detection, WrongModel, {MismatchDA300Download}, Stopped},
@@ -711,6 +724,35 @@ TEST_F(FaultMatrix, LateBytesNeverShiftAReadingIntoTheDrive)
          {link::CmdWriteEeprom}, "could not be read back"},
     };
     cells.insert(cells.end(), more.begin(), more.end());
+    runCells(cells);
+}
+
+// A byte that comes late after the header answer of an exchange of the identification (the series
+// probe of the titan family, a key press or a display read of the RO100 family's detection) moves
+// every later answer of it. The identification then fails as one that got no answer does: the
+// failure box, never a box that names a drive the program did not read, nothing written. At line
+// speed, so that the moved answers come as a drive sends them; one byte or three, once.
+TEST_F(FaultMatrix, ALateByteInTheIdentificationNamesNoDrive)
+{
+    using enum Family;
+    using enum Step;
+    using enum Trouble;
+    using enum End;
+    using enum Line;
+    const std::vector<int> probe = {link::CmdReadRam};
+    const std::vector<int> press = {link::CmdPanelKey};
+    const std::vector<int> display = {link::CmdReadPanel};
+    const std::vector<Cell> cells = {
+        {DA300, Detection, LateAfterHeader, {LinkFailed}, Stopped, Paced, 1, 1, 0, false, probe, LinkFailedBox},
+        // Three bytes move the series byte onto a 0 of the data answer: an R300I read as a DA300.
+        {DA300, Detection, LateAfterHeader, {LinkFailed}, Stopped, Paced, 3, 1, 0, false, probe, LinkFailedBox},
+        {DA300, Upload, LateAfterHeader, {LinkFailed}, Stopped, Paced, 3, 1, 0, false, probe, LinkFailedBox},
+        {DA300, Detection, LateAfterHeader, {LinkFailedDe}, Stopped, Paced, 3, 1, 0, true, probe, LinkFailedBoxDe},
+        {RO100, Detection, LateAfterHeader, {LinkFailed}, Stopped, Paced, 1, 1, 0, false, press, LinkFailedBox},
+        {RO100, Detection, LateAfterHeader, {LinkFailed}, Stopped, Paced, 3, 1, 0, false, press, LinkFailedBox},
+        {RO100, Identification, LateAfterHeader, {LinkFailed}, Stopped, Paced, 1, 1, 0, false, display, LinkFailedBox},
+        {RO100, Upload, LateAfterHeader, {LinkFailed}, Stopped, Paced, 1, 1, 0, false, press, LinkFailedBox},
+    };
     runCells(cells);
 }
 

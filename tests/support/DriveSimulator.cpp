@@ -90,7 +90,8 @@ std::optional<FaultKind> faultFromName(const std::string &name)
     static const std::pair<const char *, FaultKind> names[] = {
         {"no-header-answer", FaultKind::NoHeaderAnswer}, {"no-data-answer", FaultKind::NoDataAnswer},
         {"no-reply", FaultKind::NoReply}, {"slow", FaultKind::Slow}, {"short", FaultKind::ShortReply},
-        {"extra", FaultKind::ExtraBytes}, {"late", FaultKind::LateBytes}, {"garbage", FaultKind::Garbage}, {"refuse", FaultKind::Refuse},
+        {"extra", FaultKind::ExtraBytes}, {"late", FaultKind::LateBytes},
+        {"late-header", FaultKind::LateHeaderBytes}, {"garbage", FaultKind::Garbage}, {"refuse", FaultKind::Refuse},
         {"babble", FaultKind::Babble}, {"vanish", FaultKind::Vanish},
     };
     for (const auto &[text, kind] : names)
@@ -171,7 +172,7 @@ struct DriveSimulator::Impl {
     };
     std::deque<Timed> rx;
     std::deque<Timed> tx;
-    // Bytes that follow a reply late: they go on the line when the host's next frame begins.
+    // Bytes that follow an answer late: they go on the line when the host's next frame begins.
     Bytes late;
     Clock::time_point rxFree = Clock::now();
     Clock::time_point txFree = Clock::now();
@@ -427,7 +428,7 @@ struct DriveSimulator::Impl {
         return reply;
     }
 
-    // The late bytes of the last reply go out behind the first byte of the host's next frame.
+    // The late bytes of the last answer go out behind the first byte of the host's next frame.
     void sendLate(Clock::time_point at)
     {
         record({0, false, "late", command ? command->code : -1, late, "ok"});
@@ -507,6 +508,8 @@ struct DriveSimulator::Impl {
                 return;
             }
             answer("header answer", {link::ACK}, at);
+            if (const Fault *f = activeFault(FaultKind::LateHeaderBytes))
+                late.assign(static_cast<std::size_t>(f->amount), 0xEE);
             frame.clear();
             state = State::Data;
             return;

@@ -50,6 +50,7 @@ enum class FaultKind {
     ShortReply,       // the reply lacks its last `amount` bytes
     ExtraBytes,       // `amount` bytes more follow the reply at once
     LateBytes,        // `amount` bytes more follow the reply late: when the host's next frame begins
+    LateHeaderBytes,  // `amount` bytes follow the header answer late: when the host's data frame begins
     Garbage,          // the reply's bytes are garbled (same length)
     Refuse,           // a block-1 write is refused (DataAnswer second byte 06)
     Babble,           // a byte arrives unasked every `amount` ms (not tied to a command)
@@ -62,8 +63,8 @@ struct Fault {
     int times = -1;
     int after = 0;
 };
-// "no-header-answer", "no-data-answer", "no-reply", "slow", "short", "extra", "late", "garbage", "refuse",
-// "babble", "vanish".
+// "no-header-answer", "no-data-answer", "no-reply", "slow", "short", "extra", "late", "late-header",
+// "garbage", "refuse", "babble", "vanish".
 std::optional<FaultKind> faultFromName(const std::string &name);
 
 struct SimulatorOptions {

@@ -123,4 +123,25 @@ private:
     PtyLineScope m_line;
 };
 
+// The program's Qt serial line against a drive simulator paced at line speed, on the line clock
+// (LineClock: the drive's pace is real, and a wait jumps over the time in which nothing can come,
+// so no case depends on the machine's speed), with scripted services (boxes and beeps are
+// recorded) and a per-test settings store in which COM1 names the simulator's device. The port
+// starts closed.
+class PacedPtyFixture : public ::testing::Test {
+protected:
+    PacedPtyFixture() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path()); }
+
+    // A fresh drive, paced, on COM1.
+    DriveSimulator &startPacedDrive(DriveModel model) { return m_drive.start(model, true); }
+
+    ScriptedServices services;
+    LineClock clock;
+    platform::SerialPort port;
+
+private:
+    QTemporaryDir m_settings;
+    PtyDriveOnPort m_drive{port, clock};
+};
+
 } // namespace orvane::testsupport

@@ -90,7 +90,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption fault(
         "fault",
         "KIND[:COMMAND[:AMOUNT[:TIMES]]] (repeatable). KIND: no-header-answer, no-data-answer, no-reply, slow "
-        "(AMOUNT ms), short, extra (AMOUNT bytes), late (AMOUNT bytes once the next frame begins), garbage, refuse, babble (every AMOUNT ms), vanish. COMMAND: code in "
+        "(AMOUNT ms), short, extra (AMOUNT bytes), late (AMOUNT bytes once the next frame begins), late-header (AMOUNT bytes after the header answer once the "
+        "data frame begins), garbage, refuse, babble (every AMOUNT ms), vanish. COMMAND: code in "
         "hexadecimal or any. TIMES: exchanges hit (default every one).",
         "fault");
     const QCommandLineOption quiet({"q", "quiet"}, "Do not print the frames.");

@@ -33,7 +33,8 @@ double ReadDriveValue(const LinkContext &link, std::int16_t addrHigh, std::int16
                       std::int16_t divisor);
 
 // The series byte 03F4 of a closed port, in binary mode: "DA300" (0), "R300I" (1), "Failed" (no
-// value) or "Dunno" (any other value).
+// value) or "Dunno" (any other value). The read must keep in step with the drive (StepWatch): a
+// read out of step is "Failed", as after a time-out (a beep, no box, the port closed).
 std::string ProbeDriveSeries(const LinkContext &link);
 
 // A row of the model table of both series.
@@ -54,7 +55,8 @@ struct DriveIdentity {
 
 // Reads series, capacity code, voltage class and region (03F4, 03F2, 03F3, 03F1) and looks the
 // drive up: its name and rated current, "Unknown" and 0 A off the table; region 1 appends "E",
-// 2 "U". A failed read ends it with "Unknown", 0 A and no suffix.
+// 2 "U". Each read must keep in step with the drive as the series probe's does. A failed read (a
+// time-out, an error or a read out of step) ends it with "Unknown", 0 A and no suffix.
 DriveIdentity IdentifyDrive(const LinkContext &link);
 
 } // namespace orvane::link::da300

@@ -1,6 +1,8 @@
 // The DA300-family procedures with the program's Qt serial line against the drive simulator on a
 // pseudo-terminal.
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "link/da300/CommandWord.h"
@@ -116,6 +118,61 @@ TEST_F(DA300OverPty, CommandWordAndOperatorDisplay)
     ASSERT_GE(text.size(), 38u);
     EXPECT_EQ(text.substr(1, 12), "TUNING    OK");
     EXPECT_EQ(SendCommandWord(link, 3), 3);
+}
+
+// At line speed, against an R300I 110 HF of region 1: a sound drive is named. Stray bytes that
+// come late, once the host has begun its next frame (after a header answer: the data frame; after
+// a reply: the next read's header), move the answers of the read they fall into; that read is
+// out of step and names nothing. A late byte after the probe's only reply moves nothing of it.
+class PacedDA300 : public PacedPtyFixture {
+protected:
+    LinkContext link{port, 8, false};
+};
+
+TEST_F(PacedDA300, StrayBytesAtLineSpeedNameNoDrive)
+{
+    const struct {
+        const char *name;
+        std::optional<Fault> fault;
+        const char *word;
+        const char *model;
+        double amps;
+    } cases[] = {
+        {"sound", std::nullopt, "R300I", "R300I 110 HFE", 22},
+        {"a byte after the first header answer", Fault{FaultKind::LateHeaderBytes, CmdReadRam, 1, 1}, "Failed",
+         "Unknown", 0},
+        {"three bytes after the first header answer", Fault{FaultKind::LateHeaderBytes, CmdReadRam, 3, 1}, "Failed",
+         "Unknown", 0},
+        {"a byte after the third header answer", Fault{FaultKind::LateHeaderBytes, CmdReadRam, 1, 1, 2}, "R300I",
+         "Unknown", 0},
+        {"a byte after every reply", Fault{FaultKind::LateBytes, CmdReadRam, 1, -1}, "R300I", "Unknown", 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto start = [&] {
+            DriveSimulator &drive = startPacedDrive(DriveModel::R300I);
+            if (c.fault)
+                drive.injectFault(*c.fault);
+            return &drive;
+        };
+        services.sound.beeps = 0;
+        DriveSimulator *drive = start();
+        EXPECT_EQ(ProbeDriveSeries(link), c.word);
+        EXPECT_FALSE(port.PortOpen());
+        drive = start();
+        const DriveIdentity id = IdentifyDrive(link);
+        EXPECT_EQ(id.modelName, c.model);
+        EXPECT_EQ(id.ratedAmps, c.amps);
+        EXPECT_FALSE(port.PortOpen());
+        EXPECT_EQ(services.sound.beeps, (std::string(c.word) == "Failed") + (c.amps == 0));
+        EXPECT_TRUE(services.messageBox.calls.empty());
+        // Every frame of the host as a sound drive takes it.
+        for (const FrameRecord &r : drive->frameLog()) {
+            if (r.fromHost) {
+                EXPECT_TRUE(r.ok()) << describe(r);
+            }
+        }
+    }
 }
 
 } // namespace

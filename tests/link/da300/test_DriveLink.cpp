@@ -45,6 +45,23 @@ Identified identify(int series, int capacity, int voltageClass, int region)
     return result;
 }
 
+// One identification read of `value` from a drive whose answers come as a line brings them: each
+// wait finds just the bytes it awaits, and `strays` bytes that come after the header answer move
+// the data answer and the reply behind them; the bytes they push past the reply come 1 ms later.
+void scriptMovedRead(ScriptedPeer &peer, std::uint8_t low, std::uint8_t value, int strays)
+{
+    Bytes line{0x06};
+    line.insert(line.end(), static_cast<std::size_t>(strays), 0xEE);
+    line.insert(line.end(), {0x06, 0x00, 0x00, 0x00, 0x00, 0x00, value, 0x00});
+    const auto part = [&line](std::size_t from, std::size_t to) {
+        return Bytes(line.begin() + static_cast<std::ptrdiff_t>(from), line.begin() + static_cast<std::ptrdiff_t>(to));
+    };
+    peer.after(ReadRamHeader, part(0, 1))
+        .after(readRamFrame(1, low, 0x03), part(1, 6))
+        .after({ACK}, part(6, 9))
+        .after({}, part(9, line.size()), 1);
+}
+
 class DriveLinkTest : public DA300LinkTest {};
 
 // ------------------------------------------------------------------------------ ReadDriveValue
@@ -243,6 +260,64 @@ TEST_F(DriveLinkTest, AFailedReadEndsTheIdentification)
         EXPECT_EQ(scriptedPort.peer.opens, failing + 1);
         EXPECT_EQ(scriptedPort.peer.sent.size(), static_cast<std::size_t>(failing) * 11 + 5) << failing;
     }
+}
+
+// A byte that comes after the header answer of an identification read moves the answers behind
+// it, and the value taken would be another byte of them (a 0 of the data answer: an R300I read as
+// a DA300). Such a read is out of step and fails as a time-out does: the probe gives "Failed", the
+// identification "Unknown" with 0 A and tries no further read; one beep, no box, the port closed,
+// and the frames on the wire those of every read.
+TEST_F(DriveLinkTest, AReadMovedByAStrayByteNamesNoDrive)
+{
+    // An R300I 110 HF of region 1: series, capacity code, voltage class, region.
+    const std::uint8_t order[] = {0xF4, 0xF2, 0xF3, 0xF1};
+    const std::uint8_t values[] = {1, 8, 1, 1};
+    for (const int strays : {1, 3}) {
+        for (int moved = 0; moved < 4; ++moved) {
+            SCOPED_TRACE("read " + std::to_string(moved) + ", " + std::to_string(strays) + " stray bytes");
+            ScriptedServices fresh;
+            ScriptedPort scriptedPort{fresh.clock};
+            platform::SerialPort idPort;
+            idPort.setInputMode(platform::InputModes::Binary);
+            Bytes frames;
+            for (int i = 0; i < moved; ++i) {
+                scriptedPort.peer.exchange(ReadRamHeader, readRamFrame(1, order[i], 0x03), {0x00, values[i], 0x00});
+                frames = cat({frames, ReadRamHeader, readRamFrame(1, order[i], 0x03), {ACK}});
+            }
+            scriptMovedRead(scriptedPort.peer, order[moved], values[moved], strays);
+            frames = cat({frames, ReadRamHeader, readRamFrame(1, order[moved], 0x03), {ACK}});
+
+            const DriveIdentity id = IdentifyDrive(LinkContext{idPort, 8, false});
+            EXPECT_EQ(id.modelName, "Unknown");
+            EXPECT_EQ(id.ratedAmps, 0);
+            EXPECT_EQ(fresh.sound.beeps, 1);
+            EXPECT_TRUE(fresh.messageBox.calls.empty());
+            EXPECT_FALSE(idPort.PortOpen());
+            EXPECT_EQ(hexBytes(scriptedPort.peer.sent), hexBytes(frames));
+            EXPECT_FALSE(scriptedPort.peer.mismatch);
+        }
+
+        SCOPED_TRACE("series probe, " + std::to_string(strays) + " stray bytes");
+        ScriptedServices fresh;
+        ScriptedPort scriptedPort{fresh.clock};
+        platform::SerialPort probePort;
+        scriptMovedRead(scriptedPort.peer, 0xF4, 1, strays);
+        EXPECT_EQ(ProbeDriveSeries(LinkContext{probePort, 8, false}), "Failed");
+        EXPECT_EQ(fresh.sound.beeps, 1);
+        EXPECT_TRUE(fresh.messageBox.calls.empty());
+        EXPECT_FALSE(probePort.PortOpen());
+        EXPECT_EQ(hexBytes(scriptedPort.peer.sent), "01 05 03 00 06 02 01 F4 03 F6 06");
+    }
+}
+
+// What the plain memory read takes (a reply longer than awaited) the identification does not:
+// its wait took other than it awaited.
+TEST_F(DriveLinkTest, TheProbeTakesNoReplyLongerThanAwaited)
+{
+    peer.exchange(ReadRamHeader, fromHex("02 01 F4 03 F6"), {0x00, 0x01, 0x01, 0xEE});
+    EXPECT_EQ(ProbeDriveSeries(link), "Failed");
+    EXPECT_EQ(services.sound.beeps, 1);
+    EXPECT_FALSE(port.PortOpen());
 }
 
 } // namespace
