@@ -54,8 +54,7 @@ public:
     // Makes the trouble under root (an empty folder of the test's own). Where the trouble lets a
     // file stand, one stands there already, with `old` in it.
     UnwritableFile(FileTrouble trouble, const QString &root, const std::string &name = "print.pdf")
-        : m_trouble(trouble), m_folder(QDir(root).filePath(QStringLiteral("case"))),
-          old("%PDF-1.4 the print of last week\n")
+        : old("%PDF-1.4 the print of last week\n"), m_trouble(trouble), m_folder(QDir(root).filePath(QStringLiteral("case")))
     {
         QDir().mkpath(m_folder);
         const QString fileName = QString::fromStdString(name);
