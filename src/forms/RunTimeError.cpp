@@ -76,6 +76,14 @@ std::string errorReportText(const RunTimeError &error, bool german)
     return errorReportText(error.number(), error.source(), error.description(), german);
 }
 
+std::string errorReportText(const RunTimeError &error, bool german, const std::string &subject)
+{
+    std::string text = errorReportText(error, german) + "\r" + subject;
+    if (!error.reason().empty())
+        text += "\r" + error.reason();
+    return text;
+}
+
 void raise(int number)
 {
     throw RunTimeError(number);

@@ -25,11 +25,8 @@ void ShowTransferError(const forms::RunTimeError &e, const std::string &argument
     const std::string code = host.currentParameterCode();
     const std::string title = upload ? (german ? "Fehler beim Empfang " : "Upload Error ")
                                      : (german ? "Fehler beim Senden " : "Download Error ");
-    std::string text = code + " " + forms::errorReportText(e, german) + "\r" + argument;
     // A file that could not be read or written: the system's reason too.
-    if (!e.reason().empty())
-        text += "\r" + e.reason();
-    forms::MsgBox(text, forms::mb::Critical, title + code);
+    forms::MsgBox(code + " " + forms::errorReportText(e, german, argument), forms::mb::Critical, title + code);
 }
 
 platform::SerialPort &OpenTransferPort()

@@ -161,10 +161,8 @@ void finishPrintCommand(std::optional<forms::RunTimeError> failure, bool german)
     if (!failure)
         return;
     // As the file commands report a file they could not write: the device, then the system's reason.
-    std::string text = forms::errorReportText(*failure, german) + "\r" + p.DeviceName();
-    if (!failure->reason().empty())
-        text += "\r" + failure->reason();
-    forms::MsgBox(text, forms::mb::Critical, german ? "Drucken" : "Print");
+    forms::MsgBox(forms::errorReportText(*failure, german, p.DeviceName()), forms::mb::Critical,
+                  german ? "Drucken" : "Print");
 }
 
 void printRows(const document::ParameterCatalogue &catalogue, std::span<const PrintRow> rows, bool fulmar)

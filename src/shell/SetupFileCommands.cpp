@@ -63,10 +63,7 @@ void reportFileFailure(const forms::RunTimeError &e, const std::string &path, co
                        const char *germanTitle)
 {
     const bool german = !english();
-    std::string text = forms::errorReportText(e, german) + "\r" + path;
-    if (!e.reason().empty())
-        text += "\r" + e.reason();
-    forms::MsgBox(text, forms::mb::Critical, german ? germanTitle : englishTitle);
+    forms::MsgBox(forms::errorReportText(e, german, path), forms::mb::Critical, german ? germanTitle : englishTitle);
 }
 
 } // namespace
