@@ -30,8 +30,9 @@ inline constexpr const char *DetectedFailed = "Failed";
 // 0x0200 once and 0x0100 six times, reads ("/Hz" gives "Z100"), presses 0x0100 eight more times,
 // reads again ("ADJ-O" gives "RO100"). Neither gives "Dunno". The presses and reads are one
 // reading that must keep in step with the drive (StepWatch). A time-out, or an exchange out of
-// step, ends it at once with "Failed" and no message; a run-time error shows the "Communications Error" box
-// (German when asked) and gives "Failed". The port is closed, in text mode, on every outcome.
+// step, ends it at once with "Failed" and no message; a run-time error shows the "Communications
+// Error" box (German when asked) and gives "Failed". The port is closed, in text mode, on every
+// outcome.
 void DetectPanelModel(platform::SerialPort &port, int timeoutSeconds, bool german, std::string &Result);
 
 } // namespace orvane::link
