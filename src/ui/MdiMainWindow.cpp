@@ -50,7 +50,12 @@ MdiMainWindow::MdiMainWindow(Form &mdiForm, QWidget *parent) : QMainWindow(paren
     });
 }
 
-MdiMainWindow::~MdiMainWindow() = default;
+MdiMainWindow::~MdiMainWindow()
+{
+    // The area's windows are closed as this window goes: what the area reports then (another
+    // window activated) is no user's choice, and this window is half gone by then.
+    disconnect(m_area, nullptr, this, nullptr);
+}
 
 Form *MdiMainWindow::form() const { return m_controls->form(); }
 
