@@ -86,7 +86,8 @@ QtPrinter::~QtPrinter()
 
 std::string QtPrinter::DeviceName() const
 {
-    if (m_printer->outputFormat() == QPrinter::PdfFormat)
+    // A job for a file names the file it writes, as its errors do.
+    if (printsToFile())
         return m_printer->outputFileName().toStdString();
     return m_printer->printerName().toStdString();
 }
