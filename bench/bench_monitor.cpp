@@ -1,7 +1,9 @@
 // The online monitor's poll with the program's Qt serial line against the drive simulator paced at
 // 4800 baud (11 bits a character). Reports, per tick, the bytes on the wire, their line time plus
-// the simulator's turnarounds, the tick's time and its share on top of that line time (the target
-// is at most 5 %; run on a quiet machine, since scheduling delays of a loaded one show up here).
+// the simulator's turnarounds, the quiet the reads wait for to know they kept in step (one settled
+// line after each exchange), the tick's time and its share on top of line time and quiet (the
+// target is at most 5 %; run on a quiet machine, since scheduling delays of a loaded one show up
+// here).
 
 #include <chrono>
 #include <memory>
@@ -12,6 +14,7 @@
 
 #include "BenchShell.h"
 #include "forms/Workspace.h"
+#include "link/LinkExchange.h"
 #include "monitor/frmMonitor.h"
 #include "platform/QtSerialLine.h"
 #include "platform/UserSettings.h"
@@ -25,7 +28,8 @@ namespace {
 struct Model {
     DriveModel model;
     const char *word;
-    // Exchanges a tick makes: each turns the line round three times at the simulator.
+    // Exchanges a tick makes: each turns the line round three times at the simulator, and the line
+    // is let settle once after each.
     int exchanges;
 };
 
@@ -83,11 +87,13 @@ void BM_MonitorTick(benchmark::State &state)
         m.ExitButton.press();
         if (ticks) {
             const double lineMs = static_cast<double>(wireBytes) * CharacterMs + 3.0 * model.exchanges * turnaroundMs;
+            const double quietMs = static_cast<double>(model.exchanges) * link::SettleQuietMs;
             const double tickMs = totalMs / static_cast<double>(ticks);
             state.counters["wire_bytes"] = static_cast<double>(wireBytes);
             state.counters["line_ms"] = lineMs;
+            state.counters["quiet_ms"] = quietMs;
             state.counters["tick_ms"] = tickMs;
-            state.counters["over_line_pct"] = 100.0 * (tickMs - lineMs) / lineMs;
+            state.counters["over_floor_pct"] = 100.0 * (tickMs - lineMs - quietMs) / (lineMs + quietMs);
             state.SetLabel(model.word);
         }
     }

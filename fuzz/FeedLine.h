@@ -25,6 +25,8 @@ struct Feed {
     testsupport::FakeClock *clock = nullptr;
     // The command of every header frame the host has sent, in order.
     std::vector<std::uint8_t> commandsSent;
+    // How many bytes the line handed out after each frame the host sent, in order.
+    std::vector<std::size_t> handed;
     bool sent(std::uint8_t command) const
     {
         return std::find(commandsSent.begin(), commandsSent.end(), command) != commandsSent.end();
@@ -50,6 +52,7 @@ public:
         if (frame.size() == 5 && frame[0] == 0x01)
             m_feed.commandsSent.push_back(frame[1]);
         // A length of 255 lets the next piece follow at once.
+        const std::size_t before = m_feed.received.size();
         bool more = true;
         while (more && m_feed.at < m_feed.size) {
             const std::size_t length = m_feed.data[m_feed.at++];
@@ -58,6 +61,7 @@ public:
             m_feed.received.insert(m_feed.received.end(), m_feed.data + m_feed.at, m_feed.data + m_feed.at + n);
             m_feed.at += n;
         }
+        m_feed.handed.push_back(m_feed.received.size() - before);
     }
     bool waitForBytes(int n, std::int64_t deadlineMs) override
     {
@@ -76,7 +80,7 @@ private:
 class FeedPorts {
 public:
     FeedPorts(const std::uint8_t *data, std::size_t size, testsupport::FakeClock &clock)
-        : m_feed{data, size, 0, {}, &clock, {}},
+        : m_feed{data, size, 0, {}, &clock, {}, {}},
           m_lines(app::composeSerialLines([this] { return std::make_unique<FeedLine>(m_feed); }))
     {
     }

@@ -3,7 +3,7 @@
 // Download and Upload make, and the series probe (each kept in step with the drive) run on it in
 // turn and end in their own outcomes with the port closed. A reading in step took every reply
 // whole: each block exactly the length its read awaits (with the bytes the command may send past
-// it).
+// it), each memory read of the identification and the probe exactly its answers.
 
 #include <cstdint>
 #include <string>
@@ -45,6 +45,21 @@ bool awaitedLength(const platform::SerialBytes &reply, link::Command command, in
     return length >= link::replyLengthFor(read, n) && length <= link::replyLengthFor(read, n) + link::lateBytesFor(read, n);
 }
 
+// Whether the one-byte memory reads made since the line's frame `from` each took exactly their
+// answers. The line hands out each answer whole after the frame it answers, and every read opens
+// the port afresh; so a read that kept in step was handed exactly the header answer, the data
+// answer and the reply it awaits, and no read was made after them.
+bool memoryReadsTookTheirAnswers(const fuzz::Feed &feed, std::size_t from, std::size_t reads)
+{
+    if (feed.handed.size() != from + 3 * reads)
+        return false;
+    const std::size_t answers[3] = {link::HeaderAnswerLength, link::DataAnswerLength, 1 + 2};
+    for (std::size_t i = from; i < feed.handed.size(); ++i)
+        if (feed.handed[i] != answers[(i - from) % 3])
+            return false;
+    return true;
+}
+
 // A drive identified: a row of the table with its current, or "Unknown" with 0 A; then the
 // region's suffix, if any (none after a failed read, which the name cannot tell).
 bool identityOfTheTable(const link::da300::DriveIdentity &identity)
@@ -77,9 +92,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     port.setInputMode(platform::InputModes::Binary);
     const link::da300::LinkContext context{port, 8, false};
+    const std::size_t identificationFrom = feed.feed().handed.size();
+    const int beepsBefore = env.sound.beeps;
     const link::da300::DriveIdentity identity = link::da300::IdentifyDrive(context);
     fuzz::check(identityOfTheTable(identity), "the identification named no drive of its table");
     expectClosed(port, "the identification left the port open");
+    // Every failed read beeps: without a beep all four reads were taken.
+    if (env.sound.beeps == beepsBefore)
+        fuzz::check(memoryReadsTookTheirAnswers(feed.feed(), identificationFrom, 4),
+                    "an identification read in step took other than its answers");
 
     port.setPortOpen(true);
     platform::SerialBytes block1, block2;
@@ -101,9 +122,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                         "an EEPROM block read in step took other than its reply");
     port.setPortOpen(false);
 
+    const std::size_t probeFrom = feed.feed().handed.size();
     const std::string series = link::da300::ProbeDriveSeries(context);
     fuzz::check(series == "DA300" || series == "R300I" || series == "Dunno" || series == "Failed",
                 "the series probe gave another word");
+    if (series != "Failed")
+        fuzz::check(memoryReadsTookTheirAnswers(feed.feed(), probeFrom, 1),
+                    "the series probe took other than its answers");
     expectClosed(port, "the series probe left the port open");
     return 0;
 }

@@ -92,32 +92,62 @@ def detection(first, second):
     return out
 
 
-def ram(value):
-    return exchange([0x00, value, 0x00])
+# A reply one byte short of what its read awaits (the length of its piece lowered with it): a
+# reader that took it would have accepted a short reply.
+def exchange_short(reply, awaited):
+    return exchange(reply[:awaited - 1])
 
 
-def block():
+def ram(value, short=False):
+    reply = [0x00, value, 0x00]
+    return exchange_short(reply, 3) if short else exchange(reply)
+
+
+def block(short=False):
     body = [(i * 11) % 256 for i in range(128)]
     check = 0
     for b in body:
         check ^= b
-    return exchange([0x02] + body + [check])
+    reply = [0x02] + body + [check]
+    return exchange_short(reply, 130) if short else exchange(reply)
 
 
 # The four EEPROM blocks (252, 252, 229 and 31 bytes), each reply as long as its read awaits
-# (the last block's check byte comes with it).
-def eeprom():
+# (the last block's check byte comes with it; its read awaits the reply without it).
+def eeprom(short=()):
     out = b""
-    for size in (252, 252, 229, 31):
-        out += exchange([0x02] + [(i * 3) % 256 for i in range(size)] + [0x00])
+    for n, size in enumerate((252, 252, 229, 31)):
+        reply = [0x02] + [(i * 3) % 256 for i in range(size)] + [0x00]
+        out += exchange_short(reply, size + (1 if size == 31 else 2)) if n in short else exchange(reply)
     return out
 
 
-identification = ram(0) + ram(5) + ram(1) + ram(1)
+def identification(short=()):
+    return b"".join(ram(value, n in short) for n, value in enumerate((0, 5, 1, 1)))
+
+
+ro100_detection = detection("F001", "ADJ-O  0")
 # The series probe comes last: an R300I.
-put("fuzz_link_replies", "ro100", detection("F001", "ADJ-O  0") + identification + block() + block() + eeprom() + ram(1))
+put("fuzz_link_replies", "ro100", ro100_detection + identification() + block() + block() + eeprom() + ram(1))
 put("fuzz_link_replies", "z100", detection("/Hz  50.00", "F002") + ram(1) + ram(3) + ram(0) + ram(2) + block())
 put("fuzz_link_replies", "silent", b"")
+# Replies one byte short, each reader and each block alone, and all of a reader's together; what
+# follows is as a reader that took the short reply would go on.
+for n in range(4):
+    put("fuzz_link_replies", "short_identification_read%d" % (n + 1),
+        ro100_detection + identification([n]) + block() + block() + eeprom() + ram(1))
+put("fuzz_link_replies", "short_identification_reads",
+    ro100_detection + identification(range(4)) + block() + block() + eeprom() + ram(1))
+for n, blocks in enumerate(((True, False), (False, True), (True, True))):
+    put("fuzz_link_replies", "short_parameter_block%s" % ("s" if all(blocks) else str(n + 1)),
+        ro100_detection + identification() + block(blocks[0]) + block(blocks[1]) + eeprom() + ram(1))
+for n in range(4):
+    put("fuzz_link_replies", "short_eeprom_block%d" % (n + 1),
+        ro100_detection + identification() + block() + block() + eeprom([n]) + ram(1))
+put("fuzz_link_replies", "short_eeprom_blocks",
+    ro100_detection + identification() + block() + block() + eeprom(range(4)) + ram(1))
+put("fuzz_link_replies", "short_series_probe", ro100_detection + identification() + block() + block() + eeprom() +
+    ram(1, True))
 
 
 # The online monitor: the first byte picks the model word (0 RO100, 1 Z100, 2 DA300, 3 R300I;
@@ -132,7 +162,7 @@ for model, name in ((0, "ro100"), (1, "z100"), (0x82, "da300_german"), (3, "r300
     ro100_family = model in (0, 1)
     out = read(5000 if model == 0 else 50, 2)
     if not ro100_family:
-        out += identification
+        out += identification()
     for tick in range(3):
         if ro100_family:
             out += written + read(2500 + tick, 2) + read(450, 2) + read(tick % 3, 1) + read(2, 1) + read(2900, 2)

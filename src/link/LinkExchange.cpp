@@ -57,7 +57,9 @@ int SettleLine(platform::SerialPort &port, int quietMs, int limitMs)
 {
     forms::ClockService &clock = *forms::services().clock;
     const std::int64_t start = clock.msecs();
-    std::int64_t quietSince = start;
+    // A quiet the last settling found still counts while nothing has come or been sent since: two
+    // readings back to back wait for it once.
+    std::int64_t quietSince = port.lineQuietSince() >= 0 ? port.lineQuietSince() : start;
     int discarded = 0;
     for (;;) {
         if (port.InBufferCount() > 0) {
@@ -65,7 +67,11 @@ int SettleLine(platform::SerialPort &port, int quietMs, int limitMs)
             quietSince = clock.msecs();
         }
         const std::int64_t now = clock.msecs();
-        if (now - quietSince >= quietMs || now - start >= limitMs)
+        if (now - quietSince >= quietMs) {
+            port.markLineQuiet(quietSince);
+            return discarded;
+        }
+        if (now - start >= limitMs)
             return discarded;
         port.waitForBytes(1, std::min(quietSince + quietMs, start + limitMs));
     }

@@ -39,7 +39,10 @@ bool WaitForBytes(platform::SerialPort &port, int n, const Deadline &deadline);
 
 // Lets the line settle: reads and discards every byte that comes until none has come for quietMs,
 // or until limitMs have passed (a line that never falls quiet). Returns the number of bytes it
-// discarded. Sends nothing; time is the clock service's. The port must be open.
+// discarded. A quiet it finds is marked on the port, and counts at the next settling while the
+// receive buffer stays empty and nothing is sent or taken in between (so a reading that follows
+// another at once does not wait for the same quiet twice). Sends nothing; time is the clock
+// service's. The port must be open.
 int SettleLine(platform::SerialPort &port, int quietMs, int limitMs);
 
 // A settled line has been quiet this long (some three characters at 4800 baud), or the settling

@@ -76,6 +76,7 @@ SerialPort::~SerialPort()
 
 void SerialPort::setPortOpen(bool open)
 {
+    m_lineQuietSince = -1;
     if (!open) {
         if (m_line) {
             m_line->close();
@@ -104,12 +105,17 @@ int SerialPort::InBufferCount() { return openLine("InBufferCount").available(); 
 SerialInput SerialPort::Input()
 {
     SerialBytes bytes = openLine("Input").takeAll();
+    m_lineQuietSince = -1;
     if (m_inputMode == InputModes::Binary)
         return bytes;
     return latin1Text(bytes);
 }
 
-void SerialPort::Output(const SerialBytes &bytes) { openLine("Output").send(bytes); }
+void SerialPort::Output(const SerialBytes &bytes)
+{
+    openLine("Output").send(bytes);
+    m_lineQuietSince = -1;
+}
 
 bool SerialPort::waitForBytes(int n, std::int64_t deadlineMs) { return openLine("wait").waitForBytes(n, deadlineMs); }
 

@@ -104,11 +104,18 @@ public:
     // (false). 8018 while closed.
     bool waitForBytes(int n, std::int64_t deadlineMs);
 
+    // Since when (the clock service's milliseconds) the line has been quiet, as the caller that
+    // watched it said (markLineQuiet); -1 when nobody did, or when something has been sent or
+    // taken since, or the port opened or closed. With an empty receive buffer it is quiet still.
+    std::int64_t lineQuietSince() const { return m_lineQuietSince; }
+    void markLineQuiet(std::int64_t since) { m_lineQuietSince = m_line ? since : -1; }
+
 private:
     SerialLine &openLine(const char *operation);
 
     std::unique_ptr<SerialLine> m_line;
     InputModes m_inputMode = InputModes::Text;
+    std::int64_t m_lineQuietSince = -1;
 };
 
 } // namespace orvane::platform

@@ -13,6 +13,8 @@
 using namespace orvane;
 using namespace orvane::link;
 using testsupport::ScriptedPort;
+using testsupport::FakeClock;
+using testsupport::ScriptedPeer;
 using testsupport::ScriptedServices;
 
 namespace {
@@ -374,6 +376,76 @@ TEST_F(LinkExchangeTest, AClosedPortFailsAtTheFirstAccess)
               }),
               platform::serialerr::PortNotOpen);
     EXPECT_TRUE(sent().empty());
+}
+
+// ------------------------------------------------- a quiet line found once counts at the next settling
+
+// Two settlings: the second waits for no quiet the first has found while nothing has come, been
+// sent or been taken in between; anything of those, or the port opened anew, makes it wait again.
+struct QuietCase {
+    const char *name;
+    std::function<void(LinkExchangeTest &, ScriptedPeer &, platform::SerialPort &, FakeClock &)> between;
+    int discarded;
+    std::int64_t waited;
+};
+
+void PrintTo(const QuietCase &c, std::ostream *os) { *os << c.name; }
+
+class SecondSettling : public LinkExchangeTest, public ::testing::WithParamInterface<QuietCase> {
+public:
+    using LinkExchangeTest::services;
+};
+
+TEST_P(SecondSettling, WaitsOnlyForAQuietNotYetFound)
+{
+    const QuietCase &c = GetParam();
+    EXPECT_EQ(SettleLine(port, SettleQuietMs, SettleLimitMs), 0);
+    EXPECT_EQ(now(), SettleQuietMs);
+    c.between(*this, peer, port, services.clock);
+    const std::int64_t start = now();
+    EXPECT_EQ(SettleLine(port, SettleQuietMs, SettleLimitMs), c.discarded);
+    EXPECT_EQ(now() - start, c.waited);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Between, SecondSettling,
+    ::testing::Values(
+        QuietCase{"Nothing", [](auto &, auto &, auto &, auto &) {}, 0, 0},
+        QuietCase{"OnlyTime", [](auto &, auto &, auto &, FakeClock &clock) { clock.advance(500); }, 0, 0},
+        QuietCase{"AByteCame",
+                  [](auto &, ScriptedPeer &peer, auto &, FakeClock &clock) {
+                      peer.arriveAt(clock.nowMs + 2, {0xEE});
+                      clock.advance(3);
+                  },
+                  1, SettleQuietMs},
+        QuietCase{"BytesTaken",
+                  [](auto &, ScriptedPeer &peer, platform::SerialPort &port, FakeClock &clock) {
+                      peer.arriveAt(clock.nowMs + 1, {0xEE});
+                      clock.advance(1);
+                      port.Input();
+                  },
+                  0, SettleQuietMs},
+        QuietCase{"SomethingSent",
+                  [](auto &, auto &, platform::SerialPort &port, auto &) { port.Output({0x01}); }, 0, SettleQuietMs},
+        QuietCase{"PortOpenedAnew",
+                  [](auto &, auto &, platform::SerialPort &port, auto &) {
+                      port.setPortOpen(false);
+                      port.setPortOpen(true);
+                  },
+                  0, SettleQuietMs}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A line that never falls quiet leaves nothing found: the next settling waits in full.
+TEST_F(LinkExchangeTest, ALineThatNeverFellQuietIsWaitedForAgain)
+{
+    for (std::int64_t t = 0; t <= 20; t += 2)
+        peer.arriveAt(t, {0xEE});
+    EXPECT_GE(SettleLine(port, SettleQuietMs, 20), 10);
+    EXPECT_EQ(now(), 20);
+    services.clock.advance(100);
+    const std::int64_t start = now();
+    SettleLine(port, SettleQuietMs, SettleLimitMs);
+    EXPECT_EQ(now() - start, SettleQuietMs);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "link/InverterLink.h"
+#include "link/da300/MovedRead.h"
 #include "monitor/frmMonitor.h"
 #include "platform/SerialPort.h"
 #include "shell/KYV32Main.h"
@@ -66,6 +67,11 @@ protected:
         Bytes reply(data.size() + 2, 0x00);
         std::copy(data.begin(), data.end(), reply.begin() + 1);
         peer.exchange(ReadRamHeader, readFrame(address, data.size()), reply);
+    }
+    // One read whose answers `strays` bytes after the header answer move (a read out of step).
+    void expectMovedRead(std::uint16_t address, const Bytes &data, int strays)
+    {
+        testsupport::scriptMovedRead(peer, address, data, strays);
     }
     void expectPrepare(const Bytes &frame) { peer.exchange(PrepareHeader, frame, {0x00, 0x00}); }
 

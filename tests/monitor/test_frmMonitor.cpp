@@ -399,6 +399,184 @@ TEST_F(MonitorTest, ATimeOutAtTheThirdReadShowsNothingOfTheTickAndOneBoxWithTheT
     EXPECT_EQ(m.shownFrame(), 1); // the animation keeps its frame
 }
 
+// A byte that comes after the header answer of the switch-on's read of the maximum frequency moves
+// the answers behind it: the value taken would be made of other bytes, and every speed divided by
+// it wrong for the whole session. The read is out of step and fails: the window goes straight back
+// to Off with the read's beep and no box of its own, reads nothing more (no identification), and
+// keeps no maximum frequency. Switched on again against a sound drive, it shows the true speed.
+TEST_F(MonitorTest, ASwitchOnReadMovedByAStrayByteEndsOffAtOnceAndKeepsNoMaximumFrequency)
+{
+    const struct {
+        const char *model;
+        std::uint16_t address;
+        unsigned maxRaw; // 50 Hz as the model reads it
+    } cases[] = {{"RO100", 0xF788, 5000}, {"Z100", 0xF788, 50}, {"DA300", 0x00F8, 50}, {"R300I", 0x00F8, 50}};
+    for (const auto &c : cases) {
+        for (const int strays : {1, 3}) {
+            SCOPED_TRACE(std::string(c.model) + ", " + std::to_string(strays) + " stray bytes");
+            frmMonitor &m = openWindow(c.model);
+            const int beeps = env.sound.beeps;
+            markSent();
+            expectMovedRead(c.address, word(c.maxRaw), strays);
+            m.CommsOn.press();
+            EXPECT_FALSE(m.Timer1.Enabled());
+            EXPECT_FALSE(main.MSComm1.PortOpen());
+            EXPECT_EQ(main.MSComm1.InputMode(), platform::InputModes::Text);
+            EXPECT_EQ(env.sound.beeps, beeps + 1);
+            EXPECT_TRUE(boxes().empty());
+            EXPECT_EQ(m.MaxHzText, 0);
+            EXPECT_EQ(m.MaxAmps, 0);
+            EXPECT_EQ(m.CommsOn.Caption(), "Press to Switch Monitor 'On'");
+            EXPECT_EQ(m.StatusText.Text(), RestingStatus);
+            EXPECT_EQ(panel(4), "Offline");
+            EXPECT_EQ(panel(2), "");
+            // The read of the maximum frequency alone.
+            EXPECT_EQ(sentHex(), "01 05 03 00 06 " + link::hexBytes(readFrame(c.address, 2)) + " 06");
+            EXPECT_FALSE(peer.mismatch);
+
+            // Again against a sound drive: the speed is divided by the true maximum frequency.
+            const bool ro100Family = std::string(c.model) == "RO100" || std::string(c.model) == "Z100";
+            if (ro100Family) {
+                expectRead(c.address, word(c.maxRaw));
+            } else {
+                scriptDA300SwitchOn(1, 8, 1, 0); // R300I 110 HF, 22 A
+            }
+            m.CommsOn.press();
+            ASSERT_TRUE(m.Timer1.Enabled());
+            EXPECT_EQ(m.MaxHzText, 50);
+            if (ro100Family) {
+                expectPrepare(std::string(c.model) == "RO100" ? PrepareRO100 : PrepareZ100);
+                for (const auto &[address, data] : std::vector<std::pair<std::uint16_t, Bytes>>{
+                         {std::string(c.model) == "RO100" ? 0xFC40 : 0xFC04, word(2500)},
+                         {std::string(c.model) == "RO100" ? 0xF96C : 0xF966, word(500)},
+                         {std::string(c.model) == "RO100" ? 0xFC8D : 0xFC50, byte(1)},
+                         {0xF8B8, byte(2)},
+                         {std::string(c.model) == "RO100" ? 0xFA14 : 0xF9E6, word(2826)}})
+                    expectRead(address, data);
+            } else {
+                expectRead(0x0400, {0x00, 0x00, 0x61, 0xA8});
+                expectRead(0x042C, word(110));
+                expectRead(0x044A, byte(1));
+                expectRead(0x043C, word(5652));
+            }
+            m.Timer1.tick();
+            EXPECT_EQ(m.SpeedText.Text(), "50%");
+            EXPECT_EQ(m.StatusText.Text(), ForwardStatus);
+            m.Unload();
+            EXPECT_EQ(peer.stepsLeft(), 0u);
+        }
+    }
+}
+
+// A byte that comes after the header answer of any read of a poll: the read is out of step and
+// counts as failed. The tick ends in the failure path at that read (the reads after it are not
+// made), shows nothing of its values, and the status line never says the communications are OK.
+struct MovedPollRead {
+    const char *model;
+    std::size_t moved; // which read of the poll
+    int strays;
+};
+
+std::vector<MovedPollRead> movedPollReads()
+{
+    std::vector<MovedPollRead> cases;
+    for (const auto &[model, reads] : {std::pair<const char *, std::size_t>{"RO100", 5}, {"R300I", 4}})
+        for (std::size_t moved = 0; moved < reads; ++moved)
+            for (const int strays : {1, 3})
+                cases.push_back({model, moved, strays});
+    return cases;
+}
+
+class MovedPollReadTest : public MonitorTest, public ::testing::WithParamInterface<MovedPollRead> {};
+
+TEST_P(MovedPollReadTest, TakesTheFailurePathAndShowsNothingOfTheTick)
+{
+    using Read = std::pair<std::uint16_t, Bytes>;
+    const MovedPollRead &c = GetParam();
+    const bool ro100 = std::string(c.model) == "RO100";
+    // The good tick shows 50 % and a forward run; the faulty tick's values differ.
+    const std::vector<Read> good =
+        ro100 ? std::vector<Read>{{0xFC40, word(2500)}, {0xF96C, word(500)}, {0xFC8D, byte(1)}, {0xF8B8, byte(2)},
+                                  {0xFA14, word(2826)}}
+              : std::vector<Read>{{0x0400, {0x00, 0x00, 0x61, 0xA8}}, {0x042C, word(110)}, {0x044A, byte(1)},
+                                  {0x043C, word(5652)}};
+    const std::vector<Read> faulty =
+        ro100 ? std::vector<Read>{{0xFC40, word(5000)}, {0xF96C, word(1000)}, {0xFC8D, byte(0)}, {0xF8B8, byte(2)},
+                                  {0xFA14, word(3000)}}
+              : std::vector<Read>{{0x0400, {0x00, 0x00, 0xC3, 0x50}}, {0x042C, word(220)}, {0x044A, byte(0)},
+                                  {0x043C, word(6000)}};
+
+    frmMonitor &m = openWindow(c.model);
+    if (ro100) {
+        switchOnRO100(m);
+    } else {
+        scriptDA300SwitchOn(1, 8, 1, 0); // R300I 110 HF, 22 A
+        m.CommsOn.press();
+        ASSERT_TRUE(m.Timer1.Enabled());
+    }
+    if (ro100)
+        expectPrepare(PrepareRO100);
+    for (const auto &[address, data] : good)
+        expectRead(address, data);
+    m.Timer1.tick();
+    ASSERT_EQ(m.SpeedText.Text(), "50%");
+    ASSERT_EQ(m.StatusText.Text(), ForwardStatus);
+    const int frame = m.shownFrame();
+    const int beeps = env.sound.beeps;
+
+    // The faulty tick: good reads up to the moved one, and answers for the reads after it that a
+    // tick which went on would take.
+    markSent();
+    std::string frames;
+    const auto add = [&frames](const Bytes &bytes) { frames += (frames.empty() ? "" : " ") + link::hexBytes(bytes); };
+    if (ro100) {
+        expectPrepare(PrepareRO100);
+        for (const Bytes &b : {PrepareHeader, PrepareRO100, Bytes{link::ACK}})
+            add(b);
+    }
+    for (std::size_t i = 0; i < faulty.size(); ++i) {
+        const auto &[address, data] = faulty[i];
+        if (i == c.moved)
+            expectMovedRead(address, data, c.strays);
+        else
+            expectRead(address, data);
+        if (i <= c.moved)
+            for (const Bytes &b : {ReadRamHeader, readFrame(address, data.size()), Bytes{link::ACK}})
+                add(b);
+    }
+    std::vector<std::string> atBox;
+    env.messageBox.whileOpen = [&](const testsupport::ScriptedMessageBox::Call &) {
+        atBox = {m.SpeedText.Text(), m.CurrentText.Text(), m.PeakSpeed.Text(), m.StatusText.Text(),
+                 m.DCLinkLabel.Caption()};
+        EXPECT_FALSE(m.Timer1.Enabled());
+        EXPECT_FALSE(main.MSComm1.PortOpen());
+    };
+    m.Timer1.tick();
+
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, "Communications Error!");
+    EXPECT_EQ(boxes()[0].title, "Communications");
+    EXPECT_EQ(env.sound.beeps, beeps + 1);
+    // Nothing of the tick was shown before the box: the good tick's values.
+    EXPECT_EQ(atBox, (std::vector<std::string>{"50%", "50%", "50%", ForwardStatus, "DC Link Voltage 565Vdc"}));
+    EXPECT_EQ(sentHex(), frames);
+    EXPECT_FALSE(peer.mismatch);
+    EXPECT_FALSE(m.Timer1.Enabled());
+    EXPECT_FALSE(main.MSComm1.PortOpen());
+    EXPECT_EQ(m.SpeedText.Text(), "%");
+    EXPECT_EQ(m.PeakSpeed.Text(), "%");
+    EXPECT_EQ(m.StatusText.Text(), RestingStatus);
+    EXPECT_EQ(m.CommsOn.Caption(), "Press to Switch Monitor 'On'");
+    EXPECT_EQ(panel(4), "Offline");
+    EXPECT_EQ(panel(2), "");
+    EXPECT_EQ(m.shownFrame(), frame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reads, MovedPollReadTest, ::testing::ValuesIn(movedPollReads()), [](const auto &info) {
+    return std::string(info.param.model) + "_read" + std::to_string(info.param.moved) + "_" +
+           std::to_string(info.param.strays) + "stray";
+});
+
 TEST_F(MonitorTest, ASetUpWriteThatTimesOutTakesTheFailurePathWithoutABeep)
 {
     frmMonitor &m = openWindow("Z100");

@@ -756,6 +756,98 @@ TEST_F(FaultMatrix, ALateByteInTheIdentificationNamesNoDrive)
     runCells(cells);
 }
 
+// A late byte after the header answer of one of the online monitor's reads (one byte or three,
+// once, at line speed): the switch-on's read of the maximum frequency, or a read of a poll (its
+// first, the output frequency, and its last, the DC-link voltage). The moved answers would give a
+// value made of other bytes; the read is out of step and counts as failed. At switch-on the window
+// goes straight back to Off with the read's beep and no box, and reads nothing more; in a poll the
+// tick ends in the failure path at that read, with its one box, and shows nothing of the tick. No
+// shifted value is shown or divided by: switched on again, the monitor shows the drive's true
+// values.
+TEST_F(FaultMatrix, ALateByteInTheMonitorsReadsShowsNoValue)
+{
+    enum class Read { SwitchOn, FirstOfPoll, LastOfPoll };
+    const char *const forward = "Status : Communications OK. Drive Currently in Forward Run Condition.";
+    const char *const resting = "Status : No communications with >kTORVA< Inverter";
+    for (const Family f : {Family::RO100, Family::DA300}) {
+        // The reads of one poll.
+        const int pollReads = f == Family::RO100 ? 5 : 4;
+        for (const Read read : {Read::SwitchOn, Read::FirstOfPoll, Read::LastOfPoll}) {
+            for (const int amount : {1, 3}) {
+                SCOPED_TRACE(std::string(name(f)) + ", read " + std::to_string(static_cast<int>(read)) + ", " +
+                             std::to_string(amount) + " late bytes");
+                env.messageBox.calls.clear();
+                startDrive(f, Line::Paced);
+                shell::MonitorModel = f == Family::RO100 ? "RO100" : "R300I";
+                auto &m = forms::instance<monitor::frmMonitor>();
+                const int beeps = env.sound.beeps;
+                const auto readsMade = [this] {
+                    int n = 0;
+                    for (const testsupport::FrameRecord &r : pty.sim->frameLog())
+                        n += r.fromHost && r.kind == "header" && r.command == link::CmdReadRam;
+                    return n;
+                };
+                if (read == Read::SwitchOn) {
+                    pty.sim->injectFault({FaultKind::LateHeaderBytes, link::CmdReadRam, amount, 1, 0});
+                    m.CommsOn.press();
+                    EXPECT_FALSE(m.Timer1.Enabled());
+                    EXPECT_EQ(env.sound.beeps, beeps + 1);
+                    EXPECT_EQ(m.MaxHzText, 0);
+                    EXPECT_EQ(readsMade(), 1);
+                } else {
+                    m.CommsOn.press();
+                    ASSERT_TRUE(m.Timer1.Enabled());
+                    m.Timer1.tick();
+                    ASSERT_EQ(m.SpeedText.Text(), "50%");
+                    ASSERT_EQ(m.StatusText.Text(), forward);
+                    const int moved = read == Read::FirstOfPoll ? 0 : pollReads - 1;
+                    pty.sim->clearFrameLog();
+                    pty.sim->injectFault({FaultKind::LateHeaderBytes, link::CmdReadRam, amount, 1, moved});
+                    std::vector<std::string> atBox;
+                    env.messageBox.whileOpen = [&](const testsupport::ScriptedMessageBox::Call &) {
+                        atBox = {m.SpeedText.Text(), m.CurrentText.Text(), m.StatusText.Text(),
+                                 m.DCLinkLabel.Caption()};
+                    };
+                    m.Timer1.tick();
+                    env.messageBox.whileOpen = nullptr;
+                    EXPECT_EQ(boxesShown(), std::vector<std::string>{"Communications Error!"});
+                    EXPECT_EQ(env.sound.beeps, beeps + 1);
+                    // The previous tick's values while the box is open; the reads after the failed one
+                    // not made.
+                    EXPECT_EQ(atBox, (std::vector<std::string>{"50%", "50%", forward, "DC Link Voltage 565Vdc"}));
+                    EXPECT_EQ(readsMade(), moved + 1);
+                }
+                EXPECT_FALSE(m.Timer1.Enabled());
+                EXPECT_FALSE(mainForm().MSComm1.PortOpen());
+                EXPECT_EQ(m.SpeedText.Text(), "%");
+                EXPECT_EQ(m.StatusText.Text(), resting);
+                EXPECT_EQ(mainForm().sbStatusBar.PanelText(4), "Offline");
+                EXPECT_EQ(mainForm().sbStatusBar.PanelText(2), "");
+                if (read == Read::SwitchOn) {
+                    EXPECT_TRUE(env.messageBox.calls.empty());
+                }
+
+                // Switched on again, the drive's true values.
+                env.messageBox.calls.clear();
+                if (m.Timer1.Enabled())
+                    m.CommsOn.press(); // a monitor left on (a failure above) is switched off first
+                m.CommsOn.press();
+                EXPECT_TRUE(m.Timer1.Enabled());
+                EXPECT_EQ(m.MaxHzText, 50);
+                m.Timer1.tick();
+                EXPECT_EQ(m.SpeedText.Text(), "50%");
+                EXPECT_EQ(m.StatusText.Text(), forward);
+                EXPECT_TRUE(env.messageBox.calls.empty());
+                m.ExitButton.press();
+                EXPECT_FALSE(mainForm().MSComm1.PortOpen());
+                for (const testsupport::FrameRecord &r : pty.sim->frameLog())
+                    if (r.fromHost)
+                        EXPECT_TRUE(r.ok()) << testsupport::describe(r);
+            }
+        }
+    }
+}
+
 // The autotune wizard writes back the blocks it read: late bytes after the block replies put its
 // reading out of step, and the run fails with the drive's memory unchanged.
 TEST_F(FaultMatrix, TheAutotuneWizardWritesNoReadingOutOfStep)

@@ -34,7 +34,7 @@ int number(const QString &text)
     return value;
 }
 
-// KIND[:COMMAND[:AMOUNT[:TIMES]]], COMMAND in hexadecimal or "any".
+// KIND[:COMMAND[:AMOUNT[:TIMES[:AFTER]]]], COMMAND in hexadecimal or "any".
 Fault parseFault(const QString &text)
 {
     const QStringList parts = text.split(QLatin1Char(':'));
@@ -48,6 +48,8 @@ Fault parseFault(const QString &text)
         fault.amount = number(parts[2]);
     if (parts.size() > 3)
         fault.times = number(parts[3]);
+    if (parts.size() > 4)
+        fault.after = number(parts[4]);
     return fault;
 }
 } // namespace
@@ -89,10 +91,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption turnaround("turnaround", "Pause before each answer, in ms (default 0).", "ms", "0");
     const QCommandLineOption fault(
         "fault",
-        "KIND[:COMMAND[:AMOUNT[:TIMES]]] (repeatable). KIND: no-header-answer, no-data-answer, no-reply, slow "
+        "KIND[:COMMAND[:AMOUNT[:TIMES[:AFTER]]]] (repeatable). KIND: no-header-answer, no-data-answer, no-reply, slow "
         "(AMOUNT ms), short, extra (AMOUNT bytes), late (AMOUNT bytes once the next frame begins), late-header (AMOUNT bytes after the header answer once the "
         "data frame begins), garbage, refuse, babble (every AMOUNT ms), vanish. COMMAND: code in "
-        "hexadecimal or any. TIMES: exchanges hit (default every one).",
+        "hexadecimal or any. TIMES: exchanges hit (default every one). AFTER: exchanges of the command let "
+        "through first (default 0).",
         "fault");
     const QCommandLineOption quiet({"q", "quiet"}, "Do not print the frames.");
     parser.addOptions({model, setup, ram, id, text, tuning, display, size, lock, running, stream, unpaced, turnaround, fault, quiet});

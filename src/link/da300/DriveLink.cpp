@@ -36,10 +36,17 @@ std::int32_t joinReply(const Bytes &reply, int nBytes)
     return value;
 }
 
-// ReadDriveValue; with inStep its exchange must keep in step with the drive (StepWatch), and a
-// read out of step fails as a time-out does.
-double readValue(const LinkContext &link, std::int16_t addrHigh, std::int16_t addrLow, std::int16_t nBytes,
-                 std::int16_t divisor, bool inStep)
+// An identification byte.
+double readByte(const LinkContext &link, std::uint16_t address)
+{
+    return ReadDriveValue(link, static_cast<std::int16_t>(address >> 8), static_cast<std::int16_t>(address & 0xFF), 1,
+                          1);
+}
+
+} // namespace
+
+double ReadDriveValue(const LinkContext &link, std::int16_t addrHigh, std::int16_t addrLow, std::int16_t nBytes,
+                      std::int16_t divisor)
 {
     platform::SerialPort &port = link.port;
     try {
@@ -52,16 +59,10 @@ double readValue(const LinkContext &link, std::int16_t addrHigh, std::int16_t ad
             exchangeFrames(CmdReadRam, Bytes{frameByte(nBytes), frameByte(addrLow), frameByte(addrHigh)});
         const Deadline deadline = Deadline::perWait(link.timeoutSeconds);
         ExchangeResult result;
-        ReadCheck read = ReadCheck::Same;
-        if (inStep) {
-            read = readInStep(port, [&](StepWatch &watch) {
-                result = LinkExchange(port, frames, nBytes + 2, deadline, &watch);
-                return !result.timedOut;
-            });
-        } else {
-            result = LinkExchange(port, frames, nBytes + 2, deadline);
-            read = result.timedOut ? ReadCheck::TimedOut : ReadCheck::Same;
-        }
+        const ReadCheck read = readInStep(port, [&](StepWatch &watch) {
+            result = LinkExchange(port, frames, nBytes + 2, deadline, &watch);
+            return !result.timedOut;
+        });
         if (read == ReadCheck::Same) {
             const std::int32_t value = joinReply(platform::bytesOf(result.reply), nBytes);
             if (divisor == 0)
@@ -82,21 +83,6 @@ double readValue(const LinkContext &link, std::int16_t addrHigh, std::int16_t ad
     }
     port.setPortOpen(false);
     return FailedValue;
-}
-
-// An identification byte, read in step.
-double readByte(const LinkContext &link, std::uint16_t address)
-{
-    return readValue(link, static_cast<std::int16_t>(address >> 8), static_cast<std::int16_t>(address & 0xFF), 1, 1,
-                     true);
-}
-
-} // namespace
-
-double ReadDriveValue(const LinkContext &link, std::int16_t addrHigh, std::int16_t addrLow, std::int16_t nBytes,
-                      std::int16_t divisor)
-{
-    return readValue(link, addrHigh, addrLow, nBytes, divisor, false);
 }
 
 std::string ProbeDriveSeries(const LinkContext &link)
