@@ -397,10 +397,12 @@ protected:
             break;
         case Prop::Locked:
             if (m_line) {
-                // A locked line only shows a value: it takes no typing, no focus and no cursor.
+                // A locked line only shows a value: it takes no typing and shows no cursor. A click
+                // gives it the keyboard (to select and copy what it shows, and so that Tab goes on
+                // from its place in the window's order), Tab passes it by.
                 m_line->setReadOnly(box().Locked());
                 m_line->takeTyping(!box().Locked());
-                m_line->setFocusPolicy(box().Locked() ? Qt::NoFocus : Qt::StrongFocus);
+                m_line->setFocusPolicy(box().Locked() ? Qt::ClickFocus : Qt::StrongFocus);
             } else {
                 m_plain->setReadOnly(box().Locked());
             }

@@ -65,14 +65,6 @@ void OneLineEdit::takeTyping(bool on) { setValidator(on ? m_input : nullptr); }
 
 bool OneLineEdit::event(QEvent *event)
 {
-    if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) &&
-        isReadOnly() && focusPolicy() == Qt::NoFocus) {
-        // The click goes to this line and not to the box that has the keyboard: typing after it
-        // must not go there either. (Qt has just handed the keyboard to the first holder of this
-        // line that takes it by a click; a document window gives it back to the box that had it.)
-        if (QWidget *focused = window()->focusWidget(); focused && focused != this)
-            focused->clearFocus();
-    }
     // Events sent while one of the line's events runs belong to that one.
     const bool outermost = validator() && m_depth == 0;
     if (outermost) {

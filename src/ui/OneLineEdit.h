@@ -17,9 +17,6 @@ namespace orvane::ui {
 // blocked) passes as it is, so a text read from a file shows its bytes until the user edits it:
 // the first edit, a typed key included, turns what the control does not keep into what it keeps
 // (a tab read from a file becomes a space, as a pasted one does).
-//
-// A read-only line that takes no focus only shows a value: a click on it takes the keyboard from
-// the box of its window that had it, so that typing after the click changes nothing.
 class OneLineEdit : public QLineEdit {
 public:
     using Keep = std::function<QString(const QString &)>;

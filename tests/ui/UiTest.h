@@ -23,10 +23,10 @@ inline QApplication &app()
 }
 
 // A key as the user types it: to the widget that has the focus, or to the window when none has.
-inline void typeKey(QWidget *window, Qt::Key key)
+inline void typeKey(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QWidget *focused = QApplication::focusWidget();
-    QTest::keyClick(focused ? focused : window, key);
+    QTest::keyClick(focused ? focused : window, key, modifiers);
 }
 
 // Brings every page of the form (a picture box or frame) to the front once, so that the view has

@@ -1,21 +1,33 @@
 // What the pointer and the keys do to a document's values in the program's own windows: a wheel
-// turn over a list, a click on a value box, typing into a title read from a file.
+// turn over a list, a click on a value box and the keys after it, typing into a title read from a
+// file.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
 
 #include "UiTest.h"
 #include "app/Composition.h"
 #include "forms/Controls.h"
 #include "forms/Workspace.h"
+#include "monitor/frmMonitor.h"
 #include "select/SelectFixture.h"
+#include "simulator/frmInverter.h"
+#include "support/ControlDump.h"
 #include "ui/FormView.h"
 #include "ui/QtServices.h"
 #include "ui/ViewManager.h"
@@ -47,6 +59,51 @@ bool turnTheWheel(QComboBox &list)
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(&list, &wheel);
     return wheel.isAccepted();
+}
+
+// The widget that Tab (or Shift+Tab) moves the keyboard to from the given one: the next (or the
+// previous) widget in the order of the window that shows it that takes the keyboard by Tab, can
+// be seen and is enabled; after the last the order goes on with the first.
+QWidget *neighbourInOrder(QWidget *from, const QWidget &window, bool forward)
+{
+    for (QWidget *w = from;;) {
+        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (w == from)
+            return nullptr;
+        if (w != &window && window.isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+            return w;
+    }
+}
+
+// The innermost control of the form whose widget is, or holds, the given widget (a list's line).
+forms::Control *controlShownBy(forms::Form &form, const ui::FormView &view, const QWidget *widget)
+{
+    for (const QWidget *holder = widget; holder; holder = holder->parentWidget())
+        for (forms::Control *c : form.controls())
+            if (view.widgetFor(*c) == holder)
+                return c;
+    return nullptr;
+}
+
+// The names of the controls whose dump lines differ between two dumps of a form.
+std::set<std::string> changedControls(const std::vector<std::string> &before, const std::vector<std::string> &after)
+{
+    std::set<std::string> changed;
+    const std::set<std::string> a(before.begin(), before.end()), b(after.begin(), after.end());
+    for (const auto *lines : {&a, &b})
+        for (const std::string &line : *lines)
+            if (!a.count(line) || !b.count(line))
+                changed.insert(testsupport::controlOf(line));
+    return changed;
+}
+
+// Brings the control's pages (the frames and picture boxes it sits in) to the front.
+void bringToFront(forms::Control &control)
+{
+    for (forms::Control *page = control.Container(); page; page = page->Container()) {
+        page->setVisible(true);
+        page->ZOrder(0);
+    }
 }
 
 class DocumentKeysTest : public selecttest::SelectTest {
@@ -268,6 +325,168 @@ TEST_F(DocumentKeysTest, ATitleReadWithControlCharactersTakesTheUsersKeys)
             EXPECT_EQ(bytes.mid(family.at - 2, 10), QByteArray("\x08\x00", 2) + saved);
             doc->Unload();
         }
+}
+
+// A click (or a double click) on a read-only box leaves the keyboard in its window, at the box's
+// place in the window's order: Tab and Shift+Tab go on to the next and the previous control that
+// takes the keyboard, the window stays in front, and digits typed then change nothing but the
+// control Tab reached. Ctrl+C after a double click copies what the box shows selected.
+class ReadOnlyBoxKeysTest : public DocumentKeysTest {
+protected:
+    // The boxes of the form that only show a value, on the page in front.
+    std::vector<forms::TextBox *> readOnlyBoxes(forms::Form &form)
+    {
+        std::vector<forms::TextBox *> out;
+        ui::FormView *view = views->viewFor(form);
+        for (forms::Control *c : form.controls())
+            if (auto *box = dynamic_cast<forms::TextBox *>(c); box && box->Locked() && !box->MultiLine())
+                if (QWidget *w = view ? view->widgetFor(*box) : nullptr; w && w->isVisible())
+                    out.push_back(box);
+        return out;
+    }
+
+    // The dumps of every loaded form.
+    static std::map<const forms::Form *, std::vector<std::string>> everyForm()
+    {
+        std::map<const forms::Form *, std::vector<std::string>> out;
+        for (forms::Form *f : forms::Workspace::current().Forms())
+            out[f] = testsupport::dumpLines(*f);
+        return out;
+    }
+
+    // A click (or a double click) on the box, then Tab (or Shift+Tab) and "60".
+    void expectTheKeysGoOnFromTheBox(forms::Form &form, forms::TextBox &box, bool doubleClick, bool back)
+    {
+        SCOPED_TRACE(box.displayName() + (doubleClick ? ", double click" : ", click") + (back ? ", Shift+Tab" : ", Tab"));
+        ui::FormView *view = views->viewFor(form);
+        ASSERT_NE(view, nullptr);
+        auto *line = view->widgetAs<QLineEdit>(box);
+        ASSERT_NE(line, nullptr);
+        QWidget *window = view->window();
+        QMdiArea *area = views->mainWindow()->mdiArea();
+        QMdiSubWindow *front = area->currentSubWindow();
+        const auto before = everyForm();
+        if (doubleClick)
+            QTest::mouseDClick(line, Qt::LeftButton);
+        else
+            QTest::mouseClick(line, Qt::LeftButton);
+        // A document's order is that of its own window within the main window's.
+        QWidget *expected = neighbourInOrder(line, *views->windowFor(form), !back);
+        ASSERT_NE(expected, nullptr);
+        uitest::typeKey(window, Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+        QWidget *reached = QApplication::focusWidget();
+        ASSERT_NE(reached, nullptr) << "no control has the keyboard";
+        forms::Control *control = controlShownBy(form, *view, reached);
+        EXPECT_EQ(reached, expected) << "the keyboard went to " << reached->metaObject()->className() << " "
+                                     << (control ? control->displayName() : "outside the window");
+        for (Qt::Key key : {Qt::Key_6, Qt::Key_0})
+            uitest::typeKey(window, key);
+        EXPECT_EQ(area->currentSubWindow(), front);
+        EXPECT_EQ(forms::Workspace::current().ActiveForm(), front ? formOf(front) : nullptr);
+        const auto after = everyForm();
+        for (const auto &[f, lines] : before) {
+            ASSERT_TRUE(after.count(f));
+            std::set<std::string> changed = changedControls(lines, after.at(f));
+            // A document counts the user's change of a value as one to save.
+            if (f == &form && control && changed.erase(control->displayName()))
+                changed.erase("FileChange");
+            EXPECT_TRUE(changed.empty()) << f->Name() << ": " << ::testing::PrintToString(changed);
+        }
+    }
+
+    // Ctrl+C after a double click on the box puts what it shows selected on the clipboard.
+    void expectCopyAfterADoubleClick(forms::Form &form, forms::TextBox &box)
+    {
+        SCOPED_TRACE(box.displayName() + " \"" + box.Text() + "\", Ctrl+C");
+        ui::FormView *view = views->viewFor(form);
+        auto *line = view->widgetAs<QLineEdit>(box);
+        ASSERT_NE(line, nullptr);
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        QTest::mouseDClick(line, Qt::LeftButton);
+        ASSERT_FALSE(line->selectedText().isEmpty());
+        uitest::typeKey(view->window(), Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::clipboard()->text().toStdString(), line->selectedText().toStdString());
+    }
+
+    // Each read-only box of the form in turn, the keyboard first in the given control (if any).
+    void expectEveryBox(forms::Form &form, QWidget *keyboardFirst = nullptr)
+    {
+        const auto boxes = readOnlyBoxes(form);
+        EXPECT_FALSE(boxes.empty());
+        for (forms::TextBox *box : boxes) {
+            for (bool doubleClick : {false, true})
+                for (bool back : {false, true}) {
+                    if (keyboardFirst)
+                        keyboardFirst->setFocus(Qt::MouseFocusReason);
+                    expectTheKeysGoOnFromTheBox(form, *box, doubleClick, back);
+                }
+            if (std::any_of(box->Text().begin(), box->Text().end(), [](char c) { return c >= '0' && c <= '9'; }))
+                expectCopyAfterADoubleClick(form, *box);
+        }
+    }
+
+    static forms::Form *formOf(QMdiSubWindow *sub)
+    {
+        auto *view = qobject_cast<ui::FormView *>(sub->widget());
+        return view ? view->form() : nullptr;
+    }
+};
+
+// Two documents, one behind the other, of either family in front, in either language: the
+// keyboard in the front one's title, a click on each of its read-only boxes (the value boxes
+// beside the sliders and the header's model, voltage and current).
+TEST_F(ReadOnlyBoxKeysTest, TabAfterAClickOnAReadOnlyBoxGoesOnInItsDocument)
+{
+    const struct {
+        Model behind, front;
+    } pairs[] = {{kModels[2], kModels[1]}, {kModels[1], kModels[2]}};
+    for (bool german : {false, true})
+        for (const auto &pair : pairs) {
+            SCOPED_TRACE(label(pair.front, german) + " in front of " + pair.behind.name);
+            document::SetupDocument &behind = newDocument(pair.behind.name, pair.behind.voltageClass, german);
+            document::SetupDocument &front = newDocument(pair.front.name, pair.front.voltageClass, german);
+            QLineEdit *title = titleWithTheKeyboard(front);
+            ASSERT_NE(title, nullptr);
+            expectEveryBox(front, title);
+            // As the user sees it: from the box beside "Acceleration Ramp in Seconds", Shift+Tab
+            // goes to its slider and Tab to the slider of the next row.
+            ui::FormView *view = views->viewFor(front);
+            for (auto [back, row] : {std::pair{true, 2}, std::pair{false, 3}}) {
+                title->setFocus(Qt::MouseFocusReason);
+                QTest::mouseClick(view->widgetFor(front.Tab1P(2)), Qt::LeftButton);
+                uitest::typeKey(views->mainWindow(), Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+                EXPECT_EQ(QApplication::focusWidget(), view->widgetFor(front.HScroll1(row))) << (back ? "Shift+Tab" : "Tab");
+            }
+            front.Unload();
+            behind.Unload();
+        }
+}
+
+// The same in the other windows that show read-only boxes, over a document: the wizards (on the
+// page of their read-only box), the online monitor and the virtual inverter.
+TEST_F(ReadOnlyBoxKeysTest, TabAfterAClickOnAReadOnlyBoxGoesOnInItsWindow)
+{
+    newDocument(kModels[2].name, kModels[2].voltageClass, false);
+    auto &ws = forms::Workspace::current();
+    auto pid = [&]() -> forms::Form & {
+        auto &wizard = ws.create<wizards::WizardPID>(wizards::Language::German);
+        bringToFront(wizard.MaxSP);
+        return wizard;
+    };
+    for (const std::function<forms::Form &()> &make : std::initializer_list<std::function<forms::Form &()>>{
+             [&]() -> forms::Form & { return ws.create<wizards::WizardFan>(wizards::Language::English); }, pid,
+             [&]() -> forms::Form & { return ws.create<monitor::frmMonitor>(monitor::Language::English); },
+             [&]() -> forms::Form & { return ws.create<monitor::frmMonitor>(monitor::Language::German); },
+             [&]() -> forms::Form & { return ws.create<simulator::frmInverter>(); }}) {
+        forms::Form &form = make();
+        SCOPED_TRACE(form.Name());
+        form.Show();
+        ui::FormView *view = views->viewFor(form);
+        ASSERT_NE(view, nullptr);
+        QApplication::setActiveWindow(view->window());
+        expectEveryBox(form);
+        form.Unload();
+    }
 }
 
 } // namespace

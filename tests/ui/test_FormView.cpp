@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -439,29 +440,77 @@ TEST_F(FormViewTest, ATextSetByCodeShowsItsBeginning)
     }
 }
 
-// Read-outs (a locked line) only show values: typing changes nothing, and neither a click nor Tab
-// gives them the focus or a cursor.
-TEST_F(FormViewTest, ALockedLineTakesNoTypingAndNoFocus)
+// Whether the line, which has the keyboard, draws a text cursor: its inside differs from what it
+// draws without the keyboard (the frame, which may show the keyboard, left aside). The cursor is
+// drawn steadily for the while, so that it shows whenever the line is drawn.
+bool drawsACursor(QLineEdit &line)
+{
+    const int flashTime = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    QWidget *window = line.window();
+    QApplication::setActiveWindow(window);
+    QWidget *before = window->focusWidget();
+    auto inside = [&line] {
+        QImage shot(line.size(), QImage::Format_ARGB32);
+        shot.fill(Qt::transparent);
+        line.render(&shot);
+        return shot.copy(line.rect().adjusted(3, 3, -3, -3));
+    };
+    line.setFocus(Qt::MouseFocusReason);
+    const QImage focused = inside();
+    line.clearFocus();
+    const QImage unfocused = inside();
+    if (before)
+        before->setFocus(Qt::OtherFocusReason);
+    QApplication::setCursorFlashTime(flashTime);
+    return focused != unfocused;
+}
+
+// The widgets that Tab gives the keyboard to, once round the whole window from the one that has
+// it.
+std::set<QWidget *> reachedByTab(QWidget &window)
+{
+    std::set<QWidget *> reached;
+    QApplication::setActiveWindow(&window);
+    QTest::keyClick(window.focusWidget() ? window.focusWidget() : &window, Qt::Key_Tab);
+    for (QWidget *first = window.focusWidget(), *w = first; w;) {
+        reached.insert(w);
+        QTest::keyClick(w, Qt::Key_Tab);
+        w = window.focusWidget();
+        if (w == first || reached.count(w))
+            break;
+    }
+    return reached;
+}
+
+// Read-outs (a locked line) only show values: typing changes nothing, and they draw no cursor. Tab
+// passes them by; a click gives them the keyboard (so that the user can select and copy their
+// text, and Tab goes on from their place), as a line the user can type into.
+TEST_F(FormViewTest, ALockedLineTakesNoTypingAndNoCursor)
 {
     form.txtName.setText("20%");
     form.txtName.setLocked(true);
     auto *edit = widget<QLineEdit>(form.txtName);
-    EXPECT_EQ(edit->focusPolicy(), Qt::NoFocus);
+    EXPECT_FALSE(reachedByTab(*view).count(edit));
     QTest::mouseClick(edit, Qt::LeftButton);
-    EXPECT_FALSE(edit->hasFocus());
+    EXPECT_TRUE(edit->hasFocus());
     QTest::keyClicks(edit, "zz");
     EXPECT_EQ(form.txtName.Text(), "20%");
     EXPECT_EQ(edit->text().toStdString(), "20%");
+    EXPECT_FALSE(drawsACursor(*edit));
     form.txtName.setLocked(false);
-    EXPECT_NE(edit->focusPolicy(), Qt::NoFocus);
+    EXPECT_TRUE(reachedByTab(*view).count(edit));
+    EXPECT_TRUE(drawsACursor(*edit));
 }
 
-// Read-outs only show values: neither a click nor typing changes them or gives them the focus.
+// Read-outs only show values: neither a click nor typing changes them, they draw no cursor, and
+// Tab never gives them the keyboard.
 void expectReadOuts(forms::Form &form, const std::vector<forms::TextBox *> &boxes)
 {
     SCOPED_TRACE(form.Name());
     ui::FormView view(form);
     view.show();
+    const std::set<QWidget *> tabbed = reachedByTab(view);
     for (forms::TextBox *box : boxes) {
         auto *edit = view.widgetAs<QLineEdit>(*box);
         ASSERT_NE(edit, nullptr) << box->displayName();
@@ -470,8 +519,8 @@ void expectReadOuts(forms::Form &form, const std::vector<forms::TextBox *> &boxe
         QTest::keyClicks(edit, "zz");
         EXPECT_EQ(box->Text(), before) << box->displayName();
         EXPECT_TRUE(edit->isReadOnly()) << box->displayName();
-        EXPECT_EQ(edit->focusPolicy(), Qt::NoFocus) << box->displayName();
-        EXPECT_FALSE(edit->hasFocus()) << box->displayName();
+        EXPECT_FALSE(tabbed.count(edit)) << box->displayName();
+        EXPECT_FALSE(drawsACursor(*edit)) << box->displayName();
     }
 }
 
