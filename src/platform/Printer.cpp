@@ -211,12 +211,7 @@ void DiagnosticPrintOut::reportFailure(bool german) const
 
 void reportPrintFailure(const forms::RunTimeError &failure, bool german, const std::string &device)
 {
-    std::string text = forms::errorReportText(failure, german);
-    if (!device.empty())
-        text += "\r" + device;
-    if (!failure.reason().empty())
-        text += "\r" + failure.reason();
-    forms::MsgBox(text, forms::mb::Critical, german ? "Drucken" : "Print");
+    forms::MsgBox(forms::errorReportText(failure, german, device), forms::mb::Critical, german ? "Drucken" : "Print");
 }
 
 Printer &ThePrinter()
