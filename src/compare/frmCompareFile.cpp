@@ -297,7 +297,7 @@ void frmCompareFile::TXTFileBut_Click()
         // Complete or not there: a file of that name stays whole when the write fails.
         forms::atomicWrite(path, CompareReportFile());
     } catch (const forms::RunTimeError &e) {
-        forms::MsgBox(forms::errorReportText(e, german) + "\r" + path, forms::mb::Critical,
+        forms::MsgBox(forms::errorReportText(e, german, path), forms::mb::Critical,
                       text(WindowCaption, german));
     }
 }

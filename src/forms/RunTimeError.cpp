@@ -78,7 +78,9 @@ std::string errorReportText(const RunTimeError &error, bool german)
 
 std::string errorReportText(const RunTimeError &error, bool german, const std::string &subject)
 {
-    std::string text = errorReportText(error, german) + "\r" + subject;
+    std::string text = errorReportText(error, german);
+    if (!subject.empty())
+        text += "\r" + subject;
     if (!error.reason().empty())
         text += "\r" + error.reason();
     return text;

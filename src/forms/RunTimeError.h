@@ -68,8 +68,8 @@ inline constexpr int CancelSelected = 32755;
 // The number carries the leading blank of a non-negative number.
 std::string errorReportText(int number, const std::string &source, const std::string &description, bool german);
 std::string errorReportText(const RunTimeError &error, bool german);
-// The error-report text, then on lines of their own what failed (a file, a device) and, where the
-// error carries one, the system's reason.
+// The error-report text, then on lines of their own what failed (a file, a device) where it has a
+// name and, where the error carries one, the system's reason.
 std::string errorReportText(const RunTimeError &error, bool german, const std::string &subject);
 
 } // namespace orvane::forms

@@ -71,24 +71,28 @@ void putImage(const RO100ParameterImage &image, SerialBytes &Block1, SerialBytes
     std::copy(image.Block2.begin(), image.Block2.end(), Block2.begin());
 }
 
-// The two diagnostic print jobs of the raw image: index, its memory address label, the byte.
-void printMemoryDump(const RO100ParameterImage &image)
+// The two diagnostic print jobs of the raw image: index, its memory address label, the byte. A
+// print-out that cannot be made is reported in its own box and stops nothing else.
+void printMemoryDump(const RO100ParameterImage &image, bool german)
 {
     constexpr int IndexColumn = 1;
     constexpr int LabelColumn = 8;
     constexpr int ValueColumn = 16;
-    platform::Printer &printer = platform::ThePrinter();
+    platform::DiagnosticPrintOut dump;
     const auto job = [&](const std::array<std::uint8_t, 130> &block, int labelOffset) {
-        for (int i = 0; i < 130; ++i) {
-            printer.printAt(IndexColumn, std::to_string(i));
-            printer.printAt(LabelColumn, forms::Hex(i + labelOffset));
-            printer.printAt(ValueColumn, std::to_string(block[static_cast<std::size_t>(i)]));
-            printer.endLine();
-        }
-        printer.EndDoc();
+        dump.print([&](platform::Printer &printer) {
+            for (int i = 0; i < 130; ++i) {
+                printer.printAt(IndexColumn, std::to_string(i));
+                printer.printAt(LabelColumn, forms::Hex(i + labelOffset));
+                printer.printAt(ValueColumn, std::to_string(block[static_cast<std::size_t>(i)]));
+                printer.endLine();
+            }
+            printer.EndDoc();
+        });
     };
     job(image.Block1, -1);
     job(image.Block2, 125);
+    dump.reportFailure(german);
 }
 
 // Marks the active document once a load is over, when it is one of this family.
@@ -248,7 +252,7 @@ void LoadRO100Setup(std::string &Source)
             doc->FileSave.setText(SetupFileBeside(kyvPath));
         }
         if (doc->ProjectText.Text() == DumpMemoryText)
-            printMemoryDump(image);
+            printMemoryDump(image, host.germanSelected());
         host.suppressMarking();
         DecodeRO100Image(*doc, image);
 

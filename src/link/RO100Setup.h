@@ -18,7 +18,9 @@ inline constexpr const char *RoadDownload = "Download";
 inline constexpr const char *RoadUpload = "Upload";
 inline constexpr const char *RoadKYVPlus = "KYVPlus";
 
-// The project text that prints the raw image on every load (whole text, case-sensitive).
+// The project text that prints the raw image on every load (whole text, case-sensitive), before
+// the image is decoded. A print-out that cannot be made is reported in its own box (the printer
+// error, naming the file or device or saying none was chosen) and the load goes on without it.
 inline constexpr const char *DumpMemoryText = "Dump Memory";
 
 // Codes the active RO100-family document into its parameter image and sends it.

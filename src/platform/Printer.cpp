@@ -3,6 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include "forms/Services.h"
+
 namespace orvane::platform {
 
 namespace {
@@ -90,14 +92,36 @@ void Printer::NewCopy()
 
 void Printer::EndDoc()
 {
-    if (!m_inJob)
+    if (!m_inJob) {
+        documentEnded();
         return;
+    }
+    resetJob();
+    try {
+        endJob();
+    } catch (...) {
+        documentEnded();
+        throw;
+    }
+    documentEnded();
+}
+
+void Printer::KillDoc()
+{
+    if (m_inJob) {
+        resetJob();
+        abandonJob();
+    }
+    documentEnded();
+}
+
+void Printer::resetJob()
+{
     m_inJob = false;
     m_lineStarted = false;
     m_x = 0;
     m_y = 0;
     m_page = 1;
-    endJob();
 }
 
 void Printer::ensureJob()
@@ -165,6 +189,30 @@ PrinterFactory silentPrinterFactory()
 }
 
 void dropThePrinter() { madePrinter().reset(); }
+
+void DiagnosticPrintOut::print(const std::function<void(Printer &)> &part)
+{
+    if (m_failure)
+        return;
+    Printer &printer = ThePrinter();
+    try {
+        part(printer);
+    } catch (const forms::RunTimeError &e) {
+        m_failure = e;
+        printer.KillDoc();
+    }
+}
+
+void DiagnosticPrintOut::reportFailure(bool german) const
+{
+    if (m_failure)
+        reportPrintFailure(*m_failure, german, {});
+}
+
+void reportPrintFailure(const forms::RunTimeError &failure, bool german, const std::string &device)
+{
+    forms::MsgBox(forms::errorReportText(failure, german, device), forms::mb::Critical, german ? "Drucken" : "Print");
+}
 
 Printer &ThePrinter()
 {

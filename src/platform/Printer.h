@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "forms/Hook.h"
+#include "forms/RunTimeError.h"
 
 // The program's printer: the one print object every print-out writes to. A job begins with the
 // first thing printed (or a new page) and lasts until EndDoc. Positions are character columns
@@ -39,6 +41,8 @@ public:
     void NewPage();
     // Ends the job and hands it to the printer; with no job open it does nothing.
     void EndDoc();
+    // Abandons the job: nothing of it is printed or written; with no job open it does nothing.
+    void KillDoc();
     // Starts the next copy of a print-out inside the same job: a new sheet, numbered 1 again.
     void NewCopy();
     // True when the device writes a file that each job starts anew (a PDF file), so that the
@@ -79,11 +83,17 @@ protected:
     // A new sheet begins.
     virtual void pageBreak() = 0;
     virtual void endJob() = 0;
+    // The job is abandoned (the job's state is already reset).
+    virtual void abandonJob() {}
+    // The document has ended (EndDoc or KillDoc, with a job open or none).
+    virtual void documentEnded() {}
     virtual void fontChanged() {}
     virtual void copiesChanged() {}
 
 private:
     void ensureJob();
+    // The state of a job that is over: no job, column 1 of sheet 1.
+    void resetJob();
     // Before the first thing on a line: a line that would not fit goes to a new sheet.
     void ensureRoom();
     void newSheet();
@@ -99,6 +109,28 @@ private:
 
 // The error a failing printer raises.
 inline constexpr int PrinterError = 482;
+
+// A print-out made beside other work that matters more (the memory print-out of a transfer), so
+// that its trouble never stops that work: the first printer error abandons the job and is kept,
+// and the parts after it print nothing.
+class DiagnosticPrintOut {
+public:
+    // Prints a part of the print-out on the program's printer, unless an earlier part failed.
+    void print(const std::function<void(Printer &)> &part);
+    // The printer error that ended the print-out, if one did.
+    const std::optional<forms::RunTimeError> &failure() const { return m_failure; }
+    // Reports the failure, if there is one, in the box of a failed print-out (reportPrintFailure).
+    // Its error names the file or device it failed on, or says that none was chosen.
+    void reportFailure(bool german) const;
+
+private:
+    std::optional<forms::RunTimeError> m_failure;
+};
+
+// The box of a print-out that failed: critical, titled "Print" ("Drucken"), with the error-report
+// text, then the device printed to where it has a name, and the system's reason where the error
+// carries one.
+void reportPrintFailure(const forms::RunTimeError &failure, bool german, const std::string &device);
 
 // Makes the printer. The program's composition installs the Qt printer; tests install a
 // recording one; where nothing is to be printed, the silent one. Without a factory the first use

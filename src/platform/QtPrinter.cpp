@@ -58,8 +58,22 @@ QString freeNameBeside(const QString &file)
 }
 } // namespace
 
+std::string deviceName(const QPrinter &device)
+{
+    // A job for a file names the file it writes, as its errors do.
+    if (printsToFile(device))
+        return device.outputFileName().toStdString();
+    return device.printerName().toStdString();
+}
+
+bool printsToFile(const QPrinter &device)
+{
+    return device.outputFormat() == QPrinter::PdfFormat || !device.outputFileName().isEmpty();
+}
+
 QtPrinter::QtPrinter(std::string pdfFile)
-    : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)), m_namedFile(!pdfFile.empty())
+    : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)),
+      m_replacing(pdfFile.empty() ? Replacing::NoJob : Replacing::EveryJob)
 {
     // The program's printer must go while the application still stands: an unfinished job
     // (a dump cut short by a time-out) is abandoned when the program ends.
@@ -77,25 +91,21 @@ QtPrinter::QtPrinter(std::string pdfFile)
 QtPrinter::~QtPrinter()
 {
     // A job that was never ended is abandoned, not printed half (one for a file is not written).
-    if (m_painter && m_painter->isActive()) {
-        if (!m_fileJob)
-            m_printer->abort();
-        m_painter->end();
-    }
+    abandonJob();
 }
 
-std::string QtPrinter::DeviceName() const
+bool QtPrinter::chooseDevice(const std::function<bool(QPrinter &)> &dialog)
 {
-    // A job for a file names the file it writes, as its errors do.
-    if (printsToFile())
-        return m_printer->outputFileName().toStdString();
-    return m_printer->printerName().toStdString();
+    if (!dialog(*m_printer))
+        return false;
+    if (m_replacing == Replacing::NoJob)
+        m_replacing = Replacing::ThisDocument;
+    return true;
 }
 
-bool QtPrinter::printsToFile() const
-{
-    return m_printer->outputFormat() == QPrinter::PdfFormat || !m_printer->outputFileName().isEmpty();
-}
+std::string QtPrinter::DeviceName() const { return deviceName(*m_printer); }
+
+bool QtPrinter::printsToFile() const { return platform::printsToFile(*m_printer); }
 
 QFont QtPrinter::qfont() const
 {
@@ -156,14 +166,14 @@ int QtPrinter::linesPerSheet() const
 void QtPrinter::beginJob()
 {
     const bool toFile = printsToFile();
-    // The dialog's choice holds for the one job that follows it.
-    m_jobMayReplace = m_namedFile || std::exchange(m_dialogChoseFile, false);
     if (!toFile && !m_printer->isValid())
         printerFailure("no printer is installed");
     if (toFile) {
         const QString file = m_printer->outputFileName();
-        const std::string missing = file.isEmpty() ? std::string() : folderMissing(file);
-        if (file.isEmpty() || !missing.empty())
+        if (file.isEmpty())
+            printerFailure("no printer or file has been chosen");
+        const std::string missing = folderMissing(file);
+        if (!missing.empty())
             printerFailure("the print job could not be started on " + DeviceName(), missing);
         // The same document the device would write, made in memory on the device's settings.
         m_fileBytes = std::make_unique<QBuffer>();
@@ -213,6 +223,25 @@ void QtPrinter::endJob()
         printerFailure("the print job could not be finished on " + DeviceName());
 }
 
+void QtPrinter::abandonJob()
+{
+    if (m_painter && m_painter->isActive()) {
+        if (!m_fileJob)
+            m_printer->abort();
+        m_painter->end();
+    }
+    m_painter.reset();
+    m_fileJob.reset();
+    m_fileBytes.reset();
+}
+
+void QtPrinter::documentEnded()
+{
+    // The dialog's choice holds for the document that follows it, and for no later one.
+    if (m_replacing == Replacing::ThisDocument)
+        m_replacing = Replacing::NoJob;
+}
+
 void QtPrinter::writeFileJob()
 {
     const bool finished = m_painter->end();
@@ -221,7 +250,7 @@ void QtPrinter::writeFileJob()
     const QByteArray bytes = m_fileBytes->data();
     m_fileBytes.reset();
     QString file = m_printer->outputFileName();
-    if (!m_jobMayReplace && QFileInfo::exists(file))
+    if (m_replacing == Replacing::NoJob && QFileInfo::exists(file))
         file = freeNameBeside(file);
     const std::string name = file.toStdString();
     if (!finished)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,11 +14,17 @@ class QPrinter;
 
 namespace orvane::platform {
 
+// The name of the device a QPrinter prints to: the file a job for a file writes, else the printer.
+std::string deviceName(const QPrinter &device);
+// True when the QPrinter writes a PDF file.
+bool printsToFile(const QPrinter &device);
+
 // The printer on QPrinter and QPainter: the system's default printer, or a PDF file when one is
-// named. The printer dialog works on the same QPrinter (device()), so the printer or file chosen
-// there is the one printed to. The font is resolved by the system's font matching ("Arial" to a
-// face of the same metrics where one is installed). A printer that cannot start or go on raises
-// error 482 with the reason.
+// named. The printer dialog works on the same QPrinter (chooseDevice), so the printer or file
+// chosen there is the one printed to. The font is resolved by the system's font matching ("Arial"
+// to a face of the same metrics where one is installed). A printer that cannot start or go on
+// raises error 482 with the reason; a PDF device with no file, where nothing has been chosen
+// (the default of a machine without printers), says so.
 //
 // A job for a file is made in memory and written when it ends, as the program saves its files
 // (forms::atomicWrite): a file that cannot be written is left as it was, nothing partial takes its
@@ -31,8 +38,10 @@ public:
     explicit QtPrinter(std::string pdfFile = {});
     ~QtPrinter() override;
 
-    // The printer dialog chose the device: the next job may replace the file chosen there.
-    void letNextJobReplaceFile() { m_dialogChoseFile = true; }
+    // Lets the user choose the device: runs the dialog on the QPrinter printed to. When the dialog
+    // is accepted (it asks before a file is replaced), the document that follows it, up to its
+    // EndDoc, may replace the file chosen there. Gives whether it was accepted.
+    bool chooseDevice(const std::function<bool(QPrinter &)> &dialog);
 
     // The device printed to; the printer dialog shows and changes it.
     QPrinter &device() { return *m_printer; }
@@ -52,6 +61,8 @@ protected:
     void lineFeed() override {}
     void pageBreak() override;
     void endJob() override;
+    void abandonJob() override;
+    void documentEnded() override;
     void fontChanged() override;
     void copiesChanged() override;
 
@@ -61,15 +72,21 @@ private:
     // Ends a job made for a file and writes the file.
     void writeFileJob();
 
+    // Which jobs may replace an existing file of the name printed to.
+    enum class Replacing {
+        NoJob,
+        // The document after the printer dialog, until it ends.
+        ThisDocument,
+        // Every job: a file named when the printer was made.
+        EveryJob,
+    };
+
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<QPainter> m_painter;
-    // A file named when the printer was made: every job replaces it.
-    bool m_namedFile = false;
-    bool m_dialogChoseFile = false;
-    // The job being made for a file: its pages in memory, and whether it may replace the file.
+    Replacing m_replacing = Replacing::NoJob;
+    // The job being made for a file: its pages in memory.
     std::unique_ptr<QBuffer> m_fileBytes;
     std::unique_ptr<QPdfWriter> m_fileJob;
-    bool m_jobMayReplace = false;
     // The metrics of the current font on the device, measured when first asked for.
     mutable bool m_measured = false;
     mutable double m_columnWidth = 0;

@@ -158,11 +158,9 @@ void finishPrintCommand(std::optional<forms::RunTimeError> failure, bool german)
         if (!failure)
             failure = e;
     }
-    if (!failure)
-        return;
     // As the file commands report a file they could not write: the device, then the system's reason.
-    forms::MsgBox(forms::errorReportText(*failure, german, p.DeviceName()), forms::mb::Critical,
-                  german ? "Drucken" : "Print");
+    if (failure)
+        platform::reportPrintFailure(*failure, german, p.DeviceName());
 }
 
 void printRows(const document::ParameterCatalogue &catalogue, std::span<const PrintRow> rows, bool fulmar)

@@ -63,7 +63,7 @@ void CreateTextFile(frmMain &main)
         listing::ListSetup(*doc, lines);
         forms::atomicWrite(path, SetupTextFile(*doc, lines));
     } catch (const forms::RunTimeError &e) {
-        forms::MsgBox(forms::errorReportText(e, german) + "\r" + path, forms::mb::Critical, title);
+        forms::MsgBox(forms::errorReportText(e, german, path), forms::mb::Critical, title);
     }
     main.sbStatusBar.setPanelText(1, IdleStatusText(language));
 }

@@ -5,14 +5,16 @@
 #include "document/common/SetupDocument.h"
 #include "forms/Hook.h"
 
-// The one place where Download and Upload reach the families' store and load procedures.
+// The one place where the shell reaches the families' store and load procedures: Download and
+// Upload, File, Open, Save and Save As, the imports, and the compare window's files (through the
+// shell's host of the compare window). A test may put another procedure behind either hook.
 namespace orvane::shell {
 
 // Runs the store procedure of the family on the active set-up document with the mode word in
 // Target ("Download"); the procedure writes its result word back into Target ("OK", "Failed",
 // and in the RO100 family also "SoftOn" and "SizeIncorrect"). The procedure opens and closes the
-// port itself, steps the progress window and reports its own run-time errors. The program's
-// composition root installs it.
+// port itself, steps the progress window and reports its own run-time errors, and a memory
+// print-out ("Dump Memory") it could not make. The program's composition root installs it.
 // File, Save and Save As give a set-up file path in Target; a written file leaves the path there,
 // a failed write gives "Failed".
 extern forms::Hook<void(document::DocumentFamily, std::string &Target)> StoreSetup;

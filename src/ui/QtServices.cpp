@@ -253,28 +253,25 @@ bool QtDialogs::showSave(CommonDialog &dialog) { return runFileDialog(dialog, tr
 bool QtDialogs::showPrinter(CommonDialog &dialog)
 {
     // The dialog works on the program's printer, so that what the user chooses (a printer or a
-    // PDF file) is what the print-out prints to. The flag that hides the print-to-file box has
-    // nothing to hide here: printing to a PDF file stays offered.
-    auto *program = dynamic_cast<platform::QtPrinter *>(&platform::ThePrinter());
-    QPrinter own;
-    QPrinter &printer = program ? program->device() : own;
-    printer.setCopyCount(dialog.Copies > 0 ? dialog.Copies : 1);
+    // PDF file) is what the print-out prints to, and the file chosen there (the dialog asks
+    // before an existing one is replaced) is the print-out's to replace. The flag that hides the
+    // print-to-file box has nothing to hide here: printing to a PDF file stays offered.
     // The printer dialog keeps its own title: the shared control's title belongs to the file
     // dialog shown last.
-    KeyboardBack back(dialogParent());
-    QPrintDialog pd(&printer, dialogParent());
-    if (pd.exec() != QDialog::Accepted)
-        return false;
-    // A file chosen here (the dialog asks before an existing one is replaced) is the next job's
-    // to replace; a print-out that no dialog asked for leaves it alone.
-    if (program)
-        program->letNextJobReplaceFile();
-    dialog.Copies = printer.copyCount();
-    if (printer.outputFormat() == QPrinter::PdfFormat)
-        dialog.DeviceName = printer.outputFileName().isEmpty() ? std::string("PDF") : printer.outputFileName().toStdString();
-    else
-        dialog.DeviceName = printer.printerName().toStdString();
-    return true;
+    const auto run = [&dialog](QPrinter &printer) {
+        printer.setCopyCount(dialog.Copies > 0 ? dialog.Copies : 1);
+        KeyboardBack back(dialogParent());
+        QPrintDialog pd(&printer, dialogParent());
+        if (pd.exec() != QDialog::Accepted)
+            return false;
+        dialog.Copies = printer.copyCount();
+        dialog.DeviceName = platform::deviceName(printer);
+        return true;
+    };
+    if (auto *program = dynamic_cast<platform::QtPrinter *>(&platform::ThePrinter()))
+        return program->chooseDevice(run);
+    QPrinter own;
+    return run(own);
 }
 
 // ---------------------------------------------------------------- modal host, error escape

@@ -9,6 +9,7 @@
 #include "forms/files.h"
 #include "link/SetupFileRecords.h"
 #include "compare/CompareFixture.h"
+#include "support/FailedSave.h"
 #include "support/PrintFileFailure.h"
 #include "listing/SetupListing.h"
 #include "shell/frmComms.h"
@@ -450,6 +451,30 @@ TEST_F(CompareReportTest, AFolderThatCannotBeWrittenGivesTheBoxAndNoFile)
     setGerman(false);
     QFile::setPermissions(QString::fromStdString(locked), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                               QFileDevice::ExeOwner);
+}
+
+// A report file that cannot be written (a full disk, a read-only file, a read-only folder): the
+// box names the file and gives the system's reason, in both languages, and the old file stays
+// whole.
+TEST_F(CompareReportTest, AFileThatCannotBeWrittenIsReportedWithTheSystemsReason)
+{
+    // Many differences: a report longer than a full disk takes.
+    const std::string a = saved(Marabou07, "a.ISF");
+    const std::string b = saved(Marabou07, "b.ISF", [](SetupDocument &doc) {
+        for (int i = 1; i <= 12; ++i)
+            nudge(doc, i);
+    });
+    EXPECT_GT(report({a, b}, false).size(), 800);
+    testsupport::expectEveryUnwritableSaveReported(
+        env.messageBox, [](bool german) { return german ? "Vergleiche Dateien" : "Compare Files"; },
+        [&](const std::string &path, bool german) {
+            setGerman(german);
+            compare({a, b}, [&](frmCompareFile &w) {
+                env.dialogs.fileAnswers.push_back(path);
+                w.TXTFileBut.userClick();
+            });
+            setGerman(false);
+        });
 }
 
 TEST_F(CompareReportTest, AReportOverAnExistingFileReplacesItWhole)

@@ -81,6 +81,46 @@ TEST(Printer, PagesAndJobs)
     EXPECT_EQ(scope.printer.openJob(), nullptr);
 }
 
+// A print-out beside other work: the first printer error abandons its job (nothing of it goes out)
+// and is kept; the parts after it print nothing, and the next print-out starts a job of its own.
+TEST(Printer, ADiagnosticPrintOutStopsAtItsFirstErrorAndAbandonsItsJob)
+{
+    RecordingPrinterScope scope;
+    scope.printer.failAfter = 3;
+    DiagnosticPrintOut dump;
+    int partsRun = 0;
+    const auto part = [&partsRun](Printer &p) {
+        ++partsRun;
+        for (int i = 0; i < 2; ++i) {
+            p.printAt(1, std::to_string(i));
+            p.endLine();
+        }
+        p.NewPage();
+    };
+    dump.print(part);
+    EXPECT_FALSE(dump.failure());
+    dump.print(part); // fails at its second text
+    dump.print(part);
+    EXPECT_EQ(partsRun, 2);
+    ASSERT_TRUE(dump.failure());
+    EXPECT_EQ(dump.failure()->number(), PrinterError);
+    ASSERT_EQ(scope.printer.jobs.size(), 1u);
+    EXPECT_TRUE(scope.printer.jobs[0].killed);
+    EXPECT_FALSE(scope.printer.jobs[0].ended);
+    EXPECT_EQ(scope.printer.openJob(), nullptr);
+
+    scope.printer.failAfter = -1;
+    DiagnosticPrintOut next;
+    next.print([](Printer &p) {
+        p.printAt(1, "next");
+        p.EndDoc();
+    });
+    EXPECT_FALSE(next.failure());
+    ASSERT_EQ(scope.printer.jobs.size(), 2u);
+    EXPECT_TRUE(scope.printer.jobs[1].ended);
+    EXPECT_EQ(scope.printer.jobs[1].pages, (std::vector<std::vector<std::string>>{{"next"}}));
+}
+
 // Without a factory the printer is a wiring fault that names itself; where nothing is to be
 // printed, the silent printer takes everything and fails nothing.
 TEST(Printer, WithoutAFactoryThePrinterNamesItsSeamAndTheSilentOnePrintsNothing)
@@ -200,19 +240,27 @@ TEST_F(QtPrinterTest, AFileThatCannotBeWrittenKeepsTheOldOneAndGivesTheSystemsRe
 }
 
 // The program's printer set to a file as the printer dialog sets it. A job that the dialog did
-// not ask for never replaces a file: it takes the first free name beside it, job by job; the job
-// after the dialog replaces the file chosen there, and only that one job.
+// not ask for never replaces a file: it takes the first free name beside it, job by job; the
+// document after an accepted dialog replaces the file chosen there, and only that one: a document
+// that printed nothing ends the dialog's choice as well, and a cancelled dialog gives none.
 TEST_F(QtPrinterTest, OnlyTheJobAfterTheDialogReplacesAnExistingFile)
 {
     const std::string file = dir.filePath(QStringLiteral("dump.pdf")).toStdString();
     const auto path = [this](const char *name) { return dir.filePath(QString::fromLatin1(name)).toStdString(); };
+    const auto exists = [&path](const char *name) { return QFileInfo::exists(QString::fromStdString(path(name))); };
     const QByteArray old = "%PDF-1.4 the print of last week\n";
     writeFileBytes(file, old);
     QtPrinter printer;
-    printer.device().setOutputFormat(QPrinter::PdfFormat);
-    printer.device().setOutputFileName(QString::fromStdString(file));
+    const auto dialog = [&printer, &file](bool accepted) {
+        return printer.chooseDevice([&file, accepted](QPrinter &device) {
+            device.setOutputFormat(QPrinter::PdfFormat);
+            device.setOutputFileName(QString::fromStdString(file));
+            return accepted;
+        });
+    };
 
-    // Two jobs without a dialog (the upload's memory print-out of an RO100-family drive).
+    // A cancelled dialog, then two jobs (the upload's memory print-out of an RO100-family drive).
+    EXPECT_FALSE(dialog(false));
     ASSERT_EQ(printOnePage(printer).number, 0);
     ASSERT_EQ(printOnePage(printer).number, 0);
     EXPECT_EQ(readFileBytes(file), old);
@@ -220,16 +268,58 @@ TEST_F(QtPrinterTest, OnlyTheJobAfterTheDialogReplacesAnExistingFile)
     EXPECT_TRUE(readFileBytes(path("dump (2).pdf")).startsWith("%PDF"));
     EXPECT_EQ(printer.DeviceName(), file);
 
-    printer.letNextJobReplaceFile();
+    EXPECT_TRUE(dialog(true));
     ASSERT_EQ(printOnePage(printer).number, 0);
     const QByteArray printed = readFileBytes(file);
     EXPECT_TRUE(printed.startsWith("%PDF"));
-    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path("dump (3).pdf"))));
+    EXPECT_FALSE(exists("dump (3).pdf"));
 
     ASSERT_EQ(printOnePage(printer).number, 0);
     EXPECT_EQ(readFileBytes(file), printed);
-    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(path("dump (3).pdf"))));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 4);
+    EXPECT_TRUE(exists("dump (3).pdf"));
+
+    // A dialog whose document printed nothing: the next job is one no dialog asked for.
+    EXPECT_TRUE(dialog(true));
+    printer.EndDoc();
+    ASSERT_EQ(printOnePage(printer).number, 0);
+    EXPECT_EQ(readFileBytes(file), printed);
+    EXPECT_TRUE(exists("dump (4).pdf"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 5);
+}
+
+// A PDF device with no file, the default of a machine without printers: the job says that nothing
+// has been chosen (no empty name), and the device and the printer dialog name it alike.
+TEST_F(QtPrinterTest, APdfDeviceWithNoFileSaysNothingHasBeenChosen)
+{
+    QtPrinter printer;
+    printer.device().setOutputFormat(QPrinter::PdfFormat);
+    printer.device().setOutputFileName({});
+    const JobEnd end = printOnePage(printer);
+    EXPECT_EQ(end.number, PrinterError);
+    EXPECT_EQ(end.description, "Printer error: no printer or file has been chosen");
+    EXPECT_EQ(end.reason, "");
+    EXPECT_EQ(printer.DeviceName(), deviceName(printer.device()));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+
+    const std::string file = dir.filePath(QStringLiteral("chosen.pdf")).toStdString();
+    printer.device().setOutputFileName(QString::fromStdString(file));
+    EXPECT_EQ(deviceName(printer.device()), file);
+    EXPECT_EQ(printer.DeviceName(), file);
+    ASSERT_EQ(printOnePage(printer).number, 0);
+    EXPECT_TRUE(readFileBytes(file).startsWith("%PDF"));
+}
+
+// A job abandoned part way (a diagnostic print-out whose printer failed) writes no file.
+TEST_F(QtPrinterTest, AnAbandonedJobWritesNothing)
+{
+    const std::string file = dir.filePath(QStringLiteral("dump.pdf")).toStdString();
+    QtPrinter printer(file);
+    printer.printAt(10, "Eprom3: 1");
+    printer.NewPage();
+    printer.KillDoc();
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(file)));
+    ASSERT_EQ(printOnePage(printer).number, 0);
+    EXPECT_TRUE(readFileBytes(file).startsWith("%PDF"));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "forms/RunTimeError.h"
 #include "listing/SetupListing.h"
 #include "shell/SetupTextFile.h"
+#include "support/FailedSave.h"
 
 namespace orvane::listingtest {
 namespace {
@@ -165,13 +166,35 @@ TEST_F(CreateTextFileTest, FailuresAreReportedAndLeaveNoFile)
         const auto &box = env.messageBox.calls[0];
         EXPECT_EQ(box.title, c.german ? "Erzeuge Textdatei" : "Create Text File");
         EXPECT_EQ(box.flags, forms::mb::Critical);
-        EXPECT_EQ(box.text, forms::errorReportText(forms::RunTimeError(c.number), c.german) + "\r" + c.path);
+        // The system's reason follows where the error has one.
+        const std::string report = forms::errorReportText(forms::RunTimeError(c.number), c.german) + "\r" + c.path;
+        if (c.number == forms::err::PathFileAccessError && !c.listingFails) {
+            EXPECT_TRUE(box.text.starts_with(report + "\r")) << box.text;
+            EXPECT_GT(box.text.size(), report.size() + 1) << box.text;
+        } else {
+            EXPECT_EQ(box.text, report);
+        }
         EXPECT_EQ(status(), c.german ? "Offline Programmier-Modus" : "Offline Programming Mode");
     }
     EXPECT_FALSE(QFile::exists(QString::fromStdString(pathOf("missing/x.txt"))));
     EXPECT_EQ(bytesOf(pathOf("old.txt")), "old bytes\r\n");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               (QStringList{"folder", "old.txt"}));
+}
+
+// A file that cannot be written (a full disk, a read-only file, a read-only folder): the box
+// names the file and gives the system's reason, in both languages, and the old file stays whole.
+TEST_F(CreateTextFileTest, AFileThatCannotBeWrittenIsReportedWithTheSystemsReason)
+{
+    testsupport::expectEveryUnwritableSaveReported(
+        env.messageBox, [](bool german) { return german ? "Erzeuge Textdatei" : "Create Text File"; },
+        [&](const std::string &path, bool german) {
+            ro100();
+            setGerman(german);
+            mainForm().ApplyLanguage(german ? shell::Language::German : shell::Language::English);
+            create(path);
+            EXPECT_EQ(status(), german ? "Offline Programmier-Modus" : "Offline Programming Mode");
+        });
 }
 
 // A read-only folder refuses the file and keeps what it holds (not testable as root).

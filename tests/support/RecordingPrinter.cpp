@@ -26,7 +26,7 @@ std::vector<std::string> transcript(const PrintJob &job)
 
 const PrintJob *RecordingPrinter::openJob() const
 {
-    return !jobs.empty() && !jobs.back().ended ? &jobs.back() : nullptr;
+    return !jobs.empty() && !jobs.back().ended && !jobs.back().killed ? &jobs.back() : nullptr;
 }
 
 std::vector<std::string> RecordingPrinter::transcript() const
@@ -97,6 +97,12 @@ void RecordingPrinter::pageBreak()
 void RecordingPrinter::endJob()
 {
     job().ended = true;
+    m_lineOpen = false;
+}
+
+void RecordingPrinter::abandonJob()
+{
+    job().killed = true;
     m_lineOpen = false;
 }
 

@@ -27,6 +27,8 @@ struct PrintJob {
     std::vector<std::vector<std::string>> pages;
     std::vector<std::vector<std::vector<PrintItem>>> items;
     bool ended = false;
+    // Abandoned (KillDoc): nothing of it went to the printer.
+    bool killed = false;
 };
 
 // The job as text: a "--- sheet n" line before each sheet, then its lines, each behind a mark
@@ -68,6 +70,7 @@ protected:
     void lineFeed() override;
     void pageBreak() override;
     void endJob() override;
+    void abandonJob() override;
 
 private:
     PrintJob &job();

@@ -1,5 +1,7 @@
 #include "link/da300/EepromTransfer.h"
 
+#include <optional>
+
 #include <QString>
 
 #include "forms/RunTimeError.h"
@@ -15,9 +17,8 @@ constexpr int LabelColumn = 10;
 constexpr int AddressColumn = 30;
 constexpr int ValueColumn = 40;
 
-void printBlock(const EepromBlock &block, const Bytes &bytes, bool last)
+void printBlock(platform::Printer &printer, const EepromBlock &block, const Bytes &bytes, bool last)
 {
-    platform::Printer &printer = platform::ThePrinter();
     const std::string label = std::string(block.arrayName) + ": ";
     for (int i = 1; i <= block.bytesWritten; ++i) {
         const auto address = static_cast<unsigned>(block.start + i - 1);
@@ -47,12 +48,12 @@ const std::array<EepromBlock, 4> &eepromBlocks()
 
 namespace {
 
-// Reads the four blocks into image under the watch, printing them for the memory dump. False on a
-// time-out.
-bool readImage(const LinkContext &link, const std::string &projectText, DA300EepromImage &image, StepWatch &watch)
+// Reads the four blocks into image under the watch, printing them on dump when there is one. False
+// on a time-out.
+bool readImage(const LinkContext &link, platform::DiagnosticPrintOut *dump, DA300EepromImage &image,
+               StepWatch &watch)
 {
     const Deadline deadline = Deadline::perCall(link.timeoutSeconds);
-    const bool dump = projectText == DumpMemoryKeyword;
     const CommandInfo &read = *findCommand(CmdReadEeprom);
     const auto &blocks = eepromBlocks();
     for (std::size_t b = 0; b < blocks.size(); ++b) {
@@ -66,7 +67,7 @@ bool readImage(const LinkContext &link, const std::string &projectText, DA300Eep
         Bytes &array = image.*block.array;
         array = platform::bytesOf(result.reply);
         if (dump)
-            printBlock(block, array, b + 1 == blocks.size());
+            dump->print([&](platform::Printer &printer) { printBlock(printer, block, array, b + 1 == blocks.size()); });
     }
     return true;
 }
@@ -75,7 +76,15 @@ bool readImage(const LinkContext &link, const std::string &projectText, DA300Eep
 
 ReadCheck ReadEepromImageInStep(const LinkContext &link, const std::string &projectText, DA300EepromImage &image)
 {
-    return readInStep(link.port, [&](StepWatch &watch) { return readImage(link, projectText, image, watch); });
+    std::optional<platform::DiagnosticPrintOut> dump;
+    if (projectText == DumpMemoryKeyword)
+        dump.emplace();
+    const ReadCheck reading = readInStep(
+        link.port, [&](StepWatch &watch) { return readImage(link, dump ? &*dump : nullptr, image, watch); });
+    // A print-out that could not be made is said once the reading is over, and stops nothing.
+    if (dump)
+        dump->reportFailure(link.german);
+    return reading;
 }
 
 int WriteEepromImage(const LinkContext &link, const DA300EepromImage &image)

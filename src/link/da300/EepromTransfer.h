@@ -36,8 +36,9 @@ inline constexpr const char *DumpMemoryKeyword = "Dump Memory";
 // wait), and replaces each array as its block arrives. Same; TimedOut on a time-out (the blocks
 // before the failing one are replaced, the others keep what they held); or OutOfStep (the arrays
 // then hold what came, not to be used). With the project text "Dump Memory" every block is
-// printed on the program's printer as it arrives; the job is ended after block 4. The port must
-// be open and in binary mode; port and printer errors pass through.
+// printed on the program's printer as it arrives; the job is ended after block 4. A print-out
+// that cannot be made is abandoned, reported in its own box once the reading is over, and stops
+// nothing. The port must be open and in binary mode; port errors pass through.
 ReadCheck ReadEepromImageInStep(const LinkContext &link, const std::string &projectText, DA300EepromImage &image);
 
 // Writes indexes 1 to n of the four arrays under one budget for the whole call. Returns Failed:
