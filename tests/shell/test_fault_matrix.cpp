@@ -840,9 +840,11 @@ TEST_F(FaultMatrix, ALateByteInTheMonitorsReadsShowsNoValue)
                 EXPECT_TRUE(env.messageBox.calls.empty());
                 m.ExitButton.press();
                 EXPECT_FALSE(mainForm().MSComm1.PortOpen());
-                for (const testsupport::FrameRecord &r : pty.sim->frameLog())
-                    if (r.fromHost)
+                for (const testsupport::FrameRecord &r : pty.sim->frameLog()) {
+                    if (r.fromHost) {
                         EXPECT_TRUE(r.ok()) << testsupport::describe(r);
+                    }
+                }
             }
         }
     }
