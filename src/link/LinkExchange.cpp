@@ -59,7 +59,8 @@ int SettleLine(platform::SerialPort &port, int quietMs, int limitMs)
     const std::int64_t start = clock.msecs();
     // A quiet the last settling found still counts while nothing has come or been sent since: two
     // readings back to back wait for it once.
-    std::int64_t quietSince = port.lineQuietSince() >= 0 ? port.lineQuietSince() : start;
+    const std::int64_t known = port.lineQuietSince();
+    std::int64_t quietSince = known >= 0 ? known : start;
     int discarded = 0;
     for (;;) {
         if (port.InBufferCount() > 0) {

@@ -92,27 +92,21 @@ void Printer::NewCopy()
 
 void Printer::EndDoc()
 {
-    if (!m_inJob) {
-        documentEnded();
+    // The document ends whether or not its job could be handed on.
+    const DocumentEnd end(*this);
+    if (!m_inJob)
         return;
-    }
     resetJob();
-    try {
-        endJob();
-    } catch (...) {
-        documentEnded();
-        throw;
-    }
-    documentEnded();
+    endJob();
 }
 
 void Printer::KillDoc()
 {
-    if (m_inJob) {
-        resetJob();
-        abandonJob();
-    }
-    documentEnded();
+    const DocumentEnd end(*this);
+    if (!m_inJob)
+        return;
+    resetJob();
+    abandonJob();
 }
 
 void Printer::resetJob()

@@ -91,6 +91,15 @@ protected:
     virtual void copiesChanged() {}
 
 private:
+    // Tells the device the document has ended when it goes out of scope, an error or not.
+    struct DocumentEnd {
+        explicit DocumentEnd(Printer &printer) : printer(printer) {}
+        ~DocumentEnd() { printer.documentEnded(); }
+        DocumentEnd(const DocumentEnd &) = delete;
+        DocumentEnd &operator=(const DocumentEnd &) = delete;
+        Printer &printer;
+    };
+
     void ensureJob();
     // The state of a job that is over: no job, column 1 of sheet 1.
     void resetJob();

@@ -44,6 +44,12 @@ std::string folderMissing(const QString &file)
     return {};
 }
 
+// True when the QPrinter writes a PDF file.
+bool printsToFile(const QPrinter &device)
+{
+    return device.outputFormat() == QPrinter::PdfFormat || !device.outputFileName().isEmpty();
+}
+
 // The first name beside the file that nothing holds: "name (1).pdf", "name (2).pdf", ...
 QString freeNameBeside(const QString &file)
 {
@@ -64,11 +70,6 @@ std::string deviceName(const QPrinter &device)
     if (printsToFile(device))
         return device.outputFileName().toStdString();
     return device.printerName().toStdString();
-}
-
-bool printsToFile(const QPrinter &device)
-{
-    return device.outputFormat() == QPrinter::PdfFormat || !device.outputFileName().isEmpty();
 }
 
 QtPrinter::QtPrinter(std::string pdfFile)

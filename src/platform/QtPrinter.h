@@ -16,8 +16,6 @@ namespace orvane::platform {
 
 // The name of the device a QPrinter prints to: the file a job for a file writes, else the printer.
 std::string deviceName(const QPrinter &device);
-// True when the QPrinter writes a PDF file.
-bool printsToFile(const QPrinter &device);
 
 // The printer on QPrinter and QPainter: the system's default printer, or a PDF file when one is
 // named. The printer dialog works on the same QPrinter (chooseDevice), so the printer or file

@@ -384,24 +384,21 @@ TEST_F(LinkExchangeTest, AClosedPortFailsAtTheFirstAccess)
 // sent or been taken in between; anything of those, or the port opened anew, makes it wait again.
 struct QuietCase {
     const char *name;
-    std::function<void(LinkExchangeTest &, ScriptedPeer &, platform::SerialPort &, FakeClock &)> between;
+    std::function<void(ScriptedPeer &, platform::SerialPort &, FakeClock &)> between;
     int discarded;
     std::int64_t waited;
 };
 
 void PrintTo(const QuietCase &c, std::ostream *os) { *os << c.name; }
 
-class SecondSettling : public LinkExchangeTest, public ::testing::WithParamInterface<QuietCase> {
-public:
-    using LinkExchangeTest::services;
-};
+class SecondSettling : public LinkExchangeTest, public ::testing::WithParamInterface<QuietCase> {};
 
 TEST_P(SecondSettling, WaitsOnlyForAQuietNotYetFound)
 {
     const QuietCase &c = GetParam();
     EXPECT_EQ(SettleLine(port, SettleQuietMs, SettleLimitMs), 0);
     EXPECT_EQ(now(), SettleQuietMs);
-    c.between(*this, peer, port, services.clock);
+    c.between(peer, port, services.clock);
     const std::int64_t start = now();
     EXPECT_EQ(SettleLine(port, SettleQuietMs, SettleLimitMs), c.discarded);
     EXPECT_EQ(now() - start, c.waited);
@@ -410,25 +407,25 @@ TEST_P(SecondSettling, WaitsOnlyForAQuietNotYetFound)
 INSTANTIATE_TEST_SUITE_P(
     Between, SecondSettling,
     ::testing::Values(
-        QuietCase{"Nothing", [](auto &, auto &, auto &, auto &) {}, 0, 0},
-        QuietCase{"OnlyTime", [](auto &, auto &, auto &, FakeClock &clock) { clock.advance(500); }, 0, 0},
+        QuietCase{"Nothing", [](auto &, auto &, auto &) {}, 0, 0},
+        QuietCase{"OnlyTime", [](auto &, auto &, FakeClock &clock) { clock.advance(500); }, 0, 0},
         QuietCase{"AByteCame",
-                  [](auto &, ScriptedPeer &peer, auto &, FakeClock &clock) {
+                  [](ScriptedPeer &peer, auto &, FakeClock &clock) {
                       peer.arriveAt(clock.nowMs + 2, {0xEE});
                       clock.advance(3);
                   },
                   1, SettleQuietMs},
         QuietCase{"BytesTaken",
-                  [](auto &, ScriptedPeer &peer, platform::SerialPort &port, FakeClock &clock) {
+                  [](ScriptedPeer &peer, platform::SerialPort &port, FakeClock &clock) {
                       peer.arriveAt(clock.nowMs + 1, {0xEE});
                       clock.advance(1);
                       port.Input();
                   },
                   0, SettleQuietMs},
         QuietCase{"SomethingSent",
-                  [](auto &, auto &, platform::SerialPort &port, auto &) { port.Output({0x01}); }, 0, SettleQuietMs},
+                  [](auto &, platform::SerialPort &port, auto &) { port.Output({0x01}); }, 0, SettleQuietMs},
         QuietCase{"PortOpenedAnew",
-                  [](auto &, auto &, platform::SerialPort &port, auto &) {
+                  [](auto &, platform::SerialPort &port, auto &) {
                       port.setPortOpen(false);
                       port.setPortOpen(true);
                   },
